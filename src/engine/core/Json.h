@@ -55,6 +55,8 @@ public:
     bool isString() const;
     bool isArray() const;
     bool isObject() const;
+    /// All numbers are of one kind.
+    bool IsSameKindAs(const Json& other) const;
 
     /// Each throws JsonError when the value is of another kind or does not fit.
     bool AsBool() const;

@@ -15,7 +15,7 @@ namespace ox::Content
 void SetRoot(std::string folder);
 const std::string& root();
 
-/// Where the file lies on disk, for libraries that open it themselves.
+/// Where the file lies on disk, for libraries that open it themselves. Empty for a path that leads outside.
 std::string FullPath(std::string_view path);
 bool Exists(std::string_view path);
 
