@@ -29,7 +29,7 @@ std::string Digest(std::string_view bytes, const EVP_MD* kind)
         throw std::runtime_error("The digest could not be computed");
     return ToHex(digest);
 }
-}
+} // namespace
 
 std::string Md5(std::string_view bytes)
 {
@@ -46,7 +46,8 @@ std::string EncryptAes(std::string_view bytes, std::string_view key, std::string
     if (key.size() != AesBlockBytes || initialVector.size() != AesBlockBytes)
         throw std::invalid_argument("An AES key and its vector must be 16 bytes each");
 
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
+                                                                                 EVP_CIPHER_CTX_free);
     std::string result(bytes.size() + AesBlockBytes, '\0');
     int bodyLength = 0;
     int tailLength = 0;
@@ -86,4 +87,4 @@ std::optional<std::string> DecodeBase64(std::string_view text)
     bytes.resize(bytes.size() - padding);
     return bytes;
 }
-}
+} // namespace ox::Crypto

@@ -52,7 +52,7 @@ std::string Normalise(std::string_view original)
     }
     return text;
 }
-}
+} // namespace
 
 DateTime DateTime::Now()
 {
@@ -127,4 +127,4 @@ void WallClock::Release()
 {
     handSetTime = FollowSystem;
 }
-}
+} // namespace ox

@@ -156,7 +156,7 @@ char LowerAscii(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
-}
+} // namespace
 
 std::string FormatList(std::string_view pattern, std::span<const FormatArg> args)
 {
@@ -307,4 +307,4 @@ std::string TruncateUtf16(std::string_view text, int units)
     }
     return std::string(text.substr(0, kept));
 }
-}
+} // namespace ox

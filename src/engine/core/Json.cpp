@@ -142,7 +142,7 @@ double Widen(float number)
     std::from_chars(digits.data(), digits.data() + digits.size(), wide);
     return wide;
 }
-}
+} // namespace
 
 Json::Json() = default;
 Json::Json(const Json&) = default;
@@ -306,4 +306,4 @@ std::string_view detail::TakeFieldName(std::string_view& names)
     names.remove_prefix(std::min(name.size() + 1, names.size()));
     return Trim(name);
 }
-}
+} // namespace ox

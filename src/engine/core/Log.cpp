@@ -22,7 +22,7 @@ const char* PrefixOf(Level level)
 {
     return level == Level::Info ? "" : level == Level::Warning ? "warning: " : "error: ";
 }
-}
+} // namespace
 
 void Write(Level level, std::string_view text)
 {
@@ -80,4 +80,4 @@ Listener::~Listener()
     const std::scoped_lock lock(mutex);
     std::erase(handlers, &_handler);
 }
-}
+} // namespace ox::Log

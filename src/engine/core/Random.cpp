@@ -63,4 +63,4 @@ std::string Random::CryptoBytes(std::size_t count)
         throw std::runtime_error("The cryptographic random source failed");
     return bytes;
 }
-}
+} // namespace ox

@@ -47,7 +47,7 @@ void CheckWellFormed(const XmlSource& source)
                 fail(fmt::format("attribute \"{}\" is given twice", attribute.name()));
     });
 }
-}
+} // namespace
 
 std::string_view XmlElement::name() const
 {
@@ -149,4 +149,4 @@ XmlElement XmlDocument::root() const
 {
     return _source ? XmlElement(_source.get(), _source->document.document_element().internal_object()) : XmlElement();
 }
-}
+} // namespace ox

@@ -23,7 +23,7 @@ bool StaysInside(std::string_view path)
 {
     return ("/" + std::string(path) + "/").find("/../") == std::string::npos && path.find('\0') == path.npos;
 }
-}
+} // namespace
 
 void SetRoot(std::string folder)
 {
@@ -74,4 +74,4 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
     std::ranges::sort(paths);
     return paths;
 }
-}
+} // namespace ox::Content

@@ -36,7 +36,7 @@ bool WriteAll(const Descriptor& file, std::string_view bytes)
     }
     return true;
 }
-}
+} // namespace
 
 std::optional<std::string> Read(const std::string& path)
 {
@@ -55,7 +55,8 @@ void WriteSafely(const std::string& path, std::string_view bytes)
 
     std::string temporary = path + ".XXXXXX";
     const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
-    if (file.number >= 0 && WriteAll(file, bytes) && fsync(file.number) == 0 && rename(temporary.c_str(), path.c_str()) == 0)
+    if (file.number >= 0 && WriteAll(file, bytes) && fsync(file.number) == 0 &&
+        rename(temporary.c_str(), path.c_str()) == 0)
         return;
 
     const int cause = errno;
@@ -63,4 +64,4 @@ void WriteSafely(const std::string& path, std::string_view bytes)
         unlink(temporary.c_str());
     throw std::system_error(cause, std::generic_category(), "Cannot write " + path);
 }
-}
+} // namespace ox::Files
