@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace ox
+{
+
+/// Looks at the world from its node. In a scene without one, world points are screen points.
+class Camera : public Component
+{
+public:
+    /// Half the height of the view on a 9:16 screen, in world units. A taller screen sees the same width and more
+    /// height.
+    float orthographicSize = 640;
+    Color background = Color::Black();
+
+    /// The running camera, or null.
+    static Camera* main();
+
+    Vec2 ScreenToWorld(Vec2 screenPoint) const;
+    Vec2 WorldToScreen(Vec2 worldPoint) const;
+
+    void Bind(Binder& bind) override;
+
+protected:
+    void OnEnable() override;
+};
+
+} // namespace ox

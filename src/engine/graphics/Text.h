@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/graphics/Graphic.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ox
+{
+
+/// A label. Markup is <b>, <i>, <size=24> and <color=#f11>; any input is harmless.
+class Text : public Graphic
+{
+public:
+    /// The text of a string key in the present language; nothing for an unknown key.
+    using Translator = std::function<std::optional<std::string>(std::string_view key)>;
+
+    Text() { raycastTarget = false; }
+
+    std::string text;
+    /// The string key that the file gave, if any.
+    std::string key;
+    float fontSize = 28;
+    /// Below `fontSize`, the text shrinks as far as this to fit its rectangle.
+    std::optional<float> minFontSize;
+    /// From (0, 0), left and bottom, to (1, 1), right and top.
+    Vec2 alignment{0.5f};
+    bool bold = false;
+    /// Breaks lines at the rectangle's width, unless that is 0.
+    bool wrap = true;
+    /// Off for texts from players and the server.
+    bool richText = true;
+    float lineSpacing = 1;
+    float outlineWidth = 0;
+    Color outlineColor = Color::Black();
+
+    /// On unbroken lines.
+    float preferredWidth() const;
+    /// At the rectangle's present width.
+    float preferredHeight() const;
+    Vec2 preferredSize() const override { return {preferredWidth(), preferredHeight()}; }
+    /// True when it does not fit its rectangle even at its smallest size.
+    bool Overflows() const;
+
+    /// Makes foreign text safe to put inside markup: it is drawn as it stands.
+    static std::string Literal(std::string_view text);
+    /// Sets how keys read and the language ("ko", "en", "zh-cn", "zh-tw", "ja") that chooses glyph shapes and line
+    /// breaks. Every label that still shows the text of its key is rewritten.
+    static void SetLanguage(std::string language, Translator translator);
+
+    void Paint(Painter& painter, const Rect& rect) const override;
+    void Bind(Binder& bind) override;
+};
+
+} // namespace ox

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+
+#include <string>
+
+namespace ox
+{
+
+class Component;
+class Node;
+
+/// The tree of nodes that is running, and the loading of the next one.
+class Scene
+{
+public:
+    /// Replaces the scene by content/Scenes/<name>.xml at the end of the frame. The old one is torn down first.
+    static void Load(std::string name);
+    /// Empty before the first load.
+    static const std::string& name();
+    /// Holds the nodes at the top of the scene; it is nobody's `parent()`.
+    static Node& root();
+    /// Moves a node to the top of the scene and keeps it through scene loads.
+    static void KeepAcrossLoads(Node& node);
+
+    /// Emitted each frame after finished waits and before tweens: the place of a timer service.
+    static Signal<>& timerStep();
+
+    // The frame loop's side, in the order of a frame.
+    static void NotifyFocus(bool focused);
+    static void RunUpdates();
+    static void FinishFrame();
+    static void TearDown();
+
+private:
+    friend class Component;
+    friend class Node;
+
+    static std::size_t AddRunning(Component& component);
+    static void RemoveRunning(std::size_t index);
+    static void DestroyLater(Node& node);
+    static void DestroyPending();
+    static void StartPending();
+    static void RunStep(void (Component::*step)());
+    static void CompactRunning();
+    static void LoadPending();
+};
+
+} // namespace ox

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+#include "engine/graphics/Text.h"
+#include "engine/scene/Prefab.h"
+#include "engine/ui/Selectable.h"
+
+#include <string>
+#include <vector>
+
+namespace ox
+{
+
+/// Shows the chosen option and, on a tap, a scrolling list of them all above everything else, scrolled to the choice.
+class Dropdown : public Selectable
+{
+public:
+    Ref<Text> captionText;
+    /// The list's background and that of its chosen row. Rows are written like the caption.
+    Picture listSprite;
+    Picture chosenSprite;
+    Signal<int> onValueChanged;
+
+    const std::vector<std::string>& options() const { return _options; }
+    void SetOptions(std::vector<std::string> options);
+    int value() const { return _value; }
+    /// Clamped to the options.
+    void SetValue(int index);
+    void SetValueWithoutNotify(int index);
+
+    void Bind(Binder& bind) override;
+
+private:
+    std::vector<std::string> _options;
+    int _value = 0;
+};
+
+} // namespace ox

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <vector>
+
+namespace ox
+{
+
+class Node;
+
+/// In screen points.
+struct PointerEvent
+{
+    Vec2 position{0};
+    /// Since the last event; for a scroll, the wheel's notches.
+    Vec2 delta{0};
+    Vec2 pressPosition{0};
+};
+
+// An event goes to every running handler of its kind on the nearest node that has one, at or above the node hit.
+
+class IPressHandler
+{
+public:
+    virtual void OnPointerDown(const PointerEvent&) {}
+    /// Goes to where the press went, wherever the pointer is now.
+    virtual void OnPointerUp(const PointerEvent&) {}
+    /// Released over the same handler, and no drag began.
+    virtual void OnPointerClick(const PointerEvent&) {}
+
+protected:
+    ~IPressHandler() = default;
+};
+
+/// Hovering reaches every handler at or above the node hit.
+class IHoverHandler
+{
+public:
+    virtual void OnPointerEnter(const PointerEvent&) {}
+    virtual void OnPointerExit(const PointerEvent&) {}
+
+protected:
+    ~IHoverHandler() = default;
+};
+
+class IDragHandler
+{
+public:
+    virtual void OnBeginDrag(const PointerEvent&) {}
+    virtual void OnDrag(const PointerEvent&) {}
+    virtual void OnEndDrag(const PointerEvent&) {}
+
+protected:
+    ~IDragHandler() = default;
+};
+
+class IScrollHandler
+{
+public:
+    virtual void OnScroll(const PointerEvent&) = 0;
+
+protected:
+    ~IScrollHandler() = default;
+};
+
+namespace Pointer
+{
+
+/// Every interface element at a screen point, topmost first.
+std::vector<Node*> RaycastUi(Vec2 screenPoint);
+/// What a press there would land on: the topmost element, else the nearest collider, else null.
+Node* Hit(Vec2 screenPoint);
+
+/// Sends an event to the handlers on a node as though the pointer had caused it.
+void SendEnter(Node& node);
+void SendDown(Node& node);
+void SendUp(Node& node);
+
+} // namespace Pointer
+} // namespace ox
