@@ -2,6 +2,7 @@
 
 import icons
 import interface
+import maps
 
-for module in (interface, icons):
+for module in (interface, icons, maps):
     module.draw_all()
