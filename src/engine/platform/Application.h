@@ -25,6 +25,8 @@ void SetDataDir(std::string folder);
 void Quit(int status = 0);
 bool quitRequested();
 int exitStatus();
+/// From now on SIGTERM and SIGINT ask for a quit with status 0.
+void QuitOnSignals();
 
 /// Opens an address with the program that the system has for it. Text that is not an address is refused.
 void OpenURL(std::string_view address);
