@@ -3,6 +3,7 @@
 #include "engine/core/Callback.h"
 #include "engine/graphics/Text.h"
 #include "engine/scene/Prefab.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Selectable.h"
 
 #include <string>
@@ -12,7 +13,7 @@ namespace ox
 {
 
 /// Shows the chosen option and, on a tap, a scrolling list of them all above everything else, scrolled to the choice.
-class Dropdown : public Selectable
+class Dropdown : public Selectable, public IKeyboardHandler
 {
 public:
     Ref<Text> captionText;
@@ -28,9 +29,22 @@ public:
     void SetValue(int index);
     void SetValueWithoutNotify(int index);
 
+    void OnPointerClick(const PointerEvent& event) override;
+    bool OnKey(Key key) override;
     void Bind(Binder& bind) override;
 
+protected:
+    void Awake() override;
+    void OnDisable() override;
+
 private:
+    void Open();
+    void Close();
+    Node& AddList(float rowHeight);
+    void AddRow(Node& rows, int index, float height);
+
+    /// The open list's canvas, "DropdownList"; its rows are named "Option".
+    Ref<Node> _overlay;
     std::vector<std::string> _options;
     int _value = 0;
 };

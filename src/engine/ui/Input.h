@@ -2,10 +2,13 @@
 
 #include "engine/core/Math.h"
 
+#include <optional>
 #include <string>
 
 namespace ox
 {
+
+class Component;
 
 enum class Key
 {
@@ -31,6 +34,22 @@ enum class PointerButton
     Middle,
 };
 
+/// For a component that can hold the keyboard.
+class IKeyboardHandler
+{
+public:
+    /// Repeats while the key is held. True takes the key away from the rest of the game.
+    virtual bool OnKey(Key key) = 0;
+    virtual void OnText(const std::string&) {}
+    virtual void OnComposition(const std::string&) {}
+    virtual void OnKeyboardLost() {}
+    /// Where on the screen its text appears; none when it takes no text.
+    virtual std::optional<Rect> textArea() const { return std::nullopt; }
+
+protected:
+    ~IKeyboardHandler() = default;
+};
+
 /// What the player does in this frame. There is one pointer: the mouse or the first finger.
 namespace Input
 {
@@ -45,10 +64,17 @@ float wheel();
 bool KeyWentDown(Key key);
 bool IsKeyHeld(Key key);
 
+/// Sends keys and text to this `IKeyboardHandler` first, until it lets go or another takes over.
+void TakeKeyboard(Component& handler);
+void ReleaseKeyboard(const Component& handler);
+/// While there is one, the window takes text and lets the input method show its candidates beside it.
+std::optional<Rect> textArea();
+
 // The side of the window and of the test driver. Events queue up; a press and its release never share a frame.
 void PostPointerMove(Vec2 screenPoint);
 void PostPointerButton(PointerButton button, bool down);
 void PostWheel(float notches);
+/// A key that repeats is posted down again.
 void PostKey(Key key, bool down);
 void PostText(std::string text);
 /// The text that an input method is still composing.

@@ -3,11 +3,25 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
+#include <vector>
+
 namespace ox
 {
 
+/// A component that takes part in the layout step.
+class LayoutController : public Component
+{
+public:
+    /// True when it changed the size of a node.
+    virtual bool Arrange() = 0;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
 /// Places the active children of its node, each frame in the layout step. Children keep their own sizes.
-class LayoutGroup : public Component
+class LayoutGroup : public LayoutController
 {
 public:
     Insets padding;
@@ -18,24 +32,39 @@ public:
     bool fitHeight = false;
 
     void Bind(Binder& bind) override;
+
+protected:
+    std::vector<Node*> Members() const;
+    /// Sizes the node around a block of children, where it is set to. True when that changed it.
+    bool FitAround(Vec2 block);
+    /// Where a block of that size lies in the node's rectangle, by padding and alignment.
+    Rect Align(Vec2 block, const Rect& rect) const;
 };
 
+/// A child that is stretched across the line stays so, by its own margin.
 class LinearLayoutGroup : public LayoutGroup
 {
 public:
     float spacing = 0;
 
     void Bind(Binder& bind) override;
+
+protected:
+    bool ArrangeAlong(int axis);
 };
 
 /// <Row> in files.
 class HorizontalLayoutGroup : public LinearLayoutGroup
 {
+public:
+    bool Arrange() override { return ArrangeAlong(0); }
 };
 
 /// <Column> in files; from the top down.
 class VerticalLayoutGroup : public LinearLayoutGroup
 {
+public:
+    bool Arrange() override { return ArrangeAlong(1); }
 };
 
 /// <Grid> in files; rows from the top down, each child sized to a cell.
@@ -47,16 +76,21 @@ public:
     /// 0 for as many as fit.
     int columns = 0;
 
+    bool Arrange() override;
     void Bind(Binder& bind) override;
+
+private:
+    int ColumnCount() const;
 };
 
-/// Gives its node the preferred width or height of the text or image on it.
-class ContentSizeFitter : public Component
+/// Gives its node the preferred width or height of the text or image on it. A layout group fits by itself.
+class ContentSizeFitter : public LayoutController
 {
 public:
     bool fitWidth = false;
     bool fitHeight = false;
 
+    bool Arrange() override;
     void Bind(Binder& bind) override;
 };
 

@@ -24,7 +24,8 @@ class IPressHandler
 {
 public:
     virtual void OnPointerDown(const PointerEvent&) {}
-    /// Goes to where the press went, wherever the pointer is now.
+    /// Goes to where the press went, wherever the pointer is now, and even to a handler that has stopped running.
+    /// It comes early when a drag takes the pointer to another node.
     virtual void OnPointerUp(const PointerEvent&) {}
     /// Released over the same handler, and no drag began.
     virtual void OnPointerClick(const PointerEvent&) {}
@@ -47,6 +48,9 @@ protected:
 class IDragHandler
 {
 public:
+    /// A press has landed that would become this handler's drag.
+    virtual void OnDragPossible(const PointerEvent&) {}
+    /// Its `delta` is the way from the press, as is that of the `OnDrag` that follows at once.
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}
@@ -71,6 +75,11 @@ namespace Pointer
 std::vector<Node*> RaycastUi(Vec2 screenPoint);
 /// What a press there would land on: the topmost element, else the nearest collider, else null.
 Node* Hit(Vec2 screenPoint);
+
+/// A screen point in the node's own space, that of its `rect`.
+Vec2 ToLocal(const Node& node, Vec2 screenPoint);
+/// The upright box on the screen around the node's rectangle.
+Rect ScreenRectOf(const Node& node);
 
 /// Sends an event to the handlers on a node as though the pointer had caused it.
 void SendEnter(Node& node);

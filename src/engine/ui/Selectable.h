@@ -3,6 +3,9 @@
 #include "engine/graphics/Image.h"
 #include "engine/ui/Pointer.h"
 
+#include <string>
+#include <vector>
+
 namespace ox
 {
 
@@ -15,11 +18,37 @@ public:
     Ref<Image> targetGraphic;
     Picture pressedSprite;
     Picture disabledSprite;
+    /// Played on a click.
+    std::string sound;
+    /// How far its children move down while it is pressed.
+    float sink = 0;
 
     /// Also false under a canvas group that is not interactable.
     bool IsInteractable() const;
 
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerEnter(const PointerEvent& event) override;
+    void OnPointerExit(const PointerEvent& event) override;
     void Bind(Binder& bind) override;
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+    void OnDisable() override;
+
+    bool isHeld() const { return _held; }
+    /// Whether a click counts; one that does makes its sound.
+    bool AcceptClick() const;
+
+private:
+    void ShowState();
+    void Sink();
+    void Rise();
+
+    bool _held = false;
+    bool _hovered = false;
+    std::vector<Ref<Node>> _sunkChildren;
 };
 
 } // namespace ox

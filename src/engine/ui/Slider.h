@@ -19,9 +19,16 @@ public:
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
 
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
     void Bind(Binder& bind) override;
 
+protected:
+    void Awake() override;
+
 private:
+    void MoveTo(Vec2 screenPoint);
+
     float _value = 0;
 };
 

@@ -24,7 +24,14 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
     void Bind(Binder& bind) override;
 
+protected:
+    void Awake() override;
+
 private:
+    /// Returns the toggles that changed, this one last.
+    std::vector<Ref<Toggle>> Switch(bool on);
+    void Show(bool on);
+
     bool _isOn = false;
 };
 

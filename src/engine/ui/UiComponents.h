@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ox
+{
+
+/// Lets files name the controls, scroll views and layout groups.
+void RegisterUiComponents();
+
+} // namespace ox
