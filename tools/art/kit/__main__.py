@@ -2,7 +2,11 @@
 
 import icons
 import interface
+import landmarks
+import lobby
 import maps
+import portraits
+import story
 
-for module in (interface, icons, maps):
+for module in (interface, icons, maps, lobby, landmarks, portraits, story):
     module.draw_all()

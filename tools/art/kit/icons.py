@@ -99,6 +99,10 @@ def flame(colour):
                 fill("M32 56c-14 0-13-12-7-19q2 4 4 3q0-8 5-12q1 9 7 14c4 6 2 14-9 14z", light(colour, 0.7)))
 
 
+def question(colour):
+    return glyph("M20 21c0-16 25-16 25-1c0 9-13 9-13 19", colour=colour) + flat(oval(32, 54, 5.5), colour)
+
+
 def gear():
     teeth = polygon(polar(32, 32, radius, tooth * 45 + offset) for tooth in range(8)
                     for radius, offset in ((21, -15), (28, -9), (28, 9), (21, 15)))
@@ -141,7 +145,7 @@ def signs():
         "Skip": [solid(f"M{x} 13l26 19l-26 19z", CREAM, depth=3) for x in (32, 8)],
         "Pause": [solid(rect(x, 11, 14, 42, 4), CREAM, depth=3) for x in (14, 36)],
         "Info": [solid(oval(32, 32, 27), MANA), line("M32 30v16", CREAM, 8), fill(oval(32, 18, 4.5), CREAM)],
-        "Question": [glyph("M20 21c0-16 25-16 25-1c0 9-13 9-13 19"), flat(oval(32, 54, 5.5), CREAM)],
+        "Question": question(CREAM),
         "Warning": [solid("M27 9q5-7 10 0l22 40q3 8-5 8h-44q-8 0-5-8z", GOLD), line("M32 22v15", INK, 6),
                     fill(oval(32, 47, 3.5), INK)],
         "Refresh": [glyph("M50 41a20 20 0 1 1-5-23"), flat("M57 8l-1 22l-21-5z", CREAM)],

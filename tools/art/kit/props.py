@@ -231,7 +231,7 @@ def castle(stone=STONE, roof=ROOF, lamp=LAMP, bell=True):
     belfry = join(body(rect(-30, -262, 60, 110), stone, bricks(-30, -200, 60, 50, stone, 18)),
                   patch(arch(0, -200, 36, 48), soft(stone)), place(0, -240, great_bell(), scale=0.32) if bell else "",
                   place(0, -336, pennant()), place(0, -262, spire(40, 78, roof)))
-    return join(belfry, mirrored(0, place(-78, -60, tower(44, 130, stone, roof, lamp))),
+    return join(belfry, [place(x, -60, tower(44, 130, stone, roof, lamp)) for x in (-78, 78)],
                 battlement(-62, -178, 124, 130, stone, 5), [lit_window(x, -118, 13, 26, lamp) for x in (-32, 0, 32)],
                 battlement(-130, -88, 260, 88, shade(stone, 0.06), 9), gate(46, 58),
                 [place(x, -62, banner(), scale=0.75) for x in (-66, 66)],
