@@ -22,7 +22,7 @@ GLYPHS = {
 }
 
 DIGIT_COLORS = {"Player": CREAM, "Enemy": "#ff7a70", "Skill": "#ffc94d", "Heal": "#86f07a", "Drain": PINK,
-                "Shield": STEEL, "Mana": "#6cc6ff", "Bolt": YELLOW, "Shadow": "#cf9dff", "Fire": FIRE, "Tick": VENOM}
+                "Shield": STEEL, "Mana": "#6cc6ff", "Bolt": YELLOW, "Echo": "#cf9dff", "Fire": FIRE, "Tick": VENOM}
 
 # Two levels share a metal; the seventh stands alone.
 LEVEL_COLORS = ["#e39a5c"] * 2 + ["#dbe8fa"] * 2 + [GOLD] * 2 + ["#d58cff"]
