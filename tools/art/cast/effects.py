@@ -1,8 +1,8 @@
 """The pictures that arrows, effects and barricades are made of. White ones are tinted by their templates."""
 
 from figure import skull
-from ink import (INK, WHITE, box, cloud, darker, fill, flame, flat, glow, group, leaf, lighter, line, oval, path, polar,
-                 polygon, rod, solid, sparkle, star, svg, symmetric)
+from ink import (INK, WHITE, box, cloud, darker, fill, flame, flat, glow, group, heart, leaf, lighter, line, oval, path,
+                 polar, polygon, rod, solid, sparkle, star, svg, symmetric)
 from palette import (CREAM, FIRE, GOLD, GREEN, ICE, IRON, PALE_WOOD, PINK, PURPLE, RED, SLATE, STEEL, VENOM, WOOD,
                      YELLOW)
 
@@ -73,13 +73,13 @@ def _tintable():
 
 
 def _strikes():
-    trail = _crescent(140, 34)
+    trail = _crescent(140, 46)
     streak = lambda width: symmetric(f"M0 306 L{width} 250 L{width * 0.45} 256 L0 10").turned(90)
     bolt = "M0 0 L18 44 L4 42 L22 92 L8 90 L18 136 L-16 76 L0 78 L-16 28 L-2 32 Z"
     zigzag = "M0 0 L-16 26 L14 48 L-12 78 L18 104 L-14 134 L10 166 L0 200"
     scythe = rod("M26 -34 L14 34", SLATE, 3.4) + solid("M18 36 C-8 48 -36 34 -42 8 Q-16 26 20 22 Z", STEEL)
     return {
-        "Slash": flat(_crescent(46, 17).at(4, -26), WHITE, 2.4, "#6a86c8"),
+        "Slash": flat(_crescent(44, 30).at(4, -26), WHITE, 2.4, "#6a86c8"),
         "Whirl": group(*(flat(trail.turned(angle), WHITE, 4, "#ff7a70") + fill(trail.scaled(0.68).turned(angle + 50), WHITE).faded(0.55)
                          for angle in (0, 120, 240))),
         "Streak": fill(streak(30), "#4fe0d4").faded(0.75) + fill(streak(15), WHITE),
@@ -144,6 +144,11 @@ def crystals():
     return group(*(_crystal(*shard) for shard in shards)) + solid(cloud(0, 0, 38, 9, 9), "#eef4ff", shine=False)
 
 
+def life_flag():
+    cloth = solid("M-14 20 Q2 26 20 18 L14 7 L20 -5 Q2 2 -14 -4 Z", RED, fill(heart(0, 10, 7), CREAM), shine=False)
+    return rod("M-15 -24 L-15 22", PALE_WOOD, 2.6) + cloth + solid(oval(-15, 24, 4), GOLD, shine=False)
+
+
 def pictures():
     for name, art in arrows().items():
         yield f"Arrows/{name}", svg(art)
@@ -151,3 +156,4 @@ def pictures():
         yield f"Effects/{name}", svg(art, (-60, 0, 60, 200) if name == "BoltLine" else None)
     for name, draw in (("Stump", stump), ("Pillar", pillar), ("Crystals", crystals)):
         yield f"Board/{name}", svg(draw())
+    yield "Board/LifeFlag", svg(life_flag(), scale=1, pivot=False)
