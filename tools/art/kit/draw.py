@@ -35,8 +35,32 @@ def rect(x, y, width, height, radius=0):
     r = min(radius, width / 2, height / 2)
     arc = path("a", r, r, "0 0 1")
     across, down = width - 2 * r, height - 2 * r
-    return path("M", x + r, y, "h", across, arc, r, r, "v", down, arc, -r, r,
-                "h", -across, arc, -r, -r, "v", -down, arc, r, -r, "z")
+    return path(
+        "M",
+        x + r,
+        y,
+        "h",
+        across,
+        arc,
+        r,
+        r,
+        "v",
+        down,
+        arc,
+        -r,
+        r,
+        "h",
+        -across,
+        arc,
+        -r,
+        -r,
+        "v",
+        -down,
+        arc,
+        r,
+        -r,
+        "z",
+    )
 
 
 def oval(x, y, radius, radius_y=None):
@@ -61,8 +85,32 @@ def star(x, y, outer, inner, tips=5):
 def twinkle(x, y, size):
     """A four-pointed glint."""
     pull = size * 0.14
-    return path("M", x, y - size, "Q", x + pull, y - pull, x + size, y, "Q", x + pull, y + pull, x, y + size,
-                "Q", x - pull, y + pull, x - size, y, "Q", x - pull, y - pull, x, y - size, "z")
+    return path(
+        "M",
+        x,
+        y - size,
+        "Q",
+        x + pull,
+        y - pull,
+        x + size,
+        y,
+        "Q",
+        x + pull,
+        y + pull,
+        x,
+        y + size,
+        "Q",
+        x - pull,
+        y + pull,
+        x - size,
+        y,
+        "Q",
+        x - pull,
+        y - pull,
+        x,
+        y - size,
+        "z",
+    )
 
 
 def puff(x, y, radius, radius_y, lobes, turn=0):
@@ -85,8 +133,10 @@ def _define(tag, attributes, content=""):
 def _stops(colours):
     """Evenly spaced stops; each is a colour or a pair of colour and opacity."""
     pairs = [(colour, 1) if isinstance(colour, str) else colour for colour in colours]
-    return "".join(f'<stop offset="{number(i / (len(pairs) - 1))}" stop-color="{colour}" stop-opacity="{opacity}"/>'
-                   for i, (colour, opacity) in enumerate(pairs))
+    return "".join(
+        f'<stop offset="{number(i / (len(pairs) - 1))}" stop-color="{colour}" stop-opacity="{opacity}"/>'
+        for i, (colour, opacity) in enumerate(pairs)
+    )
 
 
 def downward(*colours):
@@ -115,8 +165,10 @@ def fill(outline, paint, opacity=1):
 
 def line(outline, colour=INK, width=3, opacity=1, dashes=None):
     pattern = f' stroke-dasharray="{dashes}"' if dashes else ""
-    return (f'<path d="{outline}" fill="none" stroke="{colour}" stroke-width="{number(width)}"'
-            f'{_opacity("stroke-opacity", opacity)}{pattern}/>\n')
+    return (
+        f'<path d="{outline}" fill="none" stroke="{colour}" stroke-width="{number(width)}"'
+        f'{_opacity("stroke-opacity", opacity)}{pattern}/>\n'
+    )
 
 
 def flat(outline, paint, ink=3, edge=INK):
@@ -136,20 +188,25 @@ def solid(outline, colour, *decoration, depth=4, ink=3, edge=INK):
     def rim(offset, paint):
         return f'<use href="#{surround}" x="{number(offset * 0.8)}" y="{number(offset)}" fill="{paint}"/>'
 
-    lit = inside(outline, rim(ink / 2 + min(depth * 0.55, 6), light(colour)), rim(-ink / 2 - depth, shade(colour)),
-                 decoration)
+    lit = inside(
+        outline, rim(ink / 2 + min(depth * 0.55, 6), light(colour)), rim(-ink / 2 - depth, shade(colour)), decoration
+    )
     return fill(outline, colour) + lit + (line(outline, edge, ink) if ink else "")
 
 
 def rod(outline, colour, width, ink=3):
     """An outlined stroke with a highlight along it: handles, letters, glyphs."""
-    return join(line(outline, INK, width + 2 * ink), line(outline, shade(colour, 0.2), width),
-                place(-width * 0.06, -width * 0.12, line(outline, colour, width * 0.72)))
+    return join(
+        line(outline, INK, width + 2 * ink),
+        line(outline, shade(colour, 0.2), width),
+        place(-width * 0.06, -width * 0.12, line(outline, colour, width * 0.72)),
+    )
 
 
 def glow(x, y, radius, colour, strength=0.8, radius_y=None):
-    falloff = outward((colour, strength), (colour, round(strength * 0.5, 2)), (colour, round(strength * 0.15, 2)),
-                      (colour, 0))
+    falloff = outward(
+        (colour, strength), (colour, round(strength * 0.5, 2)), (colour, round(strength * 0.15, 2)), (colour, 0)
+    )
     return fill(oval(x, y, radius, radius_y), falloff)
 
 
@@ -193,5 +250,7 @@ def save(name, width, height, *parts, view=None, slices=None, pivot=None):
     definitions = "\n".join(_collect_definitions(body, {}).values())
     file = PICTURES / f"{name}.svg"
     file.parent.mkdir(parents=True, exist_ok=True)
-    file.write_text(f'<svg xmlns="http://www.w3.org/2000/svg" {attributes} stroke-linecap="round" '
-                    f'stroke-linejoin="round">\n{f"<defs>{definitions}</defs>" if definitions else ""}\n{body}</svg>\n')
+    file.write_text(
+        f'<svg xmlns="http://www.w3.org/2000/svg" {attributes} stroke-linecap="round" '
+        f'stroke-linejoin="round">\n{f"<defs>{definitions}</defs>" if definitions else ""}\n{body}</svg>\n'
+    )

@@ -35,7 +35,10 @@ def write(text, colour, weight=4, ink=2.5, advance=17):
     left = -(advance * (len(text) - 1) + 12) / 2
 
     def strokes(paint, width):
-        return [place(left + i * advance, -10, line(GLYPHS[letter], paint, width))
-                for i, letter in enumerate(text) if letter != " "]
+        return [
+            place(left + i * advance, -10, line(GLYPHS[letter], paint, width))
+            for i, letter in enumerate(text)
+            if letter != " "
+        ]
 
     return join(strokes(INK, weight + 2 * ink) if ink else "", strokes(colour, weight))

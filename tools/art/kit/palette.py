@@ -28,7 +28,7 @@ SKIN = "#f7cba4"
 
 def mix(first, second, share):
     """Blends two colours; a share of 0 gives the first, 1 the second."""
-    channels = ((int(first[i:i + 2], 16), int(second[i:i + 2], 16)) for i in (1, 3, 5))
+    channels = ((int(first[i : i + 2], 16), int(second[i : i + 2], 16)) for i in (1, 3, 5))
     return "#" + "".join(f"{round(a + (b - a) * share):02x}" for a, b in channels)
 
 
