@@ -1,0 +1,73 @@
+#include "engine/core/Format.h"
+#include "engine/core/Numbers.h"
+
+#include <gtest/gtest.h>
+
+namespace ox
+{
+using Texts = std::vector<std::string>;
+
+TEST(Format, FillsPlaceholdersInAnyOrder)
+{
+    EXPECT_EQ(Format("{1}{0}{1} {{{2}}}", 7, "한", true), "한7한 {True}");
+    EXPECT_EQ(Format("{0} {1} {2} {3}", 0.1f + 0.2f, 2.0f, -0.0f, 1234.5678f), "0.3 2 0 1234.568");
+}
+
+TEST(Format, FollowsDigitPatterns)
+{
+    const std::tuple<const char*, FormatArg, const char*> cases[] = {
+        {"{0:00}", 5, "05"}, {"{0:00}", -5, "-05"}, {"{0:00}", 100, "100"}, {"{0:0.00}", 2.675f, "2.68"},
+        {"{0:00.00}", 9.999f, "10.00"}, {"{0:0.00}", -0.001f, "0.00"}, {"{0:0}", 2.5f, "3"}, {"{0:0.#}", 3.04f, "3"},
+        {"{0:#,##0}", 0, "0"}, {"{0:#,##0}", -123456, "-123,456"}, {"{0:#,##0}", 1234567, "1,234,567"},
+        {"{0:00}", "text", "text"},
+    };
+    for (const auto& [pattern, value, expected] : cases)
+        EXPECT_EQ(Format(pattern, value), expected) << pattern;
+}
+
+TEST(Format, LeavesBadPlaceholdersAndNeverExpandsArguments)
+{
+    for (const char* pattern : {"{1}", "{", "}", "{}", "{-1}", "{0", "{0:zz}", "{99999999999999999999999}"})
+        EXPECT_EQ(Format(pattern, 1), pattern);
+    EXPECT_EQ(Format("{0}{1}", "{1}", "x"), "{1}x");
+}
+
+TEST(Format, ParsesWholeTextsOnly)
+{
+    EXPECT_EQ(ParseInt(" +42\n"), 42);
+    EXPECT_EQ(ParseFloat("-1.5e2"), -150.0f);
+    EXPECT_EQ(ParseBool(" TRUE "), true);
+    EXPECT_EQ(ParseBool("1"), std::nullopt);
+    for (const char* text : {"", "12a", "1.0", "1,000", "+-1", "2147483648"})
+        EXPECT_EQ(ParseInt(text), std::nullopt) << text;
+    for (const char* text : {"", "1,5", "nan", "inf", "1e99"})
+        EXPECT_EQ(ParseFloat(text), std::nullopt) << text;
+}
+
+TEST(Format, SplitsTexts)
+{
+    EXPECT_EQ(Split(",a,,b,", ','), (Texts{"", "a", "", "b", ""}));
+    EXPECT_EQ(SplitWords(" a \n bc "), (Texts{"a", "bc"}));
+    EXPECT_EQ(SplitCharacters("aé한😀"), (Texts{"a", "é", "한", "😀"}));
+}
+
+TEST(Format, MeasuresInUtf16UnitsAndSurvivesBrokenBytes)
+{
+    EXPECT_EQ(Utf16Length("a한😀"), 4);
+    EXPECT_EQ(TruncateUtf16("a한😀b", 3), "a한");
+    EXPECT_EQ(TruncateUtf16("a한😀", 4), "a한😀");
+    // An overlong form, a surrogate and a character cut short.
+    EXPECT_EQ(DecodeUtf8("\xC0\x80\xED\xA0\x80\xE3\x81"), std::u32string(7, U'\uFFFD'));
+}
+
+TEST(Numbers, RoundHalvesToEvenAndSaturate)
+{
+    EXPECT_EQ(RoundToInt(0.5f), 0);
+    EXPECT_EQ(RoundToInt(1.5f), 2);
+    EXPECT_EQ(RoundToInt(-2.5f), -2);
+    EXPECT_EQ(ToInt(-1.9f), -1);
+    EXPECT_EQ(CeilToInt(1e20f), std::numeric_limits<int>::max());
+    EXPECT_EQ(FloorToInt(-INFINITY), std::numeric_limits<int>::min());
+    EXPECT_EQ(ToInt(NAN), 0);
+}
+}

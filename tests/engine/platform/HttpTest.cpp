@@ -1,0 +1,169 @@
+#include "engine/platform/Http.h"
+#include "engine/core/Time.h"
+#include "engine/platform/PlatformFixture.h"
+
+#include <httplib.h>
+#include <openssl/x509.h>
+
+#include <future>
+
+namespace ox
+{
+namespace
+{
+/// Serves on a free loopback port for as long as it lives.
+class Serving
+{
+public:
+    explicit Serving(httplib::Server& server)
+        : port(server.bind_to_any_port("127.0.0.1")), _server(server), _thread([&server] { server.listen_after_bind(); })
+    {
+        while (!server.is_running())
+            std::this_thread::yield();
+    }
+
+    ~Serving()
+    {
+        _server.stop();
+        _thread.join();
+    }
+
+    const int port;
+
+private:
+    httplib::Server& _server;
+    std::thread _thread;
+};
+
+class HttpTest : public PlatformFixture
+{
+protected:
+    HttpTest()
+    {
+        const auto echo = [this](const httplib::Request& request, httplib::Response& response) {
+            ++served;
+            response.status = request.has_param("status") ? std::stoi(request.get_param_value("status")) : 200;
+            response.set_header("Location", "/echo");
+            response.body = request.method + "|" + request.get_header_value("token") + "|" + request.body;
+        };
+        server.Get("/echo", echo).Post("/echo", echo).Delete("/echo", echo);
+        server.Get("/stall", [this](const auto&, auto&) { release.get_future().wait(); });
+        _serving.emplace(server);
+    }
+
+    ~HttpTest() override { release.set_value(); }
+
+    std::string Url(const std::string& path) const { return fmt::format("http://127.0.0.1:{}{}", _serving->port, path); }
+
+    static void Frame(float seconds = 0.01f)
+    {
+        Time::Advance(seconds);
+        Http::Poll();
+        Tasks::Resume();
+    }
+
+    static HttpResponse Exchange(HttpRequest request)
+    {
+        const auto task = Http::Send(Owner::Process(), std::move(request));
+        Http::Settle();
+        EXPECT_FALSE(task.IsDone());
+        Frame();
+        return task.result();
+    }
+
+    httplib::Server server;
+    std::atomic<int> served = 0;
+    std::promise<void> release;
+
+private:
+    std::optional<Serving> _serving;
+};
+}
+
+TEST_F(HttpTest, CarriesMethodHeadersAndBody)
+{
+    EXPECT_EQ(Exchange({.url = Url("/echo"), .headers = {{"token", "abc"}}, .body = "unsent"}).text, "GET|abc|");
+    EXPECT_EQ(Exchange({.method = "POST", .url = Url("/echo")}).text, "POST||");
+    EXPECT_EQ(Exchange({.method = "DELETE", .url = Url("/echo"), .body = "{\"a\":\"한\"}"}).text, "DELETE||{\"a\":\"한\"}");
+}
+
+TEST_F(HttpTest, HandsOverErrorPagesAndRedirectsAsTheyAre)
+{
+    const HttpResponse failure = Exchange({.url = Url("/echo?status=500")});
+    EXPECT_TRUE(failure.isHttpError() && !failure.isNetworkError());
+    EXPECT_EQ(failure.text, "GET||");
+    EXPECT_EQ(Exchange({.url = Url("/echo?status=302")}).status, 302);
+}
+
+TEST_F(HttpTest, EveryBrokenExchangeEndsAsANetworkError)
+{
+    const HttpRequest requests[] = {
+        {.url = "http://127.0.0.1:1/refused"},
+        {.url = "file://" + folder.Write("secret", "text")},
+        {.url = Url("/echo"), .headers = {{"token", "a\r\nInjected: 1"}}},
+        {.url = Url("/echo"), .maxAnswerBytes = 2},
+        {.url = Url("/stall"), .readTimeoutSeconds = 1},
+    };
+    for (const HttpRequest& request : requests)
+    {
+        const HttpResponse response = Exchange(request);
+        EXPECT_TRUE(response.isNetworkError() && response.text.empty() && !response.error.empty()) << request.url;
+    }
+}
+
+TEST_F(HttpTest, RefusesACertificateThatNobodyVouchesFor)
+{
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    httplib::SSLServer impostor(certificate.get(), key.get());
+    const Serving serving(impostor);
+
+    const HttpResponse response = Exchange({.url = fmt::format("https://127.0.0.1:{}/", serving.port)});
+    EXPECT_TRUE(response.isNetworkError());
+    EXPECT_NE(response.error.find("certificate"), std::string::npos) << response.error;
+}
+
+TEST_F(HttpTest, PollingAloneAnswersOneRequestWhileAnotherStalls)
+{
+    const auto stalled = Http::Send(Owner::Process(), {.url = Url("/stall")});
+    const auto quick = Http::Send(Owner::Process(), {.url = Url("/echo")});
+    while (!quick.IsDone())
+        Frame();
+    EXPECT_EQ(quick.result().status, 200);
+    EXPECT_TRUE(stalled.IsRunning());
+}
+
+TEST_F(HttpTest, ARequestGoesOutButNeverReachesADestroyedOwner)
+{
+    auto owner = std::make_unique<Object>();
+    const auto task = Http::Send(*owner, {.url = Url("/echo")});
+    owner.reset();
+    Http::Settle();
+    Frame();
+    EXPECT_EQ(served, 1);
+    EXPECT_FALSE(task.IsDone());
+    EXPECT_EQ(Http::pendingCount(), 0);
+}
+
+TEST_F(HttpTest, AnInterceptorCanAnswerGarbleAndDelay)
+{
+    Http::Intercept({.beforeSend = [](HttpExchange& exchange) { exchange.response = {.status = 200, .text = "made"}; },
+                     .afterAnswer = [](HttpExchange& exchange) {
+                         exchange.response->text += " up";
+                         exchange.delaySeconds = 3;
+                     }});
+    const auto task = Http::Send(Owner::Process(), {.url = Url("/echo")});
+    Frame(2.9f);
+    EXPECT_FALSE(task.IsDone());
+    Frame(0.2f);
+    EXPECT_EQ(task.result().text, "made up");
+    EXPECT_EQ(served, 0);
+}
+}
