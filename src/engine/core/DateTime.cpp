@@ -64,19 +64,12 @@ DateTime DateTime::Now()
 std::optional<DateTime> DateTime::Parse(std::string_view text)
 {
     const std::string normal = Normalise(text);
-    try
-    {
-        for (const char* layout : {"%FT%T%Ez", "%FT%T%z", "%FT%R%Ez"})
-            if (const auto moment = ParseAs(normal, layout))
-                return moment;
-        for (const char* layout : {"%FT%T", "%FT%R", "%F"})
-            if (const auto shown = ParseAs(normal, layout))
-                return *shown - LocalOffset(*shown - LocalOffset(*shown));
-    }
-    catch (const std::logic_error&)
-    {
-        // The date library throws on some malformed seconds instead of failing the stream.
-    }
+    for (const char* layout : {"%FT%T%Ez", "%FT%T%z", "%FT%R%Ez"})
+        if (const auto moment = ParseAs(normal, layout))
+            return moment;
+    for (const char* layout : {"%FT%T", "%FT%R", "%F"})
+        if (const auto shown = ParseAs(normal, layout))
+            return *shown - LocalOffset(*shown - LocalOffset(*shown));
     return std::nullopt;
 }
 

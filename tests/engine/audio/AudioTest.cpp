@@ -20,7 +20,7 @@ protected:
         Content::SetRoot(folder.path());
     }
 };
-}
+} // namespace
 
 TEST_F(AudioTest, LaterMixerRulesWin)
 {
@@ -81,4 +81,4 @@ TEST_F(AudioTest, NoDeviceIsNoErrorButABrokenFileIs)
     }
     unsetenv("SDL_AUDIODRIVER");
 }
-}
+} // namespace ox

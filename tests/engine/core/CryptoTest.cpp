@@ -20,4 +20,4 @@ TEST(Crypto, Base64KeepsEveryLengthAndRefusesOtherText)
     for (const char* text : {"abc", "a=bc", "a===", "ab!d"})
         EXPECT_FALSE(Crypto::DecodeBase64(text)) << text;
 }
-}
+} // namespace ox

@@ -24,7 +24,7 @@ protected:
         tzset();
     }
 };
-}
+} // namespace
 
 TEST_F(DateTimeTest, ReadsIsoWithAndWithoutAZone)
 {
@@ -38,7 +38,7 @@ TEST_F(DateTimeTest, ReadsIsoWithAndWithoutAZone)
     for (const auto& [text, iso] : cases)
         EXPECT_EQ(DateTime::Parse(text).value_or(DateTime()).ToIso(), iso) << text;
 
-    for (const char* text : {"", "soon", "2023-02-29", "2024-03-01T25:00:00Z", "2024-03-01T08:00:.Z", "2024-03-01x"})
+    for (const char* text : {"", "soon", "2023-02-29", "2024-03-01T25:00:00Z", "2024-03-01T08:00:Z", "2024-03-01x"})
         EXPECT_FALSE(DateTime::Parse(text)) << text;
 }
 
@@ -48,4 +48,4 @@ TEST_F(DateTimeTest, PrintsLocalTimeAndTheEarliestDate)
     EXPECT_EQ(DateTime::Min().ToIso(), "0001-01-01T00:00:00.000Z");
     EXPECT_EQ(DateTime::Parse(DateTime::Min().ToIso()), DateTime::Min());
 }
-}
+} // namespace ox

@@ -38,7 +38,7 @@ struct Board : Envelope
     bool won = false;
     OX_JSON_FIELDS_AFTER(Envelope, deck, pieces, king, mood, won)
 };
-}
+} // namespace
 
 TEST(JsonRecord, WritesFieldsInOrderAndAbsentOnesAsFresh)
 {
@@ -48,8 +48,9 @@ TEST(JsonRecord, WritesFieldsInOrderAndAbsentOnesAsFresh)
 
 TEST(JsonRecord, ReadsBackWhatItWrote)
 {
-    const std::string text = R"({"code":200,"msg":"\"한\"\n","deck":[4],"pieces":[{"id":1,"pos":{"x":0.1,"y":-657.5}}],)"
-                             R"("king":{"id":2,"pos":{"x":3,"y":4}},"mood":1,"won":true})";
+    const std::string text =
+        R"({"code":200,"msg":"\"한\"\n","deck":[4],"pieces":[{"id":1,"pos":{"x":0.1,"y":-657.5}}],)"
+        R"("king":{"id":2,"pos":{"x":3,"y":4}},"mood":1,"won":true})";
     const Board board = FromJson<Board>(text).value();
     EXPECT_EQ(board.msg, "\"한\"\n");
     EXPECT_EQ(board.pieces.value().at(0).pos, Vec2(0.1f, -657.5f));
@@ -66,8 +67,15 @@ TEST(JsonRecord, KeepsWhatTheTextDoesNotCarry)
 
 TEST(JsonRecord, AnUnreadableTextChangesNothing)
 {
-    const std::string texts[] = {"", "null", "[]", "<html>", R"({"code":1} x)", R"({"code":1,"deck":["a"]})",
-                                 R"({"code":2147483648})", R"({"code":1.5})", R"({"code":1,"king":{"pos":{"x":1e300}}})",
+    const std::string texts[] = {"",
+                                 "null",
+                                 "[]",
+                                 "<html>",
+                                 R"({"code":1} x)",
+                                 R"({"code":1,"deck":["a"]})",
+                                 R"({"code":2147483648})",
+                                 R"({"code":1.5})",
+                                 R"({"code":1,"king":{"pos":{"x":1e300}}})",
                                  R"({"other":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}"};
     for (const std::string& text : texts)
     {
@@ -81,4 +89,4 @@ TEST(Json, AlwaysWritesValidText)
 {
     EXPECT_EQ(Json(Json::Array{NAN, "a\xFF"}).Dump(), "[0,\"a\uFFFD\"]");
 }
-}
+} // namespace ox

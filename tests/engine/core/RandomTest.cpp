@@ -29,4 +29,4 @@ TEST(Random, ASeedRepeatsTheGameWhateverIsDrawnForLooks)
     EXPECT_EQ(Random::Value(), first);
     EXPECT_NE(Random::Value(), first);
 }
-}
+} // namespace ox

@@ -12,7 +12,8 @@ TEST(Xml, KeepsFileOrderAndSkipsComments)
           <!-- note -->
           <Name>a<b>b</b><!-- c --><![CDATA[<d>]]></Name>
           <Group><Name> </Name></Group>
-        </Unit>)", "Units.xml");
+        </Unit>)",
+                                                    "Units.xml");
     const XmlElement unit = document.root();
 
     EXPECT_EQ(unit.attributes().at(0).name, "z");
@@ -39,4 +40,4 @@ TEST(Xml, NamesFileAndLineOfAFault)
         }
     }
 }
-}
+} // namespace ox

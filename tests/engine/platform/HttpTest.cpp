@@ -16,7 +16,8 @@ class Serving
 {
 public:
     explicit Serving(httplib::Server& server)
-        : port(server.bind_to_any_port("127.0.0.1")), _server(server), _thread([&server] { server.listen_after_bind(); })
+        : port(server.bind_to_any_port("127.0.0.1")), _server(server),
+          _thread([&server] { server.listen_after_bind(); })
     {
         while (!server.is_running())
             std::this_thread::yield();
@@ -53,7 +54,10 @@ protected:
 
     ~HttpTest() override { release.set_value(); }
 
-    std::string Url(const std::string& path) const { return fmt::format("http://127.0.0.1:{}{}", _serving->port, path); }
+    std::string Url(const std::string& path) const
+    {
+        return fmt::format("http://127.0.0.1:{}{}", _serving->port, path);
+    }
 
     static void Frame(float seconds = 0.01f)
     {
@@ -78,13 +82,14 @@ protected:
 private:
     std::optional<Serving> _serving;
 };
-}
+} // namespace
 
 TEST_F(HttpTest, CarriesMethodHeadersAndBody)
 {
     EXPECT_EQ(Exchange({.url = Url("/echo"), .headers = {{"token", "abc"}}, .body = "unsent"}).text, "GET|abc|");
     EXPECT_EQ(Exchange({.method = "POST", .url = Url("/echo")}).text, "POST||");
-    EXPECT_EQ(Exchange({.method = "DELETE", .url = Url("/echo"), .body = "{\"a\":\"한\"}"}).text, "DELETE||{\"a\":\"한\"}");
+    EXPECT_EQ(Exchange({.method = "DELETE", .url = Url("/echo"), .body = "{\"a\":\"한\"}"}).text,
+              "DELETE||{\"a\":\"한\"}");
 }
 
 TEST_F(HttpTest, HandsOverErrorPagesAndRedirectsAsTheyAre)
@@ -116,7 +121,8 @@ TEST_F(HttpTest, RefusesACertificateThatNobodyVouchesFor)
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
     const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
     X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
     X509_set_issuer_name(certificate.get(), name);
     X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
@@ -155,10 +161,11 @@ TEST_F(HttpTest, ARequestGoesOutButNeverReachesADestroyedOwner)
 TEST_F(HttpTest, AnInterceptorCanAnswerGarbleAndDelay)
 {
     Http::Intercept({.beforeSend = [](HttpExchange& exchange) { exchange.response = {.status = 200, .text = "made"}; },
-                     .afterAnswer = [](HttpExchange& exchange) {
-                         exchange.response->text += " up";
-                         exchange.delaySeconds = 3;
-                     }});
+                     .afterAnswer =
+                         [](HttpExchange& exchange) {
+                             exchange.response->text += " up";
+                             exchange.delaySeconds = 3;
+                         }});
     const auto task = Http::Send(Owner::Process(), {.url = Url("/echo")});
     Frame(2.9f);
     EXPECT_FALSE(task.IsDone());
@@ -166,4 +173,4 @@ TEST_F(HttpTest, AnInterceptorCanAnswerGarbleAndDelay)
     EXPECT_EQ(task.result().text, "made up");
     EXPECT_EQ(served, 0);
 }
-}
+} // namespace ox

@@ -38,4 +38,4 @@ private:
             errors.emplace_back(text);
     }};
 };
-}
+} // namespace ox

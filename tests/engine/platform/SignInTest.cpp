@@ -25,4 +25,4 @@ TEST_F(SignInTest, GivesEachDeviceItsOwnLastingId)
     EXPECT_NE(signInOn("laptop"), id);
     EXPECT_EQ(signInOn("desk"), id);
 }
-}
+} // namespace ox

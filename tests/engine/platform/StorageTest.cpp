@@ -106,4 +106,4 @@ TEST_F(ApplicationTest, AFailingStatusSurvivesALaterQuit)
     Application::Quit();
     EXPECT_EQ(Application::exitStatus(), 1);
 }
-}
+} // namespace ox
