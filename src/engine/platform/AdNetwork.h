@@ -35,7 +35,7 @@ public:
         Third
     };
 
-    /// The process's network in that slot: a PlaceholderAdNetwork unless another was installed.
+    /// The process's network in that slot. Unless another was installed, it shows the AdvertPlaceholder.
     static AdNetwork& Get(Slot slot);
     /// Puts another network into a slot, before its first use.
     static void Install(Slot slot, std::unique_ptr<AdNetwork> network);

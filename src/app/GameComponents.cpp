@@ -1,0 +1,17 @@
+#include "app/GameComponents.h"
+
+#include "engine/platform/AdvertPlaceholder.h"
+#include "engine/platform/DevConsole.h"
+#include "engine/scene/Components.h"
+#include "foundations/FoundationsComponents.h"
+
+namespace ox
+{
+void RegisterGameComponents()
+{
+    Components::Register<AdvertPlaceholder>("AdvertPlaceholder");
+    Components::Register<DevConsole>("DevConsole");
+
+    RegisterFoundationsComponents();
+}
+} // namespace ox

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ox
+{
+/// Makes every layer's components known to the scene loader. Harmless to call again.
+void RegisterGameComponents();
+} // namespace ox
