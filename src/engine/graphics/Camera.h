@@ -19,6 +19,9 @@ public:
     /// The running camera, or null.
     static Camera* main();
 
+    /// From the world to screen points, as the running camera sees it.
+    static Affine MainView();
+
     Vec2 ScreenToWorld(Vec2 screenPoint) const;
     Vec2 WorldToScreen(Vec2 worldPoint) const;
 
@@ -26,6 +29,9 @@ public:
 
 protected:
     void OnEnable() override;
+
+private:
+    Affine View() const;
 };
 
 } // namespace ox

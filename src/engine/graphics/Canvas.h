@@ -21,11 +21,16 @@ public:
     Space space = Space::Screen;
     int sortingOrder = 0;
 
+    /// Whether positions at this node are screen points, which the outermost canvas above it decides.
+    static bool IsOnScreen(const Node& node);
+    /// Makes the node of an outermost screen canvas cover the screen.
+    void FitToScreen();
+
     void Bind(Binder& bind) override;
 
 protected:
-    void Awake() override;
-    void Update() override;
+    void Awake() override { FitToScreen(); }
+    void Update() override { FitToScreen(); }
 };
 
 /// Fades everything below it, sprites too, and can switch off its input. At alpha 0 it still catches taps.
@@ -53,8 +58,11 @@ public:
 class SafeArea : public Component
 {
 protected:
-    void OnEnable() override;
-    void Update() override;
+    void OnEnable() override { Fit(); }
+    void Update() override { Fit(); }
+
+private:
+    void Fit();
 };
 
 } // namespace ox

@@ -35,10 +35,29 @@ public:
 
     void StopEmitting() { _emitting = false; }
 
+    int worldOrder() const override { return sortingOrder; }
     void Paint(Painter& painter, const Rect& rect) const override;
     void Bind(Binder& bind) override;
 
+protected:
+    void OnEnable() override;
+    void LateUpdate() override;
+
 private:
+    struct Particle
+    {
+        Vec2 position;
+        Vec2 velocity;
+        float spin;
+        float lifetime;
+        float age = 0;
+    };
+
+    void Emit(int count);
+
+    std::vector<Particle> _particles;
+    /// Particles owed, with the fraction that carries over to the next frame.
+    float _due = 0;
     bool _emitting = true;
 };
 

@@ -27,6 +27,9 @@ Vec2 FromSpaceOf(const Node& node, Vec2 point);
 
 /// The size of the output in pixels; the window sets it, and so may a test.
 void SetPixelSize(Vec2Int pixels);
+Vec2Int pixelSize();
+/// From screen points to the output's pixels, which count from its upper-left corner.
+Affine toPixels();
 
 } // namespace Screen
 

@@ -27,6 +27,7 @@ public:
 
     Vec2 size() const { return drawSize.value_or(sprite.size()); }
 
+    int worldOrder() const override { return sortingOrder; }
     void Paint(Painter& painter, const Rect& rect) const override;
     void Bind(Binder& bind) override;
 };

@@ -3,12 +3,16 @@
 #include "engine/graphics/Graphic.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace ox
 {
+
+class TextBlock;
+struct TextRequest;
 
 /// A label. Markup is <b>, <i>, <size=24> and <color=#f11>; any input is harmless.
 class Text : public Graphic
@@ -52,6 +56,19 @@ public:
 
     void Paint(Painter& painter, const Rect& rect) const override;
     void Bind(Binder& bind) override;
+
+private:
+    struct Fitted;
+
+    /// False for an unknown key.
+    bool ShowKey();
+    TextRequest Request(float width) const;
+    /// The text laid out in a box of that size, shrunk as far as it must and may.
+    const TextBlock& FitInto(Vec2 box) const;
+
+    /// What `key` read when it was last looked up.
+    std::string _keyText;
+    mutable std::shared_ptr<const Fitted> _fitted;
 };
 
 } // namespace ox

@@ -19,6 +19,9 @@ public:
     /// Draws in the node's own space; `rect` is the node's rectangle.
     virtual void Paint(Painter& painter, const Rect& rect) const = 0;
 
+    /// Its place among the layers when no canvas holds it.
+    virtual int worldOrder() const { return 0; }
+
     void Bind(Binder& bind) override;
 };
 

@@ -1,0 +1,170 @@
+#include "engine/graphics/DisplayList.h"
+
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Canvas.h"
+#include "engine/graphics/Graphic.h"
+#include "engine/graphics/Screen.h"
+#include "engine/graphics/render/Geometry.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+#include <typeinfo>
+#include <unordered_map>
+
+namespace ox
+{
+namespace
+{
+
+enum class Role
+{
+    None,
+    Visual,
+    Canvas,
+    Group,
+    Mask,
+};
+
+Role Classify(const Component& component)
+{
+    if (dynamic_cast<const Visual*>(&component))
+        return Role::Visual;
+    if (dynamic_cast<const Canvas*>(&component))
+        return Role::Canvas;
+    if (dynamic_cast<const CanvasGroup*>(&component))
+        return Role::Group;
+    return dynamic_cast<const Mask*>(&component) ? Role::Mask : Role::None;
+}
+
+/// Remembered by type: casting every component in every frame would cost more than the rest of the pass.
+Role RoleOf(const Component& component)
+{
+    static std::unordered_map<const std::type_info*, Role> roles;
+    const auto [entry, isNew] = roles.try_emplace(&typeid(component));
+    if (isNew)
+        entry->second = Classify(component);
+    return entry->second;
+}
+
+/// The components of one node that matter to the picture.
+struct Parts
+{
+    const Visual* visual = nullptr;
+    const Canvas* canvas = nullptr;
+    const CanvasGroup* group = nullptr;
+    const Mask* mask = nullptr;
+};
+
+Parts PartsOf(const Node& node)
+{
+    Parts parts;
+    for (const auto& component : node.components())
+    {
+        const Role role = RoleOf(*component);
+        if (role == Role::Canvas)
+            parts.canvas = static_cast<const Canvas*>(component.get());
+        else if (!component->enabled())
+            continue;
+        else if (role == Role::Visual)
+            parts.visual = static_cast<const Visual*>(component.get());
+        else if (role == Role::Group)
+            parts.group = static_cast<const CanvasGroup*>(component.get());
+        else if (role == Role::Mask)
+            parts.mask = static_cast<const Mask*>(component.get());
+    }
+    return parts;
+}
+
+class Collector
+{
+public:
+    std::vector<DisplayItem> Collect()
+    {
+        const DisplayItem top{.toScreen = Camera::MainView(), .rect = Scene::root().rect(), .clip = _screen};
+        for (const Node* node : Scene::root().children())
+            if (node->IsActive())
+                Visit(*node, top, false);
+        return std::move(_items);
+    }
+
+private:
+    /// `state` arrives as the parent left it.
+    void Visit(const Node& node, DisplayItem state, bool onCanvas)
+    {
+        const Parts parts = PartsOf(node);
+        if (parts.canvas && !parts.canvas->enabled())
+            return;
+
+        state.toScreen = state.toScreen * node.TransformIn(state.rect);
+        state.rect = node.RectIn(state.rect);
+        if (parts.canvas)
+            EnterCanvas(*parts.canvas, state, onCanvas);
+        onCanvas = onCanvas || parts.canvas;
+        if (parts.group)
+        {
+            state.alpha *= std::clamp(parts.group->alpha, 0.0f, 1.0f);
+            state.blocksRaycasts = state.blocksRaycasts && parts.group->blocksRaycasts;
+        }
+        if (parts.visual)
+            Add(parts, state, onCanvas);
+        if (parts.mask)
+            state.clip = Intersection(state.clip, BoundsOf(CornersOf(state.rect, state.toScreen)));
+
+        for (const Node* child : node.children())
+            if (child->IsActive())
+                Visit(*child, state, onCanvas);
+    }
+
+    void EnterCanvas(const Canvas& canvas, DisplayItem& state, bool isNested) const
+    {
+        if (isNested && canvas.sortingOrder == 0)
+            return;
+        if (!isNested && canvas.space == Canvas::Space::Screen)
+            state.toScreen = canvas.node().localToWorld();
+        state.sortingOrder = canvas.sortingOrder;
+        state.depth = state.toScreen.z;
+        state.clip = _screen;
+    }
+
+    void Add(const Parts& parts, const DisplayItem& state, bool onCanvas)
+    {
+        DisplayItem& item = _items.emplace_back(state);
+        item.visual = parts.visual;
+        if (parts.mask && !parts.mask->showMaskGraphic)
+            item.alpha = 0;
+        if (!onCanvas)
+        {
+            item.sortingOrder = parts.visual->worldOrder();
+            item.depth = state.toScreen.z;
+        }
+    }
+
+    const Rect _screen{Vec2(0), Screen::size()};
+    std::vector<DisplayItem> _items;
+};
+
+bool LiesBehind(const DisplayItem& a, const DisplayItem& b)
+{
+    return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.depth > b.depth;
+}
+
+} // namespace
+
+bool DisplayItem::Catches(Vec2 screenPoint) const
+{
+    if (!blocksRaycasts || !clip.Contains(screenPoint) || toScreen.Determinant() == 0 ||
+        !rect.Contains(toScreen.Inverse().Point(screenPoint)))
+        return false;
+    const auto* graphic = dynamic_cast<const Graphic*>(visual);
+    return graphic && graphic->raycastTarget;
+}
+
+std::vector<DisplayItem> BuildDisplayList()
+{
+    std::vector<DisplayItem> items = Collector().Collect();
+    if (!std::is_sorted(items.begin(), items.end(), LiesBehind))
+        std::stable_sort(items.begin(), items.end(), LiesBehind);
+    return items;
+}
+
+} // namespace ox

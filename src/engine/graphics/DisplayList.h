@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <vector>
+
+namespace ox
+{
+
+class Visual;
+
+/// A visual with all that the nodes above it do to it.
+struct DisplayItem
+{
+    const Visual* visual = nullptr;
+    /// From its node's space to screen points.
+    Affine toScreen;
+    /// Its node's rectangle.
+    Rect rect;
+    /// What the screen and its masks leave, in screen points.
+    Rect clip;
+    /// 0 for one that only catches the pointer.
+    float alpha = 1;
+    bool blocksRaycasts = true;
+    int sortingOrder = 0;
+    float depth = 0;
+
+    /// Whether the pointer hits it at that screen point.
+    bool Catches(Vec2 screenPoint) const;
+};
+
+/// The scene's running visuals, back to front. Drawing and the pointer both read it, so they cannot disagree.
+std::vector<DisplayItem> BuildDisplayList();
+
+} // namespace ox

@@ -1,0 +1,59 @@
+#include "engine/graphics/SpriteRenderer.h"
+
+#include "engine/core/Numbers.h"
+#include "engine/graphics/Painter.h"
+#include "engine/scene/Binder.h"
+
+namespace ox
+{
+namespace
+{
+
+/// In the sprite's own units.
+constexpr float OutlineWidth = 3;
+constexpr int OutlineCopies = 8;
+/// Sprites larger than this are scenery, which is better sharp; smaller ones move, and are better smooth.
+constexpr float ScenerySize = 256;
+
+void DrawOutline(Painter painter, Picture sprite, const Rect& rect, Color color)
+{
+    painter.look = Painter::Look::Silhouette;
+    for (int i = 0; i < OutlineCopies; ++i)
+    {
+        const float angle = 360 * DegreesToRadians * i / OutlineCopies;
+        painter.Within({.origin = Vec2(std::cos(angle), std::sin(angle)) * OutlineWidth}).Draw(sprite, rect, color);
+    }
+}
+
+} // namespace
+
+void SpriteRenderer::Paint(Painter& nodePainter, const Rect&) const
+{
+    Painter painter = flipX || flipY ? nodePainter.Within({{flipX ? -1 : 1, 0}, {0, flipY ? -1 : 1}}) : nodePainter;
+    const Rect rect{-size() * sprite.pivot(), size() * (1.0f - sprite.pivot())};
+    painter.snap = std::max(rect.width(), rect.height()) > ScenerySize;
+    if (outline)
+        DrawOutline(painter, sprite, rect, outline->WithAlpha(outline->a * color.a));
+
+    // The flash takes its share of the colour away from the picture and adds it back as light.
+    const float flash = Clamp01(flashAmount);
+    painter.Draw(sprite, rect, (color * (1 - flash)).WithAlpha(color.a));
+    if (flash > 0)
+    {
+        painter.look = Painter::Look::Silhouette;
+        painter.additive = true;
+        painter.Draw(sprite, rect, flashColor.WithAlpha(flash * color.a));
+    }
+}
+
+void SpriteRenderer::Bind(Binder& bind)
+{
+    Visual::Bind(bind);
+    bind.Field("sprite", sprite);
+    bind.Field("sortingOrder", sortingOrder);
+    bind.Field("flipX", flipX);
+    bind.Field("flipY", flipY);
+    bind.Field("drawSize", drawSize);
+}
+
+} // namespace ox

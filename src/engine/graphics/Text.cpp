@@ -1,0 +1,200 @@
+#include "engine/graphics/Text.h"
+
+#include "engine/core/Numbers.h"
+#include "engine/core/Process.h"
+#include "engine/graphics/Painter.h"
+#include "engine/graphics/render/BitmapCache.h"
+#include "engine/graphics/text/Markup.h"
+#include "engine/graphics/text/TextBlock.h"
+#include "engine/scene/Binder.h"
+#include "engine/scene/Scene.h"
+
+namespace ox
+{
+namespace
+{
+
+using Layer = TextBlock::Layer;
+
+/// In pixels. A long text is rasterised in tiles, and only where it is seen.
+constexpr Vec2Int TileSize{2000, 400};
+/// Each halves the range of sizes left to try when a text must shrink.
+constexpr int ShrinkTrials = 5;
+
+struct Language
+{
+    std::string code = "en";
+    Text::Translator translator;
+
+    /// Until a translator is set, keys stand for themselves.
+    std::optional<std::string> Translate(const std::string& key) const { return translator ? translator(key) : key; }
+};
+
+/// The largest version of the text that fits the box with its words whole, or else the smallest allowed.
+std::shared_ptr<const TextBlock> Shrink(TextRequest request, Vec2 box, float least)
+{
+    const auto fits = [box](const TextBlock& block) { return block.Fits(box) && !block.splitsWord(); };
+    if (auto block = TextBlock::Get(request); least >= 1 || fits(*block))
+        return block;
+
+    float tooLarge = 1;
+    float best = least;
+    for (int i = 0; i < ShrinkTrials; ++i)
+    {
+        request.shrink = (best + tooLarge) / 2;
+        (fits(*TextBlock::Get(request)) ? best : tooLarge) = request.shrink;
+    }
+    request.shrink = best;
+    return TextBlock::Get(request);
+}
+
+/// `corner` is where the block's upper-left corner goes.
+void PaintLayer(Painter& painter, const TextBlock& block, Vec2 corner, Layer layer, float outlineWidth, Color color)
+{
+    if (!block.Has(layer))
+        return;
+    const float density = painter.density();
+    const Vec2Int first = SnapToPixel((block.ink().min - outlineWidth) * density - 1.5f);
+    const Vec2Int end = SnapToPixel((block.ink().max + outlineWidth) * density + 1.5f);
+    const bool gray = layer == Layer::Colored && painter.look == Painter::Look::Gray;
+    const int variant = static_cast<int>(layer) * 2 + gray;
+
+    for (int y = first.y; y < end.y; y += TileSize.y)
+    {
+        for (int x = first.x; x < end.x; x += TileSize.x)
+        {
+            const Vec2Int tile(x, y);
+            const Vec2Int pixels(std::min(TileSize.x, end.x - x), std::min(TileSize.y, end.y - y));
+            const Rect area{Vec2(tile) / density, Vec2(tile + pixels) / density};
+            const Rect place{corner + Vec2(area.min.x, -area.max.y), corner + Vec2(area.max.x, -area.min.y)};
+            if (!painter.CanSee(place))
+                continue;
+            const auto rasterize = [&] {
+                Bitmap bitmap(pixels);
+                bitmap.Draw([&](cairo_t* cairo) { block.Draw(cairo, layer, area, density, outlineWidth); });
+                if (gray)
+                    bitmap.MakeGray();
+                return bitmap;
+            };
+            const BitmapCache::Key key{block.source(), {density, outlineWidth}, tile, variant};
+            painter.Draw(Process::Get<BitmapCache>().Get(key, rasterize), place, color);
+        }
+    }
+}
+
+} // namespace
+
+/// The outcome of the last fitting, and what it was for.
+struct Text::Fitted
+{
+    TextRequest request;
+    Vec2 box;
+    std::optional<float> minFontSize;
+    std::shared_ptr<const TextBlock> block;
+};
+
+float Text::preferredWidth() const
+{
+    return TextBlock::Get(Request(0))->size().x;
+}
+
+float Text::preferredHeight() const
+{
+    return TextBlock::Get(Request(node().size().x))->size().y;
+}
+
+bool Text::Overflows() const
+{
+    const Vec2 box = node().size();
+    return !FitInto(box).Fits(box);
+}
+
+std::string Text::Literal(std::string_view text)
+{
+    return Markup::Escape(text);
+}
+
+void Text::SetLanguage(std::string language, Translator translator)
+{
+    Process::Get<Language>() = {std::move(language), std::move(translator)};
+    for (Text* label : Scene::root().GetAllInChildren<Text>(true))
+        if (!label->key.empty() && label->text == label->_keyText)
+            label->ShowKey();
+}
+
+void Text::Paint(Painter& painter, const Rect& rect) const
+{
+    // Rows scrolled far out of a list are not even shaped. The margin allows for text that spills out of its box.
+    const float margin = 4 * fontSize;
+    const bool isBoxed = wrap && !IsEmpty(rect) && minFontSize;
+    if (text.empty() || (isBoxed && !painter.CanSee({rect.min - margin, rect.max + margin})))
+        return;
+
+    const TextBlock& block = FitInto(rect.size());
+    const Vec2 corner = rect.min + (rect.size() - block.size()) * alignment + Vec2(0, block.size().y);
+    if (grayscale)
+        painter.look = Painter::Look::Gray;
+    if (outlineWidth > 0)
+        PaintLayer(painter, block, corner, Layer::Outline, outlineWidth,
+                   outlineColor.WithAlpha(outlineColor.a * color.a));
+    PaintLayer(painter, block, corner, Layer::Plain, 0, color);
+    PaintLayer(painter, block, corner, Layer::Colored, 0, Color::White().WithAlpha(color.a));
+}
+
+void Text::Bind(Binder& bind)
+{
+    Graphic::Bind(bind);
+    bind.Field("text", text);
+    if (bind.Optional("key", key) && !ShowKey())
+        bind.Fail("is not a string key");
+    bind.Field("fontSize", fontSize);
+    bind.Field("minFontSize", minFontSize);
+    bind.Choice<Vec2>("align", alignment,
+                      {{"top-left", {0, 1}},
+                       {"top", {0.5f, 1}},
+                       {"top-right", {1, 1}},
+                       {"left", {0, 0.5f}},
+                       {"center", {0.5f, 0.5f}},
+                       {"right", {1, 0.5f}},
+                       {"bottom-left", {0, 0}},
+                       {"bottom", {0.5f, 0}},
+                       {"bottom-right", {1, 0}}});
+    bind.Field("bold", bold);
+    bind.Field("wrap", wrap);
+    bind.Field("richText", richText);
+    bind.Field("lineSpacing", lineSpacing);
+    bind.Field("outlineWidth", outlineWidth);
+    bind.Field("outlineColor", outlineColor);
+}
+
+bool Text::ShowKey()
+{
+    const std::optional<std::string> translation = Process::Get<Language>().Translate(key);
+    text = _keyText = translation.value_or(key);
+    return translation.has_value();
+}
+
+TextRequest Text::Request(float width) const
+{
+    return {.text = text,
+            .language = Process::Get<Language>().code,
+            .fontSize = fontSize,
+            .width = wrap && width > 0 ? width : 0,
+            .lineSpacing = lineSpacing,
+            .alignment = alignment.x,
+            .bold = bold,
+            .richText = richText};
+}
+
+const TextBlock& Text::FitInto(Vec2 box) const
+{
+    const TextRequest request = Request(box.x);
+    if (!_fitted || _fitted->request != request || _fitted->box != box || _fitted->minFontSize != minFontSize)
+    {
+        const float least = minFontSize.value_or(fontSize) / fontSize;
+        _fitted = std::make_shared<const Fitted>(Fitted{request, box, minFontSize, Shrink(request, box, least)});
+    }
+    return *_fitted->block;
+}
+
+} // namespace ox

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/graphics/render/Bitmap.h"
+#include "engine/graphics/render/Geometry.h"
+
+#include <vector>
+
+namespace ox
+{
+
+/// The one thing that a back end draws: a piece of a bitmap, tinted, in a convex shape. All places are output pixels.
+struct Patch
+{
+    const Bitmap* bitmap = nullptr;
+    /// Tells bitmaps apart after they are gone, when frames are compared.
+    std::uint64_t bitmapId = 0;
+    Corners corners;
+    /// The place on the bitmap at the first corner, and how it moves with each pixel to the right and down.
+    Vec2 texelOrigin{0};
+    Vec2 texelsPerX{0};
+    Vec2 texelsPerY{0};
+    /// Multiplies the bitmap. With colour but no alpha, the patch adds light.
+    Pixel tint = 0;
+    /// On whole pixels.
+    Rect clip;
+
+    Vec2 TexelAt(Vec2 pixel) const
+    {
+        return texelOrigin + texelsPerX * (pixel.x - corners[0].x) + texelsPerY * (pixel.y - corners[0].y);
+    }
+    Rect bounds() const { return Intersection(BoundsOf(corners), clip); }
+    bool operator==(const Patch&) const = default;
+};
+
+/// All that is on screen, back to front, over black. Its bitmaps are valid until the next frame is composed.
+struct Frame
+{
+    Vec2Int size{0};
+    std::vector<Patch> patches;
+
+    /// Paints the running scene at the screen's pixel size.
+    static Frame Compose();
+
+    /// A box of whole pixels outside which this frame looks like the earlier one; empty when nothing changed.
+    Rect ChangedSince(const Frame& earlier) const;
+};
+
+} // namespace ox

@@ -1,0 +1,282 @@
+#include "engine/graphics/text/TextBlock.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Numbers.h"
+#include "engine/graphics/render/BitmapCache.h"
+#include "engine/graphics/render/Geometry.h"
+#include "engine/graphics/text/Markup.h"
+
+#include <pango/pangocairo.h>
+
+#include <unordered_map>
+#include <utility>
+
+namespace ox
+{
+namespace
+{
+
+/// All text is shaped at this size and scaled, since each further size would cost a search through the system's fonts.
+constexpr float ShapingSize = 64;
+/// In font sizes. The font's own line height, 1.45, is meant for books.
+constexpr float LineHeight = 1.2f;
+/// From the top of a line, in font sizes; it puts capitals and ideographs in the line's middle.
+constexpr float Baseline = 0.98f;
+/// In canvas units: what rounding may add to a text that was given exactly its preferred size.
+constexpr float FitSlack = 0.5f;
+constexpr std::size_t RememberedBlocks = 512;
+
+struct RequestHash
+{
+    std::size_t operator()(const TextRequest& request) const { return std::hash<std::string>()(request.text); }
+};
+
+const char* FontFamily(std::string_view language)
+{
+    if (language == "ja")
+        return "Noto Sans CJK JP";
+    if (language == "zh-cn")
+        return "Noto Sans CJK SC";
+    return language == "zh-tw" ? "Noto Sans CJK TC" : "Noto Sans CJK KR";
+}
+
+/// Hinting is off: it would make a text's width depend on the size of the window.
+PangoContext* NewContext(const std::string& language)
+{
+    PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(context, false);
+    pango_context_set_language(context, pango_language_from_string(language.c_str()));
+
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, FontFamily(language));
+    pango_font_description_set_absolute_size(font, ShapingSize * PANGO_SCALE);
+    pango_context_set_font_description(context, font);
+    pango_font_description_free(font);
+    return context;
+}
+
+/// Like the fonts behind them, contexts last as long as the program.
+PangoContext* ContextFor(const std::string& language)
+{
+    static auto& contexts = *new std::unordered_map<std::string, PangoContext*>();
+    PangoContext*& context = contexts[language];
+    if (!context)
+        context = NewContext(language);
+    return context;
+}
+
+bool IsHangul(char32_t character)
+{
+    return character >= U'가' && character <= U'힣';
+}
+
+/// Valid UTF-8 without control characters. Korean words are tied together, or lines would break at any syllable.
+std::string Shapeable(std::string_view text)
+{
+    std::u32string result;
+    for (const char32_t character : DecodeUtf8(text))
+    {
+        if (IsHangul(character) && !result.empty() && result.back() > U' ')
+            result += U'\u2060';
+        if (character >= U' ' || character == U'\n' || character == U'\t')
+            result += character;
+    }
+    return EncodeUtf8(result);
+}
+
+void AddAttributes(PangoAttrList* list, const TextSpan& span, const TextRequest& request, guint start, guint end)
+{
+    const auto add = [&](PangoAttribute* attribute) {
+        attribute->start_index = start;
+        attribute->end_index = end;
+        pango_attr_list_insert(list, attribute);
+    };
+    add(pango_attr_insert_hyphens_new(false));
+    if (span.bold || request.bold)
+        add(pango_attr_weight_new(PANGO_WEIGHT_BOLD));
+    if (span.italic)
+        add(pango_attr_style_new(PANGO_STYLE_ITALIC));
+    if (span.size)
+        add(pango_attr_size_new_absolute(RoundToInt(*span.size / request.fontSize * ShapingSize * PANGO_SCALE)));
+    // This only makes the span a run of its own; its colour is looked up when it is placed.
+    if (span.color)
+        add(pango_attr_foreground_new(start & 0xffff, 0, 0));
+}
+
+bool StartsInsideWord(PangoLayout* layout, const PangoLayoutLine& line)
+{
+    if (line.is_paragraph_start)
+        return false;
+    const char* text = pango_layout_get_text(layout);
+    int count = 0;
+    const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(layout, &count);
+    return !attributes[g_utf8_pointer_to_offset(text, text + line.start_index)].is_line_break;
+}
+
+} // namespace
+
+struct TextBlock::StyledText
+{
+    std::string text;
+    std::vector<TextSpan> spans;
+    /// The byte of `text` after each span.
+    std::vector<int> ends;
+
+    const TextSpan& SpanAt(int byte) const { return spans[std::ranges::upper_bound(ends, byte) - ends.begin()]; }
+};
+
+std::shared_ptr<const TextBlock> TextBlock::Get(const TextRequest& request)
+{
+    using Blocks = std::unordered_map<TextRequest, std::shared_ptr<const TextBlock>, RequestHash>;
+    // Two generations: what was not asked for while the newer one filled up is forgotten.
+    static auto& recent = *new Blocks();
+    static auto& older = *new Blocks();
+    if (const auto found = recent.find(request); found != recent.end())
+        return found->second;
+
+    const auto found = older.find(request);
+    auto block = found != older.end() ? found->second : std::make_shared<const TextBlock>(request);
+    if (recent.size() >= RememberedBlocks)
+        older = std::exchange(recent, {});
+    recent.emplace(request, block);
+    return block;
+}
+
+TextBlock::TextBlock(const TextRequest& request)
+    : _source(BitmapCache::NewSource()), _scale(request.fontSize * request.shrink / ShapingSize)
+{
+    if (request.text.empty() || !(_scale > 0))
+        return;
+    const StyledText styled = Style(request);
+    _layout = {pango_layout_new(ContextFor(request.language)), g_object_unref};
+    pango_layout_set_text(_layout.get(), styled.text.data(), static_cast<int>(styled.text.size()));
+
+    PangoAttrList* attributes = pango_attr_list_new();
+    for (std::size_t i = 0; i < styled.spans.size(); ++i)
+        AddAttributes(attributes, styled.spans[i], request, i > 0 ? styled.ends[i - 1] : 0, styled.ends[i]);
+    pango_layout_set_attributes(_layout.get(), attributes);
+    pango_attr_list_unref(attributes);
+
+    pango_layout_set_wrap(_layout.get(), PANGO_WRAP_WORD_CHAR);
+    if (request.width > 0)
+        pango_layout_set_width(_layout.get(), ToInt((request.width + FitSlack / 2) / _scale * PANGO_SCALE));
+    PlaceLines(request, styled);
+}
+
+bool TextBlock::Fits(Vec2 box) const
+{
+    const float leading = (LineHeight - 1) * ShapingSize * _scale;
+    return (box.x <= 0 || _size.x <= box.x + FitSlack) && (box.y <= 0 || _size.y - leading <= box.y + FitSlack);
+}
+
+bool TextBlock::Has(Layer layer) const
+{
+    return std::ranges::any_of(_runs, [layer](const Run& run) { return run.IsOn(layer); });
+}
+
+void TextBlock::Draw(cairo_t* cairo, Layer layer, const Rect& area, float density, float outlineWidth) const
+{
+    const Rect reach{area.min - outlineWidth - 2 / density, area.max + outlineWidth + 2 / density};
+    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cairo, 2 * outlineWidth * density);
+    for (const Run& run : _runs)
+    {
+        if (!run.IsOn(layer) || !run.ink.Overlaps(reach))
+            continue;
+        Trace(cairo, run, area.min, density);
+        const Color color = run.color.value_or(Color::White());
+        if (layer == Layer::Outline)
+        {
+            cairo_set_source_rgba(cairo, 1, 1, 1, color.a);
+            cairo_stroke_preserve(cairo);
+        }
+        else
+            cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
+        cairo_fill(cairo);
+    }
+}
+
+TextBlock::StyledText TextBlock::Style(const TextRequest& request)
+{
+    StyledText styled;
+    styled.spans = request.richText ? Markup::Parse(request.text) : std::vector<TextSpan>{{request.text}};
+    for (const TextSpan& span : styled.spans)
+    {
+        styled.text += Shapeable(span.text);
+        styled.ends.push_back(static_cast<int>(styled.text.size()));
+    }
+    return styled;
+}
+
+void TextBlock::PlaceLines(const TextRequest& request, const StyledText& styled)
+{
+    float top = 0;
+    for (const GSList* link = pango_layout_get_lines_readonly(_layout.get()); link; link = link->next)
+    {
+        const auto& line = *static_cast<const PangoLayoutLine*>(link->data);
+        const std::size_t firstRun = _runs.size();
+        const Vec2 extent = AddRuns(line, request, styled);
+        // For now lines hang from the point that they align on.
+        for (std::size_t i = firstRun; i < _runs.size(); ++i)
+            _runs[i].origin += Vec2(-extent.x * request.alignment, top + extent.y * Baseline);
+        _size = {std::max(_size.x, extent.x), top + extent.y * LineHeight};
+        top += extent.y * LineHeight * request.lineSpacing;
+        _splitsWord = _splitsWord || StartsInsideWord(_layout.get(), line);
+    }
+    for (Run& run : _runs)
+    {
+        run.origin.x += _size.x * request.alignment;
+        run.ink = {run.ink.min + run.origin, run.ink.max + run.origin};
+        _ink = Union(_ink, run.ink);
+    }
+}
+
+Vec2 TextBlock::AddRuns(const PangoLayoutLine& line, const TextRequest& request, const StyledText& styled)
+{
+    const float unit = _scale / PANGO_SCALE;
+    Vec2 extent(0, line.runs ? 0 : request.fontSize * request.shrink);
+    for (const GSList* link = line.runs; link; link = link->next)
+    {
+        const auto& run = *static_cast<const PangoGlyphItem*>(link->data);
+        const TextSpan& span = styled.SpanAt(run.item->offset);
+        PangoRectangle ink;
+        pango_glyph_string_extents(run.glyphs, run.item->analysis.font, &ink, nullptr);
+        const Vec2 inkCorner = Vec2(ink.x, ink.y) * unit;
+        _runs.push_back({run.item->analysis.font,
+                         run.glyphs,
+                         {extent.x, 0},
+                         {inkCorner, inkCorner + Vec2(ink.width, ink.height) * unit},
+                         span.color});
+        extent.x += static_cast<float>(pango_glyph_string_get_width(run.glyphs)) * unit;
+        extent.y = std::max(extent.y, span.size.value_or(request.fontSize) * request.shrink);
+    }
+    return extent;
+}
+
+/// Glyphs are drawn as paths, which unlike Cairo's glyph images can stand between pixels. Only baselines are snapped.
+void TextBlock::Trace(cairo_t* cairo, const Run& run, Vec2 corner, float density) const
+{
+    // Traced unscaled, so that one set of cached outlines serves every size.
+    cairo_save(cairo);
+    cairo_identity_matrix(cairo);
+    cairo_move_to(cairo, 0, 0);
+    pango_cairo_glyph_string_path(cairo, run.font, run.glyphs);
+    cairo_path_t* path = cairo_copy_path(cairo);
+    cairo_new_path(cairo);
+    cairo_restore(cairo);
+
+    cairo_save(cairo);
+    cairo_translate(cairo, (run.origin.x - corner.x) * density,
+                    std::round(run.origin.y * density) - corner.y * density);
+    cairo_scale(cairo, _scale * density, _scale * density);
+    cairo_append_path(cairo, path);
+    cairo_restore(cairo);
+    cairo_path_destroy(path);
+}
+
+} // namespace ox

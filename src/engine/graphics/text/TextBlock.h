@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+using cairo_t = struct _cairo;
+using PangoFont = struct _PangoFont;
+using PangoGlyphString = struct _PangoGlyphString;
+using PangoLayout = struct _PangoLayout;
+using PangoLayoutLine = struct _PangoLayoutLine;
+
+namespace ox
+{
+
+/// All that decides where a text's glyphs go.
+struct TextRequest
+{
+    std::string text;
+    std::string language;
+    float fontSize = 0;
+    /// Shrinks the font size and the sizes in the markup alike.
+    float shrink = 1;
+    /// Where lines break; 0 for nowhere.
+    float width = 0;
+    float lineSpacing = 1;
+    /// How lines sit against each other, from 0, left, to 1, right.
+    float alignment = 0;
+    bool bold = false;
+    bool richText = true;
+
+    bool operator==(const TextRequest&) const = default;
+};
+
+/// A text shaped and broken into lines. It is measured in canvas units, y down, and is the same at any output size.
+class TextBlock
+{
+public:
+    /// The parts of a text that are tinted apart, so that no change of colour needs a new bitmap.
+    enum class Layer
+    {
+        /// In white.
+        Outline,
+        /// The glyphs that take the label's colour, in white.
+        Plain,
+        /// The glyphs that the markup colours.
+        Colored,
+    };
+
+    /// Equal requests share a block for as long as it is remembered.
+    static std::shared_ptr<const TextBlock> Get(const TextRequest& request);
+    explicit TextBlock(const TextRequest& request);
+
+    /// Its number in the bitmap cache.
+    std::uint64_t source() const { return _source; }
+    Vec2 size() const { return _size; }
+    /// The box around what its glyphs cover, from the block's upper-left corner.
+    const Rect& ink() const { return _ink; }
+    /// Whether it fits but for the empty space above and below its glyphs. A side of 0 sets no limit.
+    bool Fits(Vec2 box) const;
+    /// Whether a word was too long for a line.
+    bool splitsWord() const { return _splitsWord; }
+    bool Has(Layer layer) const;
+
+    /// Draws the glyphs that reach into `area`, at `density` pixels to a unit, with the area's corner at the origin.
+    void Draw(cairo_t* cairo, Layer layer, const Rect& area, float density, float outlineWidth) const;
+
+private:
+    /// Glyphs of one font and colour on one line. The layout owns them.
+    struct Run
+    {
+        PangoFont* font;
+        PangoGlyphString* glyphs;
+        /// Its start on the baseline.
+        Vec2 origin;
+        Rect ink;
+        std::optional<Color> color;
+
+        bool IsOn(Layer layer) const
+        {
+            return layer == Layer::Outline || color.has_value() == (layer == Layer::Colored);
+        }
+    };
+
+    struct StyledText;
+
+    static StyledText Style(const TextRequest& request);
+    void PlaceLines(const TextRequest& request, const StyledText& styled);
+    /// Returns the line's width and its largest font size.
+    Vec2 AddRuns(const PangoLayoutLine& line, const TextRequest& request, const StyledText& styled);
+    void Trace(cairo_t* cairo, const Run& run, Vec2 corner, float density) const;
+
+    std::uint64_t _source;
+    std::shared_ptr<PangoLayout> _layout;
+    /// From the size at which all text is shaped to canvas units.
+    float _scale;
+    std::vector<Run> _runs;
+    Vec2 _size{0};
+    Rect _ink;
+    bool _splitsWord = false;
+};
+
+} // namespace ox

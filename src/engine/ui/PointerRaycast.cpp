@@ -1,0 +1,28 @@
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/DisplayList.h"
+#include "engine/graphics/Visual.h"
+#include "engine/scene/Collider.h"
+#include "engine/ui/Pointer.h"
+
+namespace ox
+{
+
+std::vector<Node*> Pointer::RaycastUi(Vec2 screenPoint)
+{
+    const std::vector<DisplayItem> items = BuildDisplayList();
+    std::vector<Node*> hits;
+    for (auto item = items.rbegin(); item != items.rend(); ++item)
+        if (item->Catches(screenPoint))
+            hits.push_back(&item->visual->node());
+    return hits;
+}
+
+Node* Pointer::Hit(Vec2 screenPoint)
+{
+    if (const std::vector<Node*> elements = RaycastUi(screenPoint); !elements.empty())
+        return elements.front();
+    const std::vector<Collider*> colliders = Collider::At(Camera::MainView().Inverse().Point(screenPoint));
+    return colliders.empty() ? nullptr : &colliders.front()->node();
+}
+
+} // namespace ox
