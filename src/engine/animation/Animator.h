@@ -44,9 +44,13 @@ private:
         Machine::Value rest;
     };
 
-    void TakeTransitions();
+    void HandleSetTrigger(const std::string& name) { SetTrigger(name); }
+    const Machine::State* FindTriggered(std::string_view trigger) const;
+    void TakeTriggers();
+    void TakeConditions();
     void Enter(const Machine::State& state);
     void Advance(float seconds);
+    /// False when a handler has left the state.
     bool FireEventsUpTo(float time);
     void Fire(const Machine::Event& event);
     void BindChannels();
@@ -56,8 +60,8 @@ private:
     const Machine* _machine = nullptr;
     const Machine::State* _state = nullptr;
     std::vector<float> _values;
-    /// The states whose triggers are set, oldest first.
-    std::vector<const Machine::State*> _triggered;
+    /// The triggers that are set, oldest first.
+    std::vector<std::string_view> _triggers;
     std::vector<Channel> _channels;
     bool _channelsBound = false;
     float _time = 0;

@@ -23,7 +23,6 @@ struct Machine
         X,
         Y,
         Rotation,
-        Scale,
         ScaleX,
         ScaleY,
         Width,
@@ -39,7 +38,6 @@ struct Machine
     struct Value
     {
         float number = 0;
-        float second = 0;
         Color color;
         Picture picture;
     };
@@ -61,7 +59,7 @@ struct Machine
         std::vector<Key> keys;
 
         Value Sample(float time) const;
-        Value Read(const Node& node) const;
+        Value Read(Node& node) const;
         void Write(Node& node, const Value& value) const;
         /// Place, turn and size are keyed as offsets from the rest pose, and scale as a factor of it.
         Value OnTopOf(const Value& rest, Value keyed) const;

@@ -70,6 +70,16 @@ struct Affine
     Vec2 Point(Vec2 p) const { return Direction(p) + origin; }
     float Determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
 
+    /// The upright box around a rectangle's corners.
+    Rect Bounds(const Rect& rect) const
+    {
+        const Vec2 half = rect.size() * 0.5f;
+        const Vec2 reach(std::abs(xAxis.x * half.x) + std::abs(yAxis.x * half.y),
+                         std::abs(xAxis.y * half.x) + std::abs(yAxis.y * half.y));
+        const Vec2 center = Point(rect.center());
+        return {center - reach, center + reach};
+    }
+
     /// First `inner`, then this.
     Affine operator*(const Affine& inner) const
     {

@@ -121,7 +121,7 @@ private:
     std::vector<Callback<std::string_view>> Connect(std::string_view name);
     Node& Resolve(std::string_view reference) const;
     /// Items are separated by commas where there are any, else by blanks.
-    static std::vector<std::string_view> SplitList(std::string_view text);
+    static std::vector<std::string> SplitList(std::string_view text);
 
     void Read(std::string_view text, bool& field) const;
     void Read(std::string_view text, int& field) const;
@@ -155,7 +155,7 @@ private:
     void Read(std::string_view text, std::vector<T>& field) const
     {
         field.clear();
-        for (const std::string_view item : SplitList(text))
+        for (const std::string& item : SplitList(text))
         {
             T value{};
             if (item != "-")

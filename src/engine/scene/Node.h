@@ -146,7 +146,9 @@ private:
     void Unlink();
     void RefreshActive();
     void UpdateActiveFlags();
-    void WakeTree();
+    void CreateTree(const Component* except);
+    void RefreshRunningTree();
+    void KeepInWorld(const Affine& world, const Affine& oldSpace);
     std::vector<Component*> ComponentsInTree(bool includeInactive) const;
     void CollectComponents(std::vector<Component*>& components, bool includeInactive) const;
     Rect ParentRect() const;

@@ -40,6 +40,8 @@ private:
     static void RemoveRunning(std::size_t index);
     static void DestroyLater(Node& node);
     static void DestroyPending();
+    static void NotifyDestroyed(const Node& node);
+    static void DestroyAllButKept();
     static void StartPending();
     static void RunStep(void (Component::*step)());
     static void CompactRunning();
