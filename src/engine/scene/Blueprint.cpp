@@ -4,6 +4,7 @@
 #include "engine/scene/Components.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ox
 {

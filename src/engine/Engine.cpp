@@ -1,0 +1,74 @@
+#include "engine/Engine.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/Tween.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Process.h"
+#include "engine/core/Random.h"
+#include "engine/core/Task.h"
+#include "engine/core/Time.h"
+#include "engine/graphics/GraphicsComponents.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/BuildSettings.h"
+#include "engine/platform/Content.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Collider.h"
+#include "engine/scene/Components.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/UiComponents.h"
+
+namespace ox
+{
+namespace
+{
+
+void RegisterEngineComponents()
+{
+    Components::Register<Animator>("Animator");
+    Components::Register<Collider>("Collider");
+    RegisterGraphicsComponents();
+    RegisterUiComponents();
+}
+
+} // namespace
+
+Engine::Engine(const EngineOptions& options)
+{
+    Content::SetRoot(options.contentDir);
+    if (!options.configFile.empty())
+        BuildSettings::OverrideFromFile(options.configFile);
+    if (options.seed)
+        Random::Seed(*options.seed);
+    Application::SetDataDir(options.dataDir);
+    Preferences::Open(options.dataDir);
+    RegisterEngineComponents();
+}
+
+Engine::~Engine()
+{
+    Tasks::DropAll();
+    Scene::TearDown();
+    Preferences::Flush();
+    Process::End();
+}
+
+void Engine::Step(float realSeconds)
+{
+    Time::Advance(realSeconds);
+    Input::Process();
+    Http::Poll();
+    Tasks::Resume();
+    Scene::timerStep().Emit();
+    Tween::AdvanceAll(Time::deltaTime());
+    Scene::RunUpdates();
+    Layout::RebuildAll();
+    Tasks::ResumeAtEndOfFrame();
+    Scene::FinishFrame();
+    Preferences::Flush();
+    Audio::Update(realSeconds);
+}
+
+} // namespace ox

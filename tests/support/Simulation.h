@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "support/Paths.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace ox
+{
+
+/// The engine without a window, on a virtual clock, with a fixed seed and a data folder of its own.
+/// An answer from a server always arrives in the frame after its request.
+class Simulation
+{
+public:
+    static constexpr float FrameSeconds = 1.0f / 60;
+
+    explicit Simulation(std::uint64_t seed = 1);
+    ~Simulation();
+
+    void Step(int frames = 1);
+    /// One frame of any length.
+    void StepBy(float seconds);
+    void RunFor(float seconds);
+    /// Ends the "process" and starts another over the same stored files, with no scene and only the engine's components.
+    void Restart();
+
+    const std::string& dataDir() const { return _options.dataDir; }
+
+private:
+    TempDir _folder;
+    EngineOptions _options;
+    std::optional<Engine> _engine;
+    /// Seconds that the wall clock, which counts whole milliseconds, has yet to show.
+    double _owedToWallClock = 0;
+};
+
+} // namespace ox
