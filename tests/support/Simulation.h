@@ -23,7 +23,8 @@ public:
     /// One frame of any length.
     void StepBy(float seconds);
     void RunFor(float seconds);
-    /// Ends the "process" and starts another over the same stored files, with no scene and only the engine's components.
+    /// Ends the "process" and starts another over the same stored files, with no scene and only the engine's
+    /// components.
     void Restart();
 
     const std::string& dataDir() const { return _options.dataDir; }

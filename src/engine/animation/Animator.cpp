@@ -220,7 +220,9 @@ void Animator::Pose()
     if (!_channelsBound)
         BindChannels();
     const int variant = _state->blendParameter.empty() ? 0 : static_cast<int>(GetFloat(_state->blendParameter));
-    const auto plays = [variant](const Channel& channel) { return channel.track->variant.value_or(variant) == variant; };
+    const auto plays = [variant](const Channel& channel) {
+        return channel.track->variant.value_or(variant) == variant;
+    };
 
     // Switching a node may end this very state, and the channels with it.
     for (const bool playing : {false, true})

@@ -14,7 +14,7 @@ using Property = Machine::Property;
 
 constexpr std::pair<std::string_view, Property> Properties[] = {
     {"x", Property::X},           {"y", Property::Y},           {"rotation", Property::Rotation},
-    {"scale", Property::ScaleX},   {"scaleX", Property::ScaleX}, {"scaleY", Property::ScaleY},
+    {"scale", Property::ScaleX},  {"scaleX", Property::ScaleX}, {"scaleY", Property::ScaleY},
     {"width", Property::Width},   {"height", Property::Height}, {"alpha", Property::Alpha},
     {"fill", Property::Fill},     {"color", Property::Color},   {"sprite", Property::Picture},
     {"active", Property::Active},

@@ -277,9 +277,7 @@ void Tween::AdvanceAll(float seconds)
     std::erase_if(tracks, [](const auto& track) { return track->isInSequence || !track->IsActive(); });
 }
 
-Sequence::Sequence(Owner owner) : Tween(Started(std::make_shared<SequenceTrack>(owner)))
-{
-}
+Sequence::Sequence(Owner owner) : Tween(Started(std::make_shared<SequenceTrack>(owner))) {}
 
 Sequence Sequence::Append(const Tween& tween) const
 {

@@ -9,9 +9,7 @@
 namespace ox
 {
 
-Prefab::Prefab(Node* original) : _original(original)
-{
-}
+Prefab::Prefab(Node* original) : _original(original) {}
 
 Prefab Prefab::Find(std::string_view name)
 {
