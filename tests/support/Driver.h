@@ -67,7 +67,7 @@ public:
     void Swipe(const Target& from, Vec2 offset, int frames = 6);
     /// Turns the wheel over the target; positive is away from the player, towards a list's top.
     void Scroll(const Target& target, float notches);
-    /// Drags the scroll view around the target until it shows.
+    /// Scrolls the view around the target until it shows: by the wheel, or sideways by drags.
     void ScrollTo(const Target& target);
 
     /// Taps an input field and replaces its text.

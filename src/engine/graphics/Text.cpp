@@ -2,6 +2,7 @@
 
 #include "engine/core/Numbers.h"
 #include "engine/core/Process.h"
+#include "engine/graphics/Alignment.h"
 #include "engine/graphics/Painter.h"
 #include "engine/graphics/render/BitmapCache.h"
 #include "engine/graphics/text/Markup.h"
@@ -149,16 +150,7 @@ void Text::Bind(Binder& bind)
         bind.Fail("is not a string key");
     bind.Field("fontSize", fontSize);
     bind.Field("minFontSize", minFontSize);
-    bind.Choice<Vec2>("align", alignment,
-                      {{"top-left", {0, 1}},
-                       {"top", {0.5f, 1}},
-                       {"top-right", {1, 1}},
-                       {"left", {0, 0.5f}},
-                       {"center", {0.5f, 0.5f}},
-                       {"right", {1, 0.5f}},
-                       {"bottom-left", {0, 0}},
-                       {"bottom", {0.5f, 0}},
-                       {"bottom-right", {1, 0}}});
+    BindAlignment(bind, alignment);
     bind.Field("bold", bold);
     bind.Field("wrap", wrap);
     bind.Field("richText", richText);

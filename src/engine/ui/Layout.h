@@ -41,7 +41,7 @@ protected:
     Rect Align(Vec2 block, const Rect& rect) const;
 };
 
-/// A child that is stretched across the line stays so, by its own margin.
+/// A child that is stretched across the line stays so, within its own margin and the padding.
 class LinearLayoutGroup : public LayoutGroup
 {
 public:

@@ -38,6 +38,9 @@ private:
 class ScrollRect : public Component, public IDragHandler, public IScrollHandler
 {
 public:
+    /// Canvas units a notch.
+    static constexpr float WheelStep = 90;
+
     Ref<Node> content;
     /// Its own node when null.
     Ref<Node> viewport;
@@ -81,7 +84,9 @@ private:
     Vec2 _dragStart{0};
     /// Canvas units a second.
     Vec2 _velocity{0};
+    /// Where this view last left the content, and where its listeners last heard of it.
     Vec2 _lastPosition{0};
+    Vec2 _reportedPosition{0};
 };
 
 } // namespace ox
