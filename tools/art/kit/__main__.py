@@ -2,11 +2,14 @@
 
 import icons
 import interface
+import items
 import landmarks
 import lobby
 import maps
 import portraits
+import skills
 import story
+import wares
 
-for module in (interface, icons, maps, lobby, landmarks, portraits, story):
+for module in (interface, icons, maps, lobby, landmarks, portraits, story, items, skills, wares):
     module.draw_all()

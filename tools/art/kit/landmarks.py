@@ -249,6 +249,10 @@ def rampart():
     )
 
 
+# The wood, metal and jewel of the three boxes.
+CHESTS = (("#b07848", IRON, GO), ("#4a78c8", STEEL, MANA), ("#8d55c8", GOLD, WARN))
+
+
 def chest(wood, metal, jewel, opened, crowned):
     """A chest on the origin, 220 wide."""
 
@@ -323,9 +327,7 @@ def draw_all():
         solid("M7 8h66q-4 22-33 22t-33-22z", STONE),
         solid(rect(3, 3, 74, 10, 5), GOLD, depth=2),
     )
-    for index, (wood, metal, jewel) in enumerate(
-        (("#b07848", IRON, GO), ("#4a78c8", STEEL, MANA), ("#8d55c8", GOLD, WARN))
-    ):
+    for index, (wood, metal, jewel) in enumerate(CHESTS):
         for state, opened in (("", False), ("Open", True)):
             save(
                 f"Lobby/Box{index}{state}",
