@@ -4,15 +4,15 @@
 
 #include <array>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace ox
 {
 
 class Node;
+class StringTable;
 
 /// The text of a string key in the present language; the key itself when the table lacks it. Main thread only.
 std::string L(std::string_view key);
@@ -50,23 +50,21 @@ public:
     void SetCanvasRoot(Node* root);
     void Clear();
 
-    bool initialized() const { return _initialized; }
+    bool initialized() const { return _table != nullptr; }
     /// `None` until a table has been read.
     Locale currentLocale() const { return _currentLocale; }
 
     /// Reads the table first if none has been read. No other language ever stands in for a missing text.
     std::string Localize(std::string_view key);
-    /// As `Localize`, with nothing for a key that the table lacks.
-    std::optional<std::string> Find(std::string_view key);
     /// The first key that reads so in the present language, or else in Korean; empty when there is none.
     std::string FindKeyByText(std::string_view text) const;
 
 private:
     Locale SettingsLocale() const;
 
-    bool _initialized = false;
     Locale _currentLocale = Locale::None;
-    std::unordered_map<std::string, std::string> _stringMap;
+    /// Shared with the labels, which compare against the old texts when the language changes.
+    std::shared_ptr<const StringTable> _table;
     Ref<Node> _canvasRoot;
     std::function<std::string()> _settingsSource;
 };

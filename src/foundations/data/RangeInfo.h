@@ -1,9 +1,12 @@
 #pragma once
 
+#include <string>
 #include <utility>
 
 namespace ox
 {
+
+class XmlElement;
 
 /// A shape of cells on the board, and which of the units in it a search prefers.
 struct RangeInfo
@@ -22,6 +25,9 @@ struct RangeInfo
         Near,
         Far,
     };
+
+    /// From the children <prefix>Type, <prefix>Sum, <prefix>X, <prefix>Y and <prefix>Strategy.
+    static RangeInfo Parse(XmlElement element, const std::string& prefix, int absentSize, XmlElement inherit);
 
     RangeType type = RangeType::None;
     Strategy strategy = Strategy::Near;

@@ -29,6 +29,8 @@ public:
     void Unload();
 
     const ResourceRecord* Find(int id) const;
+    /// The record that the element's "Inherit" names, if it has been read.
+    const ResourceRecord* FindParent(XmlElement element) const;
     const Records& records() const { return _records; }
 
 private:

@@ -52,6 +52,10 @@ public:
                                  []() -> std::unique_ptr<ResourceRecord> { return std::make_unique<T>(); });
         return table;
     }
+
+protected:
+    /// The record that an element inherits from. Only those earlier in the file can be found.
+    static const T* FindParent(XmlElement element) { return static_cast<const T*>(table().FindParent(element)); }
 };
 
 } // namespace ox

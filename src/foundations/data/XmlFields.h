@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Xml.h"
+#include "foundations/common/Enums.h"
 
 #include <cstdint>
 #include <string>
@@ -17,6 +18,12 @@ std::string GetChildText(XmlElement node, std::string_view key, std::string_view
 int GetChildInt(XmlElement node, std::string_view key, int fallback = -1, XmlElement inherit = {});
 float GetChildFloat(XmlElement node, std::string_view key, float fallback = -1, XmlElement inherit = {});
 bool GetChildBoolean(XmlElement node, std::string_view key, bool fallback = false, XmlElement inherit = {});
+/// An enumeration by name. Text that names no value gives the value 0.
+template <class T>
+T GetChildEnum(XmlElement node, std::string_view key, T fallback = {}, XmlElement inherit = {})
+{
+    return ToEnum(GetChildText(node, key, EnumName(fallback), inherit), T{});
+}
 /// The texts of the elements of that name at any depth.
 std::vector<std::string> GetChildTextList(XmlElement node, std::string_view key);
 /// The first element of that name at any depth; null when there is none.
