@@ -9,7 +9,8 @@
 namespace ox::Constants
 {
 
-/// Turns on debug logging, development servers, test themes and cheat buttons. It is a setting of the build.
+/// Turns on debug logging, development servers, test themes and cheat buttons. It is a setting of the build, and so
+/// for the main thread only.
 bool DEVELOPMENT_MODE();
 
 inline constexpr int PlayerMaxLv = 25;

@@ -13,8 +13,8 @@ namespace
 
 Picture IconOfPackAbove(int value, ResourceShopItem::Type type, int ResourceShopItem::*amount)
 {
-    const ResourceShopItem* pack = First(
-        ResourceShopItem::GetAll([&](const ResourceShopItem& item) { return item.type == type && item.*amount > value; }));
+    const ResourceShopItem* pack = First(ResourceShopItem::GetAll(
+        [&](const ResourceShopItem& item) { return item.type == type && item.*amount > value; }));
     return pack ? pack->iconSprite() : Picture();
 }
 

@@ -11,9 +11,14 @@ using namespace Utility;
 
 int ResourceTheme::MAX_THEME()
 {
+    return HighestEnabled(Constants::DEVELOPMENT_MODE());
+}
+
+int ResourceTheme::HighestEnabled(bool withTestThemes)
+{
     int highest = 0;
     for (const ResourceTheme* theme : GetAll())
-        if (theme->id > highest && theme->IsEnabled())
+        if (theme->id > highest && (theme->_enabled == "true" || (withTestThemes && theme->_enabled == "test")))
             highest = theme->id;
     return highest;
 }
@@ -35,11 +40,6 @@ void ResourceTheme::Init(XmlElement element)
         for (const XmlElement amount : entry.children())
             reward.datas.emplace_back(amount.name(), Utility::ToInt(amount.text()));
     }
-}
-
-bool ResourceTheme::IsEnabled() const
-{
-    return _enabled == "true" || (_enabled == "test" && Constants::DEVELOPMENT_MODE());
 }
 
 } // namespace ox

@@ -30,13 +30,14 @@ public:
     std::string fogPrefab;
 
     /// The highest enabled theme; themes are played from 1 up to it. Test themes count in development mode.
+    /// Main thread only, as it reads the settings of the build.
     static int MAX_THEME();
+    /// The same for any thread.
+    static int HighestEnabled(bool withTestThemes);
 
     void Init(XmlElement element) override;
 
 private:
-    bool IsEnabled() const;
-
     /// "true", "test", or anything else for a theme that is switched off.
     std::string _enabled;
 };
