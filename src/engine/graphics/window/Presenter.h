@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/graphics/render/Frame.h"
+
+#include <memory>
+
+struct SDL_Window;
+
+namespace ox
+{
+
+/// Puts frames into a window.
+class Presenter
+{
+public:
+    /// Null when the machine has no accelerated renderer, or SDL_RENDER_DRIVER says "software".
+    static std::unique_ptr<Presenter> OnGpu(SDL_Window* window);
+    static std::unique_ptr<Presenter> InSoftware(SDL_Window* window);
+
+    virtual ~Presenter() = default;
+
+    virtual Vec2Int pixelSize() const = 0;
+    /// Outside `changed`, the frame is the same as the one before.
+    virtual void Present(const Frame& frame, const Rect& changed) = 0;
+    /// For when the device has lost its textures.
+    virtual void ForgetTextures() {}
+};
+
+} // namespace ox
