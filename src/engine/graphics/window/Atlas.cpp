@@ -74,7 +74,8 @@ Atlas::Shelf& Atlas::AddShelf(int height)
 
 SDL_Texture* Atlas::AddTexture(Vec2Int size)
 {
-    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+    SDL_Texture* texture =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
     SDL_SetTextureBlendMode(texture, blendMode());
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     _textures.emplace_back(texture, SDL_DestroyTexture);

@@ -74,7 +74,8 @@ void PostKeyEvent(const SDL_KeyboardEvent& event)
 {
     const bool down = event.state == SDL_PRESSED;
     const SDL_Keysym& pressed = event.keysym;
-    if (down && ((pressed.sym == SDLK_v && pressed.mod & KMOD_CTRL) || (pressed.sym == SDLK_INSERT && pressed.mod & KMOD_SHIFT)))
+    if (down && ((pressed.sym == SDLK_v && pressed.mod & KMOD_CTRL) ||
+                 (pressed.sym == SDLK_INSERT && pressed.mod & KMOD_SHIFT)))
     {
         Input::PostKey(Key::Paste, true);
         Input::PostKey(Key::Paste, false);

@@ -32,7 +32,8 @@ public:
         const Vec2Int corner = changed.min;
         const Vec2Int size = changed.size();
         const SDL_Rect area{corner.x, corner.y, size.x, size.y};
-        auto* target = static_cast<Uint8*>(surface->pixels) + area.y * surface->pitch + area.x * surface->format->BytesPerPixel;
+        auto* target =
+            static_cast<Uint8*>(surface->pixels) + area.y * surface->pitch + area.x * surface->format->BytesPerPixel;
         SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_XRGB8888, _picture.Row(area.y) + area.x, _picture.pitch(),
                           surface->format->format, target, surface->pitch);
         SDL_UpdateWindowSurfaceRects(_window, &area, 1);
