@@ -141,7 +141,7 @@ def panels():
         ("PanelWood", WOOD, OAK),
         ("PanelParchment", PARCHMENT, CREAM),
         ("Row", "#454f86", "#5f6cab"),
-        ("RowGold", "#7a5f45", GOLD),
+        ("RowGold", "#664c3c", GOLD),
         ("RowGo", "#386a55", GO),
         ("RowDim", "#2a3055", "#363e6b"),
         ("PanelDevil", "#47203a", "#a83a4c"),
@@ -149,7 +149,9 @@ def panels():
         sliced(name, 96, 96, 28, plate(96, 96, 18, colour, rim))
     sliced("Inset", 80, 80, 24, sunken(box(80, 80, 2, 16), NIGHT))
     sliced("InsetParchment", 80, 80, 24, sunken(box(80, 80, 2, 16), "#e6d2a8", "#bfa176"))
-    sliced("Pill", 96, 48, (24, 22, 24, 22), sunken(box(96, 48, 2, 22), NIGHT))
+    sliced(
+        "Pill", 96, 48, (24, 22, 24, 22), line(box(96, 48, 3, 21), HAZE, 5), sunken(box(96, 48, 4, 20), NIGHT, ink=2)
+    )
     sliced("Shade", 64, 64, 20, fill(box(64, 64, 0, 16), NIGHT, 0.72))
     sliced("Tooltip", 80, 80, 24, flat(box(80, 80, 2, 16), NIGHT), line(box(80, 80, 5, 13), "#c9a558", 3))
     save(
@@ -297,6 +299,7 @@ def tabs_and_bars():
         180,
         140,
         28,
+        fill(rect(0, 0, 180, 140), INK),
         flat(chosen, GOLD),
         flat(rect(8, 9, 164, 160, 12), downward("#6a8be0", "#3b4a94"), 2),
         glow(90, 60, 70, CREAM, 0.35, 50),

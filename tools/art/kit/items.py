@@ -1,8 +1,43 @@
 """Item icons, on a 64 by 64 grid. Weapons stand upright: the game tilts them."""
 
 import icons
-from draw import fill, flat, glow, join, line, mirrored, oval, place, polygon, polar, rect, rod, save, solid, star, twinkle
-from palette import (AMBER, BRONZE, CREAM, GO, GOLD, INK, MANA, OAK, PARCHMENT, RARE, STEEL, TEAL, WARN, WHITE, WOOD, light, shade)
+from draw import (
+    fill,
+    flat,
+    glow,
+    join,
+    line,
+    mirrored,
+    oval,
+    place,
+    polygon,
+    polar,
+    rect,
+    rod,
+    save,
+    solid,
+    star,
+    twinkle,
+)
+from palette import (
+    AMBER,
+    BRONZE,
+    CREAM,
+    GO,
+    GOLD,
+    INK,
+    MANA,
+    OAK,
+    PARCHMENT,
+    RARE,
+    STEEL,
+    TEAL,
+    WARN,
+    WHITE,
+    WOOD,
+    light,
+    shade,
+)
 
 # The material and the trim of each tier.
 TIERS = ((STEEL, BRONZE), ("#62b8f5", STEEL), ("#b97ff0", GOLD), (GOLD, WARN))
@@ -23,7 +58,9 @@ def sword(metal, trim):
 
 
 def axe(metal, trim):
-    blade = solid("M29 15q-9 0-14-8q-16 18 0 36q5-9 14-9z", metal, line("M13 12q-9 13 0 26", light(metal, 0.7), 4), depth=2)
+    blade = solid(
+        "M29 15q-9 0-14-8q-16 18 0 36q5-9 14-9z", metal, line("M13 12q-9 13 0 26", light(metal, 0.7), 4), depth=2
+    )
     return join(rod("M32 8v50", OAK, 5), mirrored(32, blade), solid(rect(26, 15, 12, 19, 4), trim, depth=1.5))
 
 
@@ -45,27 +82,42 @@ def wand(metal, trim):
 
 def bow(metal, trim):
     limbs = "M45 6q-5 1-8 4q-19 6-19 22t19 22q3 3 8 4"
-    return join(line("M42 9v46", INK, 5), line("M42 9v46", CREAM, 1.8), rod(limbs, metal, 6),
-                solid(rect(12, 25, 12, 14, 4), trim, depth=1.5))
+    return join(
+        line("M42 9v46", INK, 5),
+        line("M42 9v46", CREAM, 1.8),
+        rod(limbs, metal, 6),
+        solid(rect(12, 25, 12, 14, 4), trim, depth=1.5),
+    )
 
 
 def spear(metal, trim):
     return join(
         rod("M32 32v27", OAK, 4.5),
         solid("M34 35q10-2 19 5l-7 3l4 7q-8-4-16-3z", trim, depth=1.5),
-        solid("M32 2q13 15 12 20l-12 12l-12-12q-1-5 12-20z", metal, fill("M32 0h14v36h-14z", shade(metal, 0.16)), depth=1.5),
+        solid(
+            "M32 2q13 15 12 20l-12 12l-12-12q-1-5 12-20z",
+            metal,
+            fill("M32 0h14v36h-14z", shade(metal, 0.16)),
+            depth=1.5,
+        ),
         solid(rect(25, 30, 14, 7, 3), trim, depth=1),
     )
 
 
 def shield(metal, trim):
     face = "M32 13q8 4 17 5v12q0 15-17 23q-17-8-17-23v-12q9-1 17-5z"
-    return join(solid(icons.SHIELD, trim, depth=2), solid(face, metal, depth=3, ink=2), flat(twinkle(32, 32, 12), CREAM, 2))
+    return join(
+        solid(icons.SHIELD, trim, depth=2), solid(face, metal, depth=3, ink=2), flat(twinkle(32, 32, 12), CREAM, 2)
+    )
 
 
 def armor(metal, trim):
     return join(
-        solid("M23 10q9 8 18 0l9 5v18q-5 6-4 13l3 10q-17 7-34 0l3-10q1-7-4-13v-18z", metal, line("M32 18v26", shade(metal, 0.35), 2)),
+        solid(
+            "M23 10q9 8 18 0l9 5v18q-5 6-4 13l3 10q-17 7-34 0l3-10q1-7-4-13v-18z",
+            metal,
+            line("M32 18v26", shade(metal, 0.35), 2),
+        ),
         solid(rect(16, 43, 32, 7, 3), trim, depth=1),
         mirrored(32, flat("M8 17l-2-11l10 5z", CREAM, 2.5), solid("M22 10q-18-1-18 19q15 2 18-19z", trim, depth=2)),
     )
@@ -76,7 +128,10 @@ def equipment():
     for family in (sword, axe, staff, wand, bow, spear, shield, armor):
         for tier, (metal, trim) in enumerate(TIERS, 1):
             halo = glow(32, 32, 32, light(GOLD), 0.9) if tier == len(TIERS) else ""
-            glints = [flat(twinkle(x, y, size), WHITE, 1.5) for x, y, size in ((55, 53, 7), (8, 54, 6), (55, 9, 7))[: tier - 1]]
+            glints = [
+                flat(twinkle(x, y, size), WHITE, 1.5)
+                for x, y, size in ((55, 53, 7), (8, 54, 6), (55, 9, 7))[: tier - 1]
+            ]
             drawings[f"{family.__name__.title()}_{tier}"] = [halo, family(metal, trim), glints]
     return drawings
 
@@ -84,7 +139,9 @@ def equipment():
 def purse(coins):
     silver = icons.coin(STEEL, twinkle(32, 32, 15))
     spots = ((52, 52), (12, 53), (10, 41), (55, 39))
-    return join(shrunk(32, 33, 0.8 + coins * 0.05, icons.pouch()), [shrunk(x, y, 0.34, silver) for x, y in spots[:coins]])
+    return join(
+        shrunk(32, 33, 0.8 + coins * 0.05, icons.pouch()), [shrunk(x, y, 0.34, silver) for x, y in spots[:coins]]
+    )
 
 
 def horn(colour):
@@ -97,8 +154,12 @@ def horn(colour):
 
 def mirror(colour):
     sheen = line("M20 30l16-17M29 33l12-13", WHITE, 3.5, 0.9)
-    return icons.turned(20, rod("M32 46v13", colour, 6), solid(oval(32, 24, 19, 22), colour, depth=2),
-                        solid(oval(32, 24, 13, 16), "#bfe8f7", sheen, depth=2, ink=2))
+    return icons.turned(
+        20,
+        rod("M32 46v13", colour, 6),
+        solid(oval(32, 24, 19, 22), colour, depth=2),
+        solid(oval(32, 24, 13, 16), "#bfe8f7", sheen, depth=2, ink=2),
+    )
 
 
 def tome(colour):
@@ -117,7 +178,9 @@ def instants():
             solid(oval(32, 48, 29, 11), CREAM, depth=2),
             rod("M40 26l12-11", CREAM, 5),
             [flat(oval(x, y, 4.5), CREAM, 2.5) for x, y in ((52, 10), (57, 16))],
-            solid("M45 22c6 12-2 28-19 28c-22 0-22-28-2-31q12-2 21 3z", "#d9803f", line("M20 29l5 6M28 26l5 6", WOOD, 2.5)),
+            solid(
+                "M45 22c6 12-2 28-19 28c-22 0-22-28-2-31q12-2 21 3z", "#d9803f", line("M20 29l5 6M28 26l5 6", WOOD, 2.5)
+            ),
         ],
         "LuckyStar": [
             solid(star(32, 34, 30, 17), GOLD),
@@ -126,20 +189,30 @@ def instants():
         ],
     }
     for tier, colour in enumerate((GO, MANA, RARE), 1):
-        drawings |= {f"Purse_{tier}": purse(2 * tier - 2), f"Horn_{tier}": horn(colour), f"Mirror_{tier}": mirror(colour),
-                     f"Tome_{tier}": tome(colour)}
+        drawings |= {
+            f"Purse_{tier}": purse(2 * tier - 2),
+            f"Horn_{tier}": horn(colour),
+            f"Mirror_{tier}": mirror(colour),
+            f"Tome_{tier}": tome(colour),
+        }
     return drawings
 
 
 def rune(colour, sign):
     stone = polygon(polar(32, 32, 30, angle) for angle in range(30, 390, 60))
-    return join(solid(stone, shade(colour, 0.3), glow(32, 32, 27, colour, 1), depth=3), rod(sign, light(colour, 0.85), 4.5, 2))
+    return join(
+        solid(stone, shade(colour, 0.3), glow(32, 32, 27, colour, 1), depth=3), rod(sign, light(colour, 0.85), 4.5, 2)
+    )
 
 
 def portal(colour, arrow):
     swirl = line("M32 38q8-1 3-5q-14-3-17 5q3 9 20 7q12-3 10-10", light(colour, 0.6), 3)
-    return join(solid(oval(32, 38, 29, 21), colour, depth=2), flat(oval(32, 38, 22, 14), shade(colour, 0.65), 2), swirl,
-                solid(arrow, CREAM, depth=1.5))
+    return join(
+        solid(oval(32, 38, 29, 21), colour, depth=2),
+        flat(oval(32, 38, 22, 14), shade(colour, 0.65), 2),
+        swirl,
+        solid(arrow, CREAM, depth=1.5),
+    )
 
 
 def tile_buffs():

@@ -2,9 +2,45 @@
 
 import icons
 import items
-from draw import fill, flat, glow, inside, join, line, mirrored, oval, place, puff, rect, rod, save, solid, star, twinkle
+from draw import (
+    fill,
+    flat,
+    glow,
+    inside,
+    join,
+    line,
+    mirrored,
+    oval,
+    place,
+    puff,
+    rect,
+    rod,
+    save,
+    solid,
+    star,
+    twinkle,
+)
 from items import shrunk
-from palette import (AMBER, CREAM, GO, GOLD, INK, MANA, NIGHT, OAK, PARCHMENT, PINK, RARE, STEEL, TEAL, WARN, WHITE, WOOD, light, shade)
+from palette import (
+    AMBER,
+    CREAM,
+    GO,
+    GOLD,
+    INK,
+    MANA,
+    NIGHT,
+    OAK,
+    PARCHMENT,
+    PINK,
+    RARE,
+    STEEL,
+    TEAL,
+    WARN,
+    WHITE,
+    WOOD,
+    light,
+    shade,
+)
 
 ICE = "#bfeafc"
 VENOM = "#9fd84a"
@@ -23,18 +59,27 @@ def snowflake():
 
 
 def bell():
-    return join(rod(oval(32, 10, 4), GOLD, 3, 2.5), flat(oval(32, 53, 6), AMBER),
-                solid("M32 12c22 0 12 26 23 34q2 5-4 5h-38q-6 0-4-5c11-8 1-34 23-34z", GOLD, line("M12 42h40", AMBER, 3)))
+    return join(
+        rod(oval(32, 10, 4), GOLD, 3, 2.5),
+        flat(oval(32, 53, 6), AMBER),
+        solid("M32 12c22 0 12 26 23 34q2 5-4 5h-38q-6 0-4-5c11-8 1-34 23-34z", GOLD, line("M12 42h40", AMBER, 3)),
+    )
 
 
 def arrow():
-    return join(rod("M32 16v40", OAK, 3, 2), flat("M32 3l7 15h-14z", STEEL, 2.5), flat("M32 46l6 5v10l-6-5l-6 5v-10z", CREAM, 2.5))
+    return join(
+        rod("M32 16v40", OAK, 3, 2),
+        flat("M32 3l7 15h-14z", STEEL, 2.5),
+        flat("M32 46l6 5v10l-6-5l-6 5v-10z", CREAM, 2.5),
+    )
 
 
 def paw(colour):
     toes = ((11, 29), (24, 16), (40, 16), (53, 29))
-    return join([solid(oval(x, y, 6.5, 8.5), colour, depth=2) for x, y in toes],
-                solid("M32 29c10 0 12 8 17 14c5 14-10 14-17 11c-7 3-22 3-17-11c5-6 7-14 17-14z", colour, depth=3))
+    return join(
+        [solid(oval(x, y, 6.5, 8.5), colour, depth=2) for x, y in toes],
+        solid("M32 29c10 0 12 8 17 14c5 14-10 14-17 11c-7 3-22 3-17-11c5-6 7-14 17-14z", colour, depth=3),
+    )
 
 
 def crescent(colour):
@@ -42,7 +87,10 @@ def crescent(colour):
 
 
 def leaf():
-    return join(solid("M12 52c-10-30 14-44 43-43c1 29-13 53-43 43z", "#8fd862"), line("M7 57l36-36M24 40v-13M30 34h13", INK, 2.5))
+    return join(
+        solid("M12 52c-10-30 14-44 43-43c1 29-13 53-43 43z", "#8fd862"),
+        line("M7 57l36-36M24 40v-13M30 34h13", INK, 2.5),
+    )
 
 
 def bear():
@@ -79,7 +127,10 @@ def hero_skills():
         "Fireball": ("#c8502f", icons.turned(50, icons.flame(AMBER), scale=1.08)),
         "Volley": (GO, [shrunk(32 + shift, 32 + shift, 0.9, arrow(), turn=45) for shift in (-12, 0, 12)]),
         "Skewer": (TEAL, [streaks("M8 38l16-16M30 58l14-14"), icons.turned(45, items.spear(STEEL, GOLD), scale=1.25)]),
-        "Shadowstep": ("#7a4cc0", [fill(puff(32, 44, 22, 11, 7), NIGHT, 0.6), mirrored(32, shrunk(32, 31, 0.95, icons.sword(), turn=38))]),
+        "Shadowstep": (
+            "#7a4cc0",
+            [fill(puff(32, 44, 22, 11, 7), NIGHT, 0.6), mirrored(32, shrunk(32, 31, 0.95, icons.sword(), turn=38))],
+        ),
         "Frost": (MANA, [streaks("M3 18h14M0 32h10M3 46h14"), shrunk(38, 32, 0.92, snowflake())]),
         "Quickstep": (PINK, note),
         "WindUp": ("#b8862e", [shrunk(26, 38, 0.85, icons.gear()), shrunk(49, 15, 0.5, icons.gear(), turn=20)]),
@@ -91,20 +142,37 @@ def hero_skills():
 
 def monster_skills():
     drop = "M32 4c10 15 20 24 20 36a20 20 0 0 1-40 0c0-12 10-21 20-36z"
-    root = solid("M22 62q10-16-2-28q-4-16 14-31q-4 16 4 26q10 14 4 33z", OAK, line("M31 34q6 10 3 20", WOOD, 2), depth=3)
+    root = solid(
+        "M22 62q10-16-2-28q-4-16 14-31q-4 16 4 26q10 14 4 33z", OAK, line("M31 34q6 10 3 20", WOOD, 2), depth=3
+    )
     claw = solid("M40 4q-2 34-22 56q6-30 22-56z", CREAM, depth=1, ink=2.5)
     return {
         "Poison": ("#6a4590", [solid(puff(32, 33, 24, 21, 8), VENOM), shrunk(32, 31, 0.58, icons.skull(CREAM))]),
         "Rage": ("#8f2f3c", [icons.flame(WARN), mirrored(32, flat("M17 35l12 6q-9 7-12-6z", GOLD, 2.5))]),
         "Roots": ("#3f6a45", [shrunk(12, 44, 0.6, root, turn=-20), shrunk(52, 44, 0.6, root, turn=20), root]),
         "Ward": (SAND, items.rune(TEAL, "M17 32q15-17 30 0q-15 17-30 0zM32 31.5v1")),
-        "Needles": (SAND, [around(10, flat("M28 20l4-19l4 19z", CREAM, 2)), solid(oval(32, 32, 17), GO, line(oval(32, 32, 7, 17), shade(GO, 0.5), 2))]),
+        "Needles": (
+            SAND,
+            [
+                around(10, flat("M28 20l4-19l4 19z", CREAM, 2)),
+                solid(oval(32, 32, 17), GO, line(oval(32, 32, 7, 17), shade(GO, 0.5), 2)),
+            ],
+        ),
         "Oasis": (SAND, [solid(drop, TEAL), line("M32 31v18M23 40h18", CREAM, 6)]),
-        "Sting": ("#6a4590", [[solid(oval(x, y, 9), WARN, depth=2) for x, y in ((20, 54), (13, 41), (15, 27))],
-                              flat("M38 10q22 4 20 26q-6-11-20-12z", CREAM), solid(oval(30, 17, 13, 11), WARN, depth=3),
-                              shrunk(54, 49, 0.34, solid(drop, VENOM, ink=7))]),
+        "Sting": (
+            "#6a4590",
+            [
+                [solid(oval(x, y, 9), WARN, depth=2) for x, y in ((20, 54), (13, 41), (15, 27))],
+                flat("M38 10q22 4 20 26q-6-11-20-12z", CREAM),
+                solid(oval(30, 17, 13, 11), WARN, depth=3),
+                shrunk(54, 49, 0.34, solid(drop, VENOM, ink=7)),
+            ],
+        ),
         "Swarm": (SAND, scarab()),
-        "Cleave": ("#4a5478", [fill("M4 30q20-34 56-16q-34-4-56 16z", WHITE, 0.8), shrunk(34, 35, 0.95, items.axe(STEEL, WARN), turn=35)]),
+        "Cleave": (
+            "#4a5478",
+            [fill("M4 30q20-34 56-16q-34-4-56 16z", WHITE, 0.8), shrunk(34, 35, 0.95, items.axe(STEEL, WARN), turn=35)],
+        ),
         "Pounce": ("#4a5478", [place(shift, 0, claw) for shift in (-13, 3, 19)]),
         "Snowflake": (ROYAL, snowflake()),
         "Raise": ("#4b3578", [shrunk(32, 30, 1, icons.flame(TEAL)), shrunk(32, 41, 0.68, icons.skull(CREAM))]),
@@ -123,12 +191,26 @@ def synergies():
 
 
 def badge(outline, face, rim, colour, emblem, scale):
-    return join(solid(outline, rim, depth=1.5), flat(face, shade(colour, 0.3), 1.5),
-                inside(face, glow(27, 24, 42, light(colour, 0.25), 1), shrunk(32, 32, scale, emblem)))
+    return join(
+        solid(outline, rim, depth=1.5),
+        flat(face, shade(colour, 0.3), 1.5),
+        inside(face, glow(27, 24, 42, light(colour, 0.25), 1), shrunk(32, 32, scale, emblem)),
+    )
 
 
 def draw_all():
     for name, (colour, emblem) in (hero_skills() | monster_skills()).items():
-        save(f"SkillIcons/Skill_{name}", 64, 64, badge(rect(1.5, 1.5, 61, 61, 13), rect(5, 5, 54, 54, 10), light(colour, 0.3), colour, emblem, 0.78))
+        save(
+            f"SkillIcons/Skill_{name}",
+            64,
+            64,
+            badge(rect(1.5, 1.5, 61, 61, 13), rect(5, 5, 54, 54, 10), light(colour, 0.3), colour, emblem, 0.78),
+        )
     for number, (colour, emblem) in enumerate(synergies(), 1):
-        save(f"SynergyIcons/Synergy_{number}", 48, 48, badge(oval(32, 32, 30), oval(32, 32, 25), GOLD, colour, emblem, 0.66), view=(0, 0, 64, 64))
+        save(
+            f"SynergyIcons/Synergy_{number}",
+            48,
+            48,
+            badge(oval(32, 32, 30), oval(32, 32, 25), GOLD, colour, emblem, 0.66),
+            view=(0, 0, 64, 64),
+        )

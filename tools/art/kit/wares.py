@@ -34,8 +34,14 @@ def amounts(piece, cloth):
 
 
 def card(colour, emblem):
-    return place(48, 48, solid(rect(-29, -39, 58, 78, 8), GOLD, depth=2), solid(rect(-22, -32, 44, 64, 4), colour, ink=2),
-                 shrunk(0, 0, 0.66, emblem), turn=8)
+    return place(
+        48,
+        48,
+        solid(rect(-29, -39, 58, 78, 8), GOLD, depth=2),
+        solid(rect(-22, -32, 44, 64, 4), colour, ink=2),
+        shrunk(0, 0, 0.66, emblem),
+        turn=8,
+    )
 
 
 def draw_all():
@@ -52,6 +58,9 @@ def draw_all():
     for name, colours in zip(("WoodenChest", "SilverChest", "RoyalChest"), landmarks.CHESTS):
         crowned = name == "RoyalChest"
         wares[name] = place(48, 88, landmarks.chest(*colours, False, crowned), scale=0.37)
-        wares[f"{name}_Up"] = [glow(48, 48, 48, light(GOLD), 1), place(48, 88, landmarks.chest(*colours, True, crowned), scale=0.37)]
+        wares[f"{name}_Up"] = [
+            glow(48, 48, 48, light(GOLD), 1),
+            place(48, 88, landmarks.chest(*colours, True, crowned), scale=0.37),
+        ]
     for name, drawing in wares.items():
         save(f"ShopItems/{name}", 96, 96, drawing)
