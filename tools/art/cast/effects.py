@@ -1,7 +1,7 @@
 """The pictures that arrows, effects and barricades are made of. White ones are tinted by their templates."""
 
 from figure import skull
-from ink import (INK, WHITE, box, cloud, darker, fill, flame, flat, glow, group, heart, leaf, lighter, line, oval, path,
+from ink import (INK, WHITE, beam, cloud, darker, fill, flame, flat, glow, group, heart, leaf, lighter, line, oval, path,
                  polar, polygon, rod, solid, sparkle, star, svg, symmetric)
 from palette import (CREAM, FIRE, GOLD, GREEN, ICE, IRON, PALE_WOOD, PINK, PURPLE, RED, SLATE, STEEL, VENOM, WOOD,
                      YELLOW)
@@ -55,7 +55,8 @@ def _crescent(radius, thickness):
 
 def _tintable():
     puff = cloud(0, 0, 22, 19, 6)
-    rays = group(*(fill(path("M0 10 L7 66 L-7 66 Z").turned(angle), WHITE) for angle in range(0, 360, 36)))
+    rays = group(*(fill(path("M0 0 L6 34 L0 68 L-6 34 Z").scaled(0.75 if angle % 60 else 1).turned(angle), WHITE)
+                   for angle in range(0, 360, 30)))
     runes = group(*(fill(star(*polar(42, angle), 5, 3.5, 2), WHITE) for angle in range(0, 360, 45)))
     return {
         "Glow": glow(0, 0, 50, WHITE, 1),
@@ -64,10 +65,9 @@ def _tintable():
         "Dot": fill(oval(0, 0, 6), WHITE),
         "Burst": fill(star(0, 0, 40, 16, 7), WHITE),
         "Puff": (fill(puff, "#c4c0d4") + fill(puff.at(-3, 5), WHITE)).inside(puff),
-        "Rays": rays.faded(0.6) + glow(0, 0, 50, WHITE),
+        "Rays": rays.faded(0.85) + glow(0, 0, 50, WHITE),
         "Runes": line(oval(0, 0, 50), WHITE, 3.5) + line(oval(0, 0, 34), WHITE, 2) + runes,
-        "Beam": group(*(fill(box(0, height / 2, width, height, width / 2), WHITE).faded(0.3)
-                        for width, height in ((64, 110), (48, 140), (28, 165)))),
+        "Beam": beam(symmetric("M0 160 L38 160 L34 14 Q30 0 0 0")),
         "Up": flat(symmetric("M0 20 L17 2 L8 2 L8 -16 L0 -16"), WHITE),
     }
 
@@ -80,8 +80,8 @@ def _strikes():
     scythe = rod("M26 -34 L14 34", SLATE, 3.4) + solid("M18 36 C-8 48 -36 34 -42 8 Q-16 26 20 22 Z", STEEL)
     return {
         "Slash": flat(_crescent(44, 30).at(4, -26), WHITE, 2.4, "#6a86c8"),
-        "Whirl": group(*(flat(trail.turned(angle), WHITE, 4, "#ff7a70") + fill(trail.scaled(0.68).turned(angle + 50), WHITE).faded(0.55)
-                         for angle in (0, 120, 240))),
+        "Whirl": group(*(flat(trail.turned(angle), WHITE, 4, "#ff7a70") + fill(trail.scaled(0.68).turned(angle + 90), WHITE).faded(0.7)
+                         for angle in (0, 180))),
         "Streak": fill(streak(30), "#4fe0d4").faded(0.75) + fill(streak(15), WHITE),
         "Bolt": glow(0, 10, 40, YELLOW) + flat(bolt, WHITE, 4, GOLD),
         "BoltLine": line(zigzag, YELLOW, 15).faded(0.6) + line(zigzag, WHITE, 5),

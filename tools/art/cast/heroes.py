@@ -5,7 +5,7 @@ from figure import (BARREL, ROBE, TUNIC, Figure, arm, belt, boot, bow, cheeks, c
 from ink import (INK, WHITE, box, cloud, darker, fill, flame, flat, glow, group, heart, leaf, lighter, line, oval, path,
                  rod, solid, sparkle, star, symmetric)
 from palette import (BLUE, CREAM, DARK_SKIN, FIRE, GOLD, GREEN, ICE, IRON, LEATHER, PALE_WOOD, PARCHMENT, PINK, RED, SKIN,
-                     SLATE, STEEL, TAN_SKIN, WOOD, YELLOW)
+                     SLATE, STEEL, WOOD, YELLOW)
 
 BRASS = "#f0b93a"
 FOLIAGE = "#6cbf4a"
@@ -116,16 +116,16 @@ def frost_witch():
 
 
 def bard():
-    rose, curls = "#ff6fa5", "#6b3550"
+    rose, curls = "#ff6fa5", "#b8562e"
     hair = solid(cloud(26, -4, 10, 17, 7), curls, shine=False) + solid(cloud(-6, 14, 26, 9, 9), curls, shine=False)
     feather = solid("M10 26 C16 50 34 54 48 48 Q42 46 42 42 Q36 42 34 37 Q24 28 10 26 Z", WHITE, line("M12 27 Q24 44 40 48", INK, 1.3))
     beret = solid(oval(0, 0, 34, 14).turned(6).at(-3, 24), rose) + flat(oval(15, 26, 4), GOLD, 2)
     wink = eyes(PINK, xs=(-15,)) + line("M10 -2 L2 -6 L10 -9", INK, 2.6)
-    head = solid(cloud(-26, -2, 9, 14, 6), curls, shine=False) + face(wink, laugh(), skin=TAN_SKIN) + hair + feather + beret
+    head = solid(cloud(-26, -2, 9, 14, 6), curls, shine=False) + face(wink, laugh()) + hair + feather + beret
     lute = (rod("M0 8 L0 34", LEATHER, 3.6) + flat(box(0, 37, 9, 10, 2), PALE_WOOD, 2.4)
             + solid(symmetric("M0 19 C7 17 15 4 14 -4 C13 -14 5 -15 0 -15"), "#e8ae62", fill(oval(0, 1, 4.4), INK),
                     line("M-5 -8 L5 -8"), line("M-1.4 -8 L-1.4 19 M1.4 -8 L1.4 19", CREAM, 0.8)))
-    weapon = lute.placed(turn=68) + hand(TAN_SKIN, -23, 6, 4.8) + hand(TAN_SKIN, 12, 2, 4.8)
+    weapon = lute.placed(turn=68) + hand(SKIN, -23, 6, 4.8) + hand(SKIN, 12, 2, 4.8)
     return Figure("Strum", solid(TUNIC, rose, line("M-8 40 L-11 6 M3 40 L3 6 M12 40 L16 6", CREAM, 3.4)), head, weapon,
                   foot=boot(darker(rose)), weapon_at=(-6, 21))
 
@@ -198,10 +198,10 @@ def bear():
             + fill(oval(-11, -7, 5, 3.4), INK) + line("M-17 -14 Q-13 -17 -11 -12 Q-8 -18 -3 -14", INK, 1.8)
             + eyes(GREEN, (-19, 6), 2, 0.8) + frown(9))
     claws = flat(sum((leaf(x, 24, 11, 6, -x * 2) for x in (0, 7)), leaf(-7, 24, 11, 6, 14)), CREAM, 1.8)
-    fist = (claws + solid(box(0, 10, 21, 36, 10), fur)).placed(turn=112)
+    fist = (claws + solid(box(0, 10, 21, 36, 10), fur, shine=False)).placed(turn=158)
     body = (solid(BARREL.scaled(1.42, 1.4), fur, fill(oval(-7, 27, 18, 17), muzzle))
             + solid(oval(0, 0, 10, 18).turned(16).at(30, 34), fur, shine=False) + _leaf_mantle(58, 10))
-    return Figure("Swing", body, head, fist, foot=paw(fur, 1.3), head_at=(-4, 76), weapon_at=(-22, 42), stance=16, shadow_scale=1.35)
+    return Figure("Slam", body, head, fist, foot=paw(fur, 1.3), head_at=(-4, 76), weapon_at=(-27, 45), stance=16, shadow_scale=1.35)
 
 
 def dummy():

@@ -262,6 +262,13 @@ def glow(x, y, radius, color, opacity=0.8):
                (x - radius, y - radius, x + radius, y + radius))
 
 
+def beam(shape):
+    """White light that fades towards the top of a shape."""
+    fade = ('<linearGradient id="beam" x2="0" y2="1"><stop stop-color="#fff" stop-opacity="0"/>'
+            '<stop offset="1" stop-color="#fff" stop-opacity="0.6"/></linearGradient>\n')
+    return Art(fade) + fill(shape, "url(#beam)")
+
+
 def svg(art, frame=None, scale=WORLD_UNITS_PER_STEP, pivot=True):
     """A picture file of the art, cropped to it unless a frame is given. Its pivot is the point (0, 0)."""
     left, bottom, right, top = frame or _whole_units(art.bounds)

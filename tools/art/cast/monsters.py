@@ -24,7 +24,7 @@ def _spots(color, *spots):
 
 
 def slime():
-    ooze = "#5f9468"
+    ooze = "#3f8a76"
     sprout = rod("M0 24 Q2 32 0 36", "#7fae4a", 1.6) + solid(leaf(0, 35, 17, 12, 60) + leaf(0, 35, 20, 14, -48), "#8fc04e", shine=False)
     blob = solid("M0 28 C22 28 29 6 31 -10 C42 -22 26 -24 18 -22 Q0 -26 -18 -22 C-32 -25 -40 -20 -31 -10 C-29 6 -22 28 0 28 Z", ooze,
                  _spots(lighter(ooze, 0.25), (17, 4, 4), (21, -7, 2.4), (12, 14, 2)))
