@@ -166,15 +166,15 @@ TEST_F(SceneTest, TheLoaderRefusesWhatItDoesNotKnowAndLeavesNothingBehind)
     for (const auto& [xml, message] : cases)
     {
         const auto build = [&] { Build(xml); };
-        EXPECT_THAT(build,
-                    testing::ThrowsMessage<ContentError>(HasSubstr(message)));
+        EXPECT_THAT(build, testing::ThrowsMessage<ContentError>(HasSubstr(message)));
         EXPECT_EQ(Scene::root().childCount(), 0) << xml;
     }
 }
 
 TEST_F(SceneTest, RectanglesFollowAnchorsAndMargins)
 {
-    Build(R"(<Node at="100 100" size="200 100"><Node name="Bar" anchor="fill-top" size="0 20" margin="10 0 30 0"/></Node>)");
+    Build(
+        R"(<Node at="100 100" size="200 100"><Node name="Bar" anchor="fill-top" size="0 20" margin="10 0 30 0"/></Node>)");
     EXPECT_EQ(Find("Bar").worldRect(), (Rect{{10, 130}, {170, 150}}));
 }
 
