@@ -47,20 +47,26 @@ def _template(name, figure):
         return (right - left) * (top - bottom)
 
     pieces = figure.pieces()
-    joints = " ".join(f'{node[0].lower()}{node[1:]}="{number(x * WORLD_UNITS_PER_STEP)} {number(y * WORLD_UNITS_PER_STEP)}"'
-                      for node, _, _, (x, y) in pieces)
+    joints = " ".join(
+        f'{node[0].lower()}{node[1:]}="{number(x * WORLD_UNITS_PER_STEP)} {number(y * WORLD_UNITS_PER_STEP)}"'
+        for node, _, _, (x, y) in pieces
+    )
     largest_first = sorted(pieces, key=lambda piece: (piece[0] not in ("Head", "Body"), -area(piece)))
-    return (f'  <Template name="Characters/{name}">\n'
-            f'    <Use template="Rigs/Figure" art="Characters/{name}" motion="{figure.motion}" shadowScale="{figure.shadow_scale}"\n'
-            f'         {joints}\n'
-            f'         pieces="{" ".join("#" + piece[0] for piece in largest_first)}"/>\n'
-            f'  </Template>\n')
+    return (
+        f'  <Template name="Characters/{name}">\n'
+        f'    <Use template="Rigs/Figure" art="Characters/{name}" motion="{figure.motion}" shadowScale="{figure.shadow_scale}"\n'
+        f"         {joints}\n"
+        f'         pieces="{" ".join("#" + piece[0] for piece in largest_first)}"/>\n'
+        f"  </Template>\n"
+    )
 
 
 def libraries():
     """The template files, as pairs of name and file text."""
     for file, cast in CASTS.items():
         templates = "".join(_template(name, draw()) for name, draw in cast.items())
-        yield f"Characters/{file}", ('<?xml version="1.0" encoding="utf-8"?>\n'
-                                     "<!-- Written by tools/art/cast. A character drawn by hand goes in a file of its own. -->\n"
-                                     f"<Library>\n{templates}</Library>\n")
+        yield f"Characters/{file}", (
+            '<?xml version="1.0" encoding="utf-8"?>\n'
+            "<!-- Written by tools/art/cast. A character drawn by hand goes in a file of its own. -->\n"
+            f"<Library>\n{templates}</Library>\n"
+        )
