@@ -66,7 +66,9 @@ void Engine::Step(float realSeconds)
     Scene::RunUpdates();
     Layout::RebuildAll();
     Tasks::ResumeAtEndOfFrame();
-    Scene::FinishFrame();
+    // What is drawn next must show neither the gaps of destroyed rows nor a new scene in disorder.
+    if (Scene::FinishFrame())
+        Layout::RebuildAll();
     Preferences::Flush();
     Audio::Update(realSeconds);
 }

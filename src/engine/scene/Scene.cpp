@@ -117,12 +117,14 @@ void Scene::RunStep(void (Component::*step)())
             Log::Guard([=] { (component->*step)(); });
 }
 
-void Scene::FinishFrame()
+bool Scene::FinishFrame()
 {
+    const bool changesTree = !State().doomed.empty() || State().nextName;
     DestroyPending();
     if (State().nextName)
         Log::Guard(LoadPending);
     CompactRunning();
+    return changesTree;
 }
 
 void Scene::DestroyLater(Node& node)

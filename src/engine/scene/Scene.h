@@ -29,7 +29,8 @@ public:
     // The frame loop's side, in the order of a frame.
     static void NotifyFocus(bool focused);
     static void RunUpdates();
-    static void FinishFrame();
+    /// True when it destroyed nodes or loaded a scene.
+    static bool FinishFrame();
     static void TearDown();
 
 private:
