@@ -15,6 +15,11 @@ struct Cameras
     std::vector<Ref<Camera>> all;
 };
 
+float ScaleFor(float orthographicSize)
+{
+    return Screen::BaseHeight / 2 / orthographicSize;
+}
+
 } // namespace
 
 Camera* Camera::main()
@@ -41,6 +46,11 @@ Vec2 Camera::WorldToScreen(Vec2 worldPoint) const
     return View().Point(worldPoint);
 }
 
+float Camera::restingScale() const
+{
+    return ScaleFor(_restingSize);
+}
+
 void Camera::Bind(Binder& bind)
 {
     if (bind.Optional("orthographicSize", orthographicSize) && orthographicSize <= 0)
@@ -53,11 +63,19 @@ void Camera::OnEnable()
     auto& cameras = Process::Get<Cameras>().all;
     std::erase_if(cameras, [this](const Ref<Camera>& camera) { return !camera || camera.Get() == this; });
     cameras.insert(cameras.begin(), this);
+    _restingSize = _lastSize = orthographicSize;
+}
+
+void Camera::LateUpdate()
+{
+    if (orthographicSize == _lastSize)
+        _restingSize = orthographicSize;
+    _lastSize = orthographicSize;
 }
 
 Affine Camera::View() const
 {
-    const float scale = Screen::BaseHeight / 2 / orthographicSize;
+    const float scale = ScaleFor(orthographicSize);
     return {{scale, 0}, {0, scale}, Screen::size() / 2.0f - Vec2(node().position()) * scale};
 }
 

@@ -25,13 +25,21 @@ public:
     Vec2 ScreenToWorld(Vec2 screenPoint) const;
     Vec2 WorldToScreen(Vec2 worldPoint) const;
 
+    /// Screen points to a world unit when the size last stood still. Sprites are rasterised for this scale, so that
+    /// they are sharp at rest and are not made anew in every frame of a zoom.
+    float restingScale() const;
+
     void Bind(Binder& bind) override;
 
 protected:
     void OnEnable() override;
+    void LateUpdate() override;
 
 private:
     Affine View() const;
+
+    float _lastSize = 0;
+    float _restingSize = 0;
 };
 
 } // namespace ox

@@ -80,7 +80,9 @@ class Collector
 public:
     std::vector<DisplayItem> Collect()
     {
-        const DisplayItem top{.toScreen = Camera::MainView(), .rect = Scene::root().rect(), .clip = _screen};
+        DisplayItem top{.toScreen = Camera::MainView(), .rect = Scene::root().rect(), .clip = _screen};
+        if (const Camera* camera = Camera::main())
+            top.restingScale = camera->restingScale();
         for (const Node* node : Scene::root().children())
             if (node->IsActive())
                 Visit(*node, top, false);
@@ -120,7 +122,10 @@ private:
         if (isNested && canvas.sortingOrder == 0)
             return;
         if (!isNested && canvas.space == Canvas::Space::Screen)
+        {
             state.toScreen = canvas.node().localToWorld();
+            state.restingScale = 1;
+        }
         state.sortingOrder = canvas.sortingOrder;
         state.depth = state.toScreen.z;
         state.clip = _screen;

@@ -19,6 +19,8 @@ struct DisplayItem
     Rect rect;
     /// What the screen and its masks leave, in screen points.
     Rect clip;
+    /// Screen points to a unit, leaving out the scales of nodes.
+    float restingScale = 1;
     /// 0 for one that only catches the pointer.
     float alpha = 1;
     bool blocksRaycasts = true;

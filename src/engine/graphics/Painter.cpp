@@ -14,6 +14,8 @@ namespace
 
 constexpr float MaxBitmapSide = 4000;
 constexpr float MaxBitmapPixels = 6e6f;
+constexpr float MinZoom = 1e-3f;
+constexpr float MaxZoom = 16;
 /// How far a bitmap may be enlarged before a denser one is made, and reduced before a coarser one is.
 constexpr float MaxEnlargement = 1.16f;
 constexpr float MaxReduction = 0.55f;
@@ -23,11 +25,12 @@ constexpr float PixelSlack = 0.01f;
 /// The zoom to rasterise at for a given one: ... 1/4, 1/2, 1, 1.41, 2, 2.83 ...
 float ZoomStep(float zoom)
 {
+    zoom = Clamp(zoom, MinZoom, MaxZoom);
     if (zoom > MaxEnlargement)
         return std::exp2(std::ceil(2 * std::log2(zoom / MaxEnlargement)) / 2);
     if (zoom > MaxReduction)
         return 1;
-    return std::exp2(std::ceil(std::log2(std::max(zoom, 1e-4f) / (2 * MaxReduction))));
+    return std::exp2(std::ceil(std::log2(zoom / (2 * MaxReduction))));
 }
 
 bool HasSameShape(Vec2 a, Vec2 b)
@@ -83,7 +86,7 @@ void AddSwept(std::vector<Patch>& patches, const Patch& whole, float sweep)
 } // namespace
 
 Painter::Painter(Frame& frame, const Affine& screenToPixels, const DisplayItem& item)
-    : _frame(&frame), _pixelsPerPoint(screenToPixels.xAxis.x), _alpha(item.alpha)
+    : _frame(&frame), _restingDensity(screenToPixels.xAxis.x * item.restingScale), _alpha(item.alpha)
 {
     const Rect clip = BoundsOf(CornersOf(item.clip, screenToPixels));
     _clip = Intersection({SnapToPixel(clip.min), SnapToPixel(clip.max)}, {Vec2(0), frame.size});
@@ -157,9 +160,9 @@ void Painter::SetTransform(const Affine& toPixels)
 {
     _toPixels = toPixels;
     const Vec2 scale(Length(toPixels.xAxis), Length(toPixels.yAxis));
-    const auto [least, most] = std::minmax({scale.x / _pixelsPerPoint, scale.y / _pixelsPerPoint});
+    const auto [least, most] = std::minmax({scale.x / _restingDensity, scale.y / _restingDensity});
     // Squashing or stretching along one axis alone, as in a card's flip or a beam, changes nothing.
-    _density = _pixelsPerPoint * ZoomStep(Clamp(1.0f, least, most));
+    _density = _restingDensity * ZoomStep(Clamp(1.0f, least, most));
 
     const auto isExact = [this](float axis) { return std::abs(std::abs(axis) / _density - 1) < 1e-4f; };
     _isAligned =

@@ -64,7 +64,8 @@ private:
     std::uint32_t Tint(Color color) const;
 
     Frame* _frame;
-    float _pixelsPerPoint;
+    /// Pixels to a unit for a node that is not scaled.
+    float _restingDensity;
     Rect _clip;
     float _alpha;
     Affine _toPixels;

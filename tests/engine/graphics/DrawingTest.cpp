@@ -1,0 +1,200 @@
+#include "engine/core/ContentError.h"
+#include "engine/core/Process.h"
+#include "engine/graphics/Canvas.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/Screen.h"
+#include "engine/graphics/Screenshot.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/Text.h"
+#include "engine/graphics/render/BitmapCache.h"
+#include "engine/graphics/render/SoftwareRenderer.h"
+#include "engine/platform/Content.h"
+#include "engine/platform/Files.h"
+#include "support/EngineFixture.h"
+
+#include <fmt/core.h>
+
+#include <cstring>
+
+namespace ox
+{
+namespace
+{
+
+class DrawingTest : public EngineFixture
+{
+protected:
+    DrawingTest()
+    {
+        Content::SetRoot(dataDir());
+        AddPicture(
+            "Frame", R"(width="40" height="40" data-slice="10 10 10 10")",
+            R"(<rect width="40" height="40" fill="#f00"/><rect x="10" y="10" width="20" height="20" fill="#00f"/>)");
+        AddPicture("Disc", R"(width="40" height="40")", R"(<circle cx="20" cy="20" r="18" fill="#f00"/>)");
+    }
+
+    void AddPicture(const std::string& name, const std::string& attributes, const std::string& drawing)
+    {
+        Files::WriteSafely(dataDir() + "/Pictures/" + name + ".svg",
+                           fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}>{}</svg>)", attributes, drawing));
+    }
+
+    /// The colours, as three hex digits each, at points counted from the middle of the screen.
+    static std::string ColorsAt(std::initializer_list<Vec2> points)
+    {
+        const Screenshot shot = Screenshot::Take();
+        std::string colors;
+        for (const Vec2 point : points)
+        {
+            const Color color = shot.At(Screen::size() / 2.0f + point);
+            const auto digit = [](float channel) { return std::lround(channel * 15 + 0.1f); };
+            colors += fmt::format("{}{:x}{:x}{:x}", colors.empty() ? "" : " ", digit(color.r), digit(color.g),
+                                  digit(color.b));
+        }
+        return colors;
+    }
+
+    static std::size_t CachedBytes() { return Process::Get<BitmapCache>().bytes(); }
+};
+
+TEST_F(DrawingTest, PicturesAreReadStrictly)
+{
+    BuildOnCanvas(R"(<Image name="Native" sprite="Disc"/> <Image name="Wide" sprite="Disc" anchor="fill"/>)");
+    EXPECT_EQ(Find("Native").size(), Vec2(40));
+    EXPECT_EQ(Find("Wide").size(), Screen::size());
+    EXPECT_FALSE(Picture::Find("disc"));
+
+    for (const char* attributes :
+         {R"(width="4")", R"(width="4cm" height="4")", R"(width="4" height="4" data-slice="1 1")",
+          R"(width="4" height="4" data-slice="3 0 3 0")"})
+    {
+        AddPicture("Bad", attributes, "");
+        EXPECT_THROW(Picture::Find("Bad"), ContentError) << attributes;
+    }
+}
+
+TEST_F(DrawingTest, NineSlicesKeepTheirBordersAndShrinkThemWithoutRoom)
+{
+    BuildOnCanvas(R"(<Image name="Frame" sprite="Frame" size="600 100"/>)");
+    EXPECT_EQ(ColorsAt({{-301, 0}, {-291, 0}, {-289, 0}, {0, 39}, {0, 41}}), "000 f00 00f 00f f00");
+    Find("Frame").SetSize({600, 10});
+    EXPECT_EQ(ColorsAt({{-298, 0}, {0, 4}, {0, 7}}), "f00 f00 000");
+}
+
+TEST_F(DrawingTest, TranslucentSlicesLeaveNoSeamsAtAnyScale)
+{
+    AddPicture("Flat", R"(width="40" height="40" data-slice="9 9 9 9")",
+               R"(<rect width="40" height="40" fill="#fff"/>)");
+    BuildOnCanvas(R"(<Image name="Flat" sprite="Flat" color="#fff8" size="61 61"/>)");
+    Screen::SetPixelSize({607, 1080});
+    for (const float degrees : {0.0f, 17.0f})
+    {
+        Find("Flat").localRotation = degrees;
+        const Screenshot shot = Screenshot::Take();
+        const Affine toScreen = Find("Flat").localToWorld();
+        for (float along = -28; along < 28; along += 0.5f)
+            ASSERT_NEAR(shot.At(toScreen.Point({along, along})).r, 8 / 15.0f, 0.01f) << degrees << " " << along;
+    }
+}
+
+TEST_F(DrawingTest, FillsAndMasksUncoverTheirShare)
+{
+    BuildOnCanvas(R"(<Image name="Image" size="100 100" fill="radial" fillAmount="0.375"/>
+                     <Image at="0 200" size="100 100"><Mask showMaskGraphic="false"/>
+                       <Sprite sprite="Disc" at="50 0"/>
+                     </Image>)");
+    EXPECT_EQ(ColorsAt({{45, 45}, {45, -30}, {30, -45}, {-20, 20}}), "fff fff 000 000");
+    Find<Image>("Image").fill = Image::Fill::FromTop;
+    EXPECT_EQ(ColorsAt({{0, 14}, {0, 11}}), "fff 000");
+    EXPECT_EQ(ColorsAt({{0, 200}, {48, 200}, {52, 200}}), "000 f00 000");
+}
+
+TEST_F(DrawingTest, SpritesFlashAndImagesTurnGray)
+{
+    BuildOnCanvas(R"(<Sprite name="Unit" sprite="Disc"/> <Image sprite="Disc" at="100 0" grayscale="true"/>)");
+    auto& unit = Find<SpriteRenderer>("Unit");
+    unit.flashColor = {0, 0, 1};
+    unit.flashAmount = 0.2f;
+    unit.outline = Color{0, 1, 0};
+    EXPECT_EQ(ColorsAt({{0, 0}, {19, 0}, {19, 19}, {100, 0}}), "c03 0f0 000 555");
+}
+
+TEST_F(DrawingTest, ATextsColourSparesItsMarkupAndOutline)
+{
+    BuildOnCanvas(
+        R"(<Text text="■&lt;color=#0f0>■" fontSize="100" color="#f00" outlineWidth="8" outlineColor="#00f"/>)");
+    EXPECT_EQ(ColorsAt({{-50, 0}, {50, 0}, {50, 44}}), "f00 0f0 00f");
+}
+
+TEST_F(DrawingTest, TweensRasteriseNothingAndOldBitmapsAreForgotten)
+{
+    BuildOnCanvas(R"(<Image name="Window" sprite="Frame" size="300 300"><CanvasGroup/>
+                       <Text name="Label" text="Hello" fontSize="200" outlineWidth="2"/> <Sprite sprite="Disc"/>
+                     </Image>)");
+    Frame::Compose();
+    const std::size_t bytes = CachedBytes();
+    for (float value = 0.6f; value < 1.15f; value += 0.05f)
+    {
+        Find("Window").localScale = Vec2(value);
+        Find("Window").anchoredPosition = Vec2(value * 7);
+        Find<CanvasGroup>("Window").alpha = Find<Text>("Label").color.g = value;
+        Frame::Compose();
+    }
+    EXPECT_EQ(CachedBytes(), bytes);
+
+    for (int number = 10000; number < 10100; ++number)
+    {
+        Find<Text>("Label").text = std::to_string(number);
+        Frame::Compose();
+    }
+    EXPECT_LT(CachedBytes(), 30u << 20);
+}
+
+TEST_F(DrawingTest, RedrawingOnlyWhatChangedGivesTheWholeFrame)
+{
+    BuildOnCanvas(R"(<Image anchor="fill" color="#456"/> <Image name="Frame" sprite="Frame" at="-60 0"/>
+                     <Sprite name="Disc" sprite="Disc" rotation="30"/> <Text name="Label" text="1" at="40 0"/>)");
+    Frame shown = Frame::Compose();
+    const Rect all{Vec2(0), shown.size};
+    Bitmap window(shown.size);
+    RenderInSoftware(shown, all, window);
+    EXPECT_TRUE(IsEmpty(Frame::Compose().ChangedSince(shown)));
+
+    const std::function<void()> changes[] = {[] { Find("Disc").anchoredPosition.y = 30.3f; },
+                                             [] { Find<Text>("Label").text = "22"; },
+                                             [] { Find("Frame").SetActive(false); }};
+    for (const auto& change : changes)
+    {
+        change();
+        const Frame frame = Frame::Compose();
+        const Rect changed = frame.ChangedSince(std::exchange(shown, frame));
+        EXPECT_LT(changed.width(), 100);
+        RenderInSoftware(frame, changed, window);
+
+        Bitmap whole(frame.size);
+        RenderInSoftware(frame, all, whole);
+        EXPECT_EQ(std::memcmp(window.Row(0), whole.Row(0), whole.pitch() * frame.size.y), 0);
+    }
+}
+
+TEST_F(DrawingTest, AWideWindowGetsSideBars)
+{
+    BuildOnCanvas(R"(<Image size="5000 5000"/>)");
+    Screen::SetPixelSize({1000, 640});
+    EXPECT_EQ(Screen::size(), Vec2(720, 1280));
+    EXPECT_EQ(ColorsAt({{-363, 0}, {-357, 0}, {357, 0}, {363, 0}}), "000 fff fff 000");
+}
+
+TEST_F(DrawingTest, ParticlesBurstWhereTheNodeWasPutAndDieOut)
+{
+    BuildOnCanvas(R"(<Particles name="Puff" sprite="Disc" burst="3" lifetime="1 1" endAlpha="1" worldSpace="true"/>)");
+    Find("Puff").anchoredPosition = {100, 0};
+    Step();
+    Find("Puff").anchoredPosition = {200, 0};
+    EXPECT_EQ(ColorsAt({{0, 0}, {100, 0}, {200, 0}}), "000 f00 000");
+    RunFor(1.1f);
+    EXPECT_EQ(ColorsAt({{100, 0}}), "000");
+}
+
+} // namespace
+} // namespace ox
