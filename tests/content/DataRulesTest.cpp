@@ -66,7 +66,8 @@ void ExpectEveryRecordLoaded()
     for (XmlElement record : written)
         if (const auto parent = record.Attribute("Inherit"))
         {
-            const auto found = std::ranges::find(written, parent, [](XmlElement other) { return other.Attribute("ID"); });
+            const auto found =
+                std::ranges::find(written, parent, [](XmlElement other) { return other.Attribute("ID"); });
             EXPECT_TRUE(found != written.end() && found->line() < record.line() && !found->Attribute("Inherit"))
                 << record.file() << ':' << record.line() << ": a parent stands earlier and has no parent itself";
         }
@@ -142,7 +143,8 @@ TEST_F(DataRules, SkillsCarryWhatTheirKindNeeds)
         EXPECT_TRUE(skill->HasValue("MAtkPer"));
         EXPECT_TRUE(skill->atkType != AtkType::Buff || skill->time != 0);
         EXPECT_EQ(skill->HasValue("TickDamagePer"), skill->HasValue("TickTime"));
-        EXPECT_TRUE(!skill->HasValue("ChangeAttackSkill") || ResourceSkill::Get(skill->GetValueInt("ChangeAttackSkill")));
+        EXPECT_TRUE(!skill->HasValue("ChangeAttackSkill") ||
+                    ResourceSkill::Get(skill->GetValueInt("ChangeAttackSkill")));
         EXPECT_EQ(skill->atkType == AtkType::Summon, !skill->summonUnits.empty());
         for (const auto& summon : skill->summonUnits)
         {
@@ -287,8 +289,14 @@ TEST_F(DataRules, BuildingsUnlockTheirEffectsAtLevelsOneFiveAndTen)
 TEST_F(DataRules, TheShopHasTheRowsThatAreLookedUp)
 {
     using enum ResourceShopItem::Type;
-    for (const auto& [id, type] : {std::pair{100, UnitExp}, {110, SelectUnitExp}, {200, Unit}, {300, Gacha},
-                                   {301, Gacha}, {302, Gacha}, {601, Heart}, {602, Heart}})
+    for (const auto& [id, type] : {std::pair{100, UnitExp},
+                                   {110, SelectUnitExp},
+                                   {200, Unit},
+                                   {300, Gacha},
+                                   {301, Gacha},
+                                   {302, Gacha},
+                                   {601, Heart},
+                                   {602, Heart}})
         EXPECT_TRUE(ResourceShopItem::Get(id) && ResourceShopItem::Get(id)->type == type) << id;
 
     const auto goals = ResourceShopItem::GetAll([](const auto& row) { return row.HasValue("MissionKeyStack"); });
@@ -312,7 +320,8 @@ TEST_F(DataRules, MissionsCanBeShownAndPaid)
         ASSERT_THAT(mission->rewards.size(), AnyOf(1u, 2u));
         EXPECT_TRUE(mission->type != Daily || mission->rewards[0].type == "Cash");
         EXPECT_TRUE(mission->type != Unit || IsHero(ResourceUnit::Get(mission->rewards[0].value)));
-        EXPECT_TRUE(mission->showCondition.type != "MissionClear" || ResourceMission::Get(mission->showCondition.value));
+        EXPECT_TRUE(mission->showCondition.type != "MissionClear" ||
+                    ResourceMission::Get(mission->showCondition.value));
         for (const auto& reward : mission->rewards)
             EXPECT_TRUE(reward.type != "Key" || (reward.value >= 300 && reward.value <= 302));
     }
@@ -320,7 +329,8 @@ TEST_F(DataRules, MissionsCanBeShownAndPaid)
     for (int theme = 1; theme <= ResourceTheme::MAX_THEME(); ++theme)
     {
         std::vector<int> eliteLevels;
-        for (int id : ResourceMission::GetAllID([&](const auto& row) { return row.type == Challenge && row.theme == theme; }))
+        for (int id :
+             ResourceMission::GetAllID([&](const auto& row) { return row.type == Challenge && row.theme == theme; }))
             eliteLevels.push_back(id % 100);
         EXPECT_THAT(eliteLevels, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10)) << "Theme " << theme;
     }
