@@ -42,6 +42,7 @@ def pictures():
 
 
 def _template(name, figure):
+
     def area(piece):
         left, bottom, right, top = piece[2].bounds
         return (right - left) * (top - bottom)
@@ -49,16 +50,14 @@ def _template(name, figure):
     pieces = figure.pieces()
     joints = " ".join(
         f'{node[0].lower()}{node[1:]}="{number(x * WORLD_UNITS_PER_STEP)} {number(y * WORLD_UNITS_PER_STEP)}"'
-        for node, _, _, (x, y) in pieces
-    )
+        for node, _, _, (x, y) in pieces)
     largest_first = sorted(pieces, key=lambda piece: (piece[0] not in ("Head", "Body"), -area(piece)))
     return (
         f'  <Template name="Characters/{name}">\n'
         f'    <Use template="Rigs/Figure" art="Characters/{name}" motion="{figure.motion}" shadowScale="{figure.shadow_scale}"\n'
-        f"         {joints}\n"
+        f'         {joints}\n'
         f'         pieces="{" ".join("#" + piece[0] for piece in largest_first)}"/>\n'
-        f"  </Template>\n"
-    )
+        f'  </Template>\n')
 
 
 def libraries():
@@ -68,5 +67,4 @@ def libraries():
         yield f"Characters/{file}", (
             '<?xml version="1.0" encoding="utf-8"?>\n'
             "<!-- Written by tools/art/cast. A character drawn by hand goes in a file of its own. -->\n"
-            f"<Library>\n{templates}</Library>\n"
-        )
+            f"<Library>\n{templates}</Library>\n")

@@ -6,25 +6,8 @@ the joint they turn on.
 
 from dataclasses import dataclass
 
-from ink import (
-    INK,
-    WHITE,
-    Art,
-    box,
-    darker,
-    fill,
-    flat,
-    glow,
-    group,
-    lighter,
-    line,
-    mix,
-    oval,
-    path,
-    rod,
-    solid,
-    symmetric,
-)
+from ink import (INK, WHITE, Art, box, darker, fill, flat, glow, group, lighter, line, mix, oval, path, rod, solid,
+                 symmetric)
 from palette import BONE, GOLD, LEATHER, RED, SKIN, STEEL, WOOD
 
 FACE = symmetric("M0 24 C18 24 27 12 28 -4 C29 -19 16 -24 0 -24")
@@ -53,14 +36,9 @@ class Figure:
 
     def pieces(self):
         """Name, picture name, art and joint of every piece the character has, back to front."""
-        every = (
-            ("Back", "Back", self.back, self.back_at),
-            ("FarFoot", "Foot", self.foot, (-self.stance, 0)),
-            ("NearFoot", "Foot", self.foot, (self.stance, 0)),
-            ("Body", "Body", self.body, (0, 0)),
-            ("Head", "Head", self.head, self.head_at),
-            ("Weapon", "Weapon", self.weapon, self.weapon_at),
-        )
+        every = (("Back", "Back", self.back, self.back_at), ("FarFoot", "Foot", self.foot, (-self.stance, 0)),
+                 ("NearFoot", "Foot", self.foot, (self.stance, 0)), ("Body", "Body", self.body, (0, 0)),
+                 ("Head", "Head", self.head, self.head_at), ("Weapon", "Weapon", self.weapon, self.weapon_at))
         return [piece for piece in every if piece[2]]
 
     def standing(self):
@@ -68,6 +46,7 @@ class Figure:
 
 
 def eyes(iris=INK, xs=EYE_XS, y=EYE_Y, size=1):
+
     def eye(x):
         ball = oval(x, y, 3.9 * size, 5.6 * size)
         colour = fill(oval(x, y - 3.2 * size, 2.7 * size, 2.4 * size), iris).inside(ball) if iris != INK else Art()
@@ -123,26 +102,16 @@ def face(*features, skin=SKIN):
 
 def skull(eye_color):
     cranium = "M0 24 C20 24 28 10 27 -2 Q26 -13 13 -15 L12 -24 L-18 -24 L-19 -14 Q-28 -10 -28 0 C-28 14 -18 24 0 24 Z"
-    sockets = group(
-        *(
-            fill(oval(x, -4, 6.8, 7.4), INK) + glow(x, -4, 7, eye_color) + fill(oval(x, -4, 2.6), lighter(eye_color))
-            for x in (-15, 6)
-        )
-    )
-    return solid(
-        cranium,
-        BONE,
-        sockets,
-        fill("M-5 -9 L-2 -15 L-8 -15 Z", INK),
-        line("M-11 -19 L-11 -24 M-4 -19 L-4 -24 M3 -19 L3 -24"),
-    )
+    sockets = group(*(fill(oval(x, -4, 6.8, 7.4), INK) + glow(x, -4, 7, eye_color)
+                      + fill(oval(x, -4, 2.6), lighter(eye_color)) for x in (-15, 6)))
+    return solid(cranium, BONE, sockets, fill("M-5 -9 L-2 -15 L-8 -15 Z", INK),
+                 line("M-11 -19 L-11 -24 M-4 -19 L-4 -24 M3 -19 L3 -24"))
 
 
 def hood(color, *markings):
     """A hood with an opening for the face; it goes on after the face."""
     shell = path(
-        "M-4 33 C18 35 30 24 37 22 Q33 14 34 -2 C35 -20 22 -28 0 -28 C-22 -28 -34 -20 -33 -2 C-33 18 -22 31 -4 33 Z"
-    )
+        "M-4 33 C18 35 30 24 37 22 Q33 14 34 -2 C35 -20 22 -28 0 -28 C-22 -28 -34 -20 -33 -2 C-33 18 -22 31 -4 33 Z")
     return solid(shell, color, *markings)
 
 
@@ -177,13 +146,9 @@ def arm(sleeve, skin=SKIN, out=0):
 
 def sword(length, width, blade=STEEL, hilt=GOLD):
     edge = symmetric(f"M0 {length} L{width} {length - 1.7 * width} L{width * 0.85} 7 L0 7")
-    return (
-        rod("M0 -9 L0 6", LEATHER, 3)
-        + flat(edge, lighter(blade))
-        + fill(box(width, length / 2, 2 * width, length, 0), darker(blade, 0.15)).inside(edge)
-        + line(edge, INK, 2.8)
-        + flat(box(0, 7, 2 * width + 9, 5, 2.5), hilt, 2.4)
-    )
+    return (rod("M0 -9 L0 6", LEATHER, 3) + flat(edge, lighter(blade))
+            + fill(box(width, length / 2, 2 * width, length, 0), darker(blade, 0.15)).inside(edge)
+            + line(edge, INK, 2.8) + flat(box(0, 7, 2 * width + 9, 5, 2.5), hilt, 2.4))
 
 
 def club(length, width, color=WOOD, *markings):
@@ -197,11 +162,8 @@ def staff(length, color=WOOD):
 
 def bow(reach, color=WOOD):
     """A bow that shoots to the left, held at its middle."""
-    return (
-        line(f"M11 {reach} L11 {-reach}", INK, 3)
-        + line(f"M11 {reach} L11 {-reach}", WHITE, 1)
-        + rod(f"M12 {reach + 2} C-4 {reach * 0.7} -2 6 0 0 C-2 -6 -4 {-reach * 0.7} 12 {-reach - 2}", color, 3.6)
-    )
+    return (line(f"M11 {reach} L11 {-reach}", INK, 3) + line(f"M11 {reach} L11 {-reach}", WHITE, 1)
+            + rod(f"M12 {reach + 2} C-4 {reach * 0.7} -2 6 0 0 C-2 -6 -4 {-reach * 0.7} 12 {-reach - 2}", color, 3.6))
 
 
 def held(weapon, turn=14, skin=SKIN, grip=5.4):
@@ -211,5 +173,4 @@ def held(weapon, turn=14, skin=SKIN, grip=5.4):
 
 def crown(color, width=20, height=18):
     return solid(
-        symmetric("M0 1.1 L.35 .5 L.62 .95 L.75 .5 L1.1 .85 L.9 0 Q.5 -.15 0 -.15").scaled(width, height), color
-    )
+        symmetric("M0 1.1 L.35 .5 L.62 .95 L.75 .5 L1.1 .85 L.9 0 Q.5 -.15 0 -.15").scaled(width, height), color)

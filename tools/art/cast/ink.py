@@ -24,7 +24,7 @@ def number(value):
 
 
 def mix(color, other, share):
-    pairs = ((int(color[i : i + 2], 16), int(other[i : i + 2], 16)) for i in (1, 3, 5))
+    pairs = ((int(color[i:i + 2], 16), int(other[i:i + 2], 16)) for i in (1, 3, 5))
     return "#" + "".join(f"{round(a + (b - a) * share):02x}" for a, b in pairs)
 
 
@@ -86,10 +86,8 @@ class Shape:
         return min(xs) - margin, min(ys) - margin, max(xs) + margin, max(ys) + margin
 
     def data(self):
-        return "".join(
-            command + " ".join(f"{round(x, 1) + 0:g} {round(-y, 1) + 0:g}" for x, y in points)
-            for command, points in self.steps
-        )
+        return "".join(command + " ".join(f"{round(x, 1) + 0:g} {round(-y, 1) + 0:g}" for x, y in points)
+                       for command, points in self.steps)
 
 
 def _on_curve(points, t):
@@ -108,7 +106,7 @@ def path(text):
             steps.append(("Z", ()))
         size = {"Q": 2, "C": 3}.get(command, 1)
         for start in range(0, len(points), size):
-            steps.append(("L" if command == "M" and start else command, tuple(points[start : start + size])))
+            steps.append(("L" if command == "M" and start else command, tuple(points[start:start + size])))
     return Shape(tuple(steps))
 
 
@@ -122,7 +120,7 @@ def symmetric(text):
 
 
 def polygon(points):
-    return Shape((*(("L" if i else "M", (point,)) for i, point in enumerate(points)), ("Z", ())))
+    return Shape((*(("L" if i else "M", (point, )) for i, point in enumerate(points)), ("Z", ())))
 
 
 def oval(x, y, rx, ry=None):
@@ -148,11 +146,9 @@ def cloud(x, y, rx, ry, lobes=8):
     """An oval with a scalloped edge."""
     step = 360 / lobes
     bulge = 1 + 2.4 / lobes
-    arcs = (
-        ("C", (polar(bulge, (i + 0.1) * step), polar(bulge, (i + 0.9) * step), polar(0.9, (i + 1) * step)))
-        for i in range(lobes)
-    )
-    return Shape((("M", ((0.9, 0),)), *arcs, ("Z", ()))).scaled(rx, ry).at(x, y)
+    arcs = (("C", (polar(bulge, (i + 0.1) * step), polar(bulge, (i + 0.9) * step), polar(0.9, (i + 1) * step)))
+            for i in range(lobes))
+    return Shape((("M", ((0.9, 0), )), *arcs, ("Z", ()))).scaled(rx, ry).at(x, y)
 
 
 def leaf(x, y, length, width, degrees=0):
@@ -183,11 +179,8 @@ class Art:
 
     def __add__(self, other):
         a, b = self.bounds, other.bounds
-        return Art(
-            self.markup + other.markup,
-            self.outlines + other.outlines,
-            (min(a[0], b[0]), min(a[1], b[1]), max(a[2], b[2]), max(a[3], b[3])),
-        )
+        return Art(self.markup + other.markup, self.outlines + other.outlines,
+                   (min(a[0], b[0]), min(a[1], b[1]), max(a[2], b[2]), max(a[3], b[3])))
 
     def placed(self, x=0, y=0, turn=0, scale=1):
         if not self.markup:
@@ -195,20 +188,16 @@ class Art:
         left, bottom, right, top = self.bounds
         corners = polygon([(left, bottom), (right, bottom), (right, top), (left, top)])
         transform = f"translate({number(x)} {number(-y)}) rotate({number(-turn)}) scale({number(scale)})"
-        return Art(
-            f'<g transform="{transform}">\n{self.markup}</g>\n',
-            self.outlines,
-            corners.scaled(scale).turned(turn).at(x, y).bounds(),
-        )
+        return Art(f'<g transform="{transform}">\n{self.markup}</g>\n', self.outlines,
+                   corners.scaled(scale).turned(turn).at(x, y).bounds())
 
     def faded(self, opacity):
         return Art(f'<g opacity="{opacity}">\n{self.markup}</g>\n', self.outlines, self.bounds)
 
     def inside(self, shape):
         """The part of the art that lies within a shape."""
-        return Art(
-            f'<g clip-path="url(#in{_reference(shape)})">\n{self.markup}</g>\n', (*self.outlines, shape), shape.bounds()
-        )
+        return Art(f'<g clip-path="url(#in{_reference(shape)})">\n{self.markup}</g>\n', (*self.outlines, shape),
+                   shape.bounds())
 
 
 def group(*layers):
@@ -231,19 +220,15 @@ def fill(shape, color):
 
 def line(shape, color=INK, width=2.2):
     shape = _shape(shape)
-    return Art(
-        f'<path d="{shape.data()}" stroke="{color}" stroke-width="{number(width)}"/>\n', (), shape.bounds(width / 2)
-    )
+    return Art(f'<path d="{shape.data()}" stroke="{color}" stroke-width="{number(width)}"/>\n', (),
+               shape.bounds(width / 2))
 
 
 def flat(shape, color, outline=OUTLINE, ink=INK):
     """An inked shape of one tone, for details too small to shade."""
     shape = _shape(shape)
-    return Art(
-        f'<path d="{shape.data()}" fill="{color}" stroke="{ink}" stroke-width="{number(outline)}"/>\n',
-        (),
-        shape.bounds(outline / 2),
-    )
+    return Art(f'<path d="{shape.data()}" fill="{color}" stroke="{ink}" stroke-width="{number(outline)}"/>\n', (),
+               shape.bounds(outline / 2))
 
 
 def rod(shape, color, width=4, ink=INK):
@@ -258,9 +243,8 @@ def solid(shape, color, *markings, shine=True):
     width, height = right - left, top - bottom
     depth = min(5, 0.2 * min(width, height))
     use = f'<use href="#{_reference(shape)}"'
-    paint = Art(
-        f'{use} fill="{darker(color)}"/>\n' f'{use} fill="{color}" x="{number(-0.7 * depth)}" y="{number(-depth)}"/>\n'
-    )
+    paint = Art(f'{use} fill="{darker(color)}"/>\n'
+                f'{use} fill="{color}" x="{number(-0.7 * depth)}" y="{number(-depth)}"/>\n')
     if shine:
         glint = oval(0, 0, 0.17 * width, 0.08 * height).turned(28).at(left + 0.3 * width, top - 0.2 * height)
         paint += fill(glint, lighter(color))
@@ -271,24 +255,18 @@ def solid(shape, color, *markings, shine=True):
 def glow(x, y, radius, color, opacity=0.8):
     """A soft round light."""
     name = f"glow{color[1:]}-{round(opacity * 100)}"
-    stops = "".join(
-        f'<stop offset="{offset}" stop-color="{color}" stop-opacity="{number(opacity * share)}"/>'
-        for offset, share in ((0.2, 1), (0.6, 0.4), (1, 0))
-    )
+    stops = "".join(f'<stop offset="{offset}" stop-color="{color}" stop-opacity="{number(opacity * share)}"/>'
+                    for offset, share in ((0.2, 1), (0.6, 0.4), (1, 0)))
     return Art(
         f'<radialGradient id="{name}">{stops}</radialGradient>\n'
-        f'<circle cx="{number(x)}" cy="{number(-y)}" r="{number(radius)}" fill="url(#{name})"/>\n',
-        (),
-        (x - radius, y - radius, x + radius, y + radius),
-    )
+        f'<circle cx="{number(x)}" cy="{number(-y)}" r="{number(radius)}" fill="url(#{name})"/>\n', (),
+        (x - radius, y - radius, x + radius, y + radius))
 
 
 def beam(shape):
     """White light that fades towards the top of a shape."""
-    fade = (
-        '<linearGradient id="beam" x2="0" y2="1"><stop stop-color="#fff" stop-opacity="0"/>'
-        '<stop offset="1" stop-color="#fff" stop-opacity="0.6"/></linearGradient>\n'
-    )
+    fade = ('<linearGradient id="beam" x2="0" y2="1"><stop stop-color="#fff" stop-opacity="0"/>'
+            '<stop offset="1" stop-color="#fff" stop-opacity="0.6"/></linearGradient>\n')
     return Art(fade) + fill(shape, "url(#beam)")
 
 
@@ -299,19 +277,14 @@ def svg(art, frame=None, scale=WORLD_UNITS_PER_STEP, pivot=True):
     markup, definitions = art.markup, ""
     for index, shape in enumerate(dict.fromkeys(art.outlines)):
         markup = markup.replace(_reference(shape), f"s{index}")
-        definitions += (
-            f'<path id="s{index}" d="{shape.data()}"/>'
-            f'<clipPath id="ins{index}"><use href="#s{index}"/></clipPath>\n'
-        )
+        definitions += (f'<path id="s{index}" d="{shape.data()}"/>'
+                        f'<clipPath id="ins{index}"><use href="#s{index}"/></clipPath>\n')
     centred = left == -right and bottom == -top
     pivot_text = f' data-pivot="{-left / width + 0:.4g} {-bottom / height + 0:.4g}"' if pivot and not centred else ""
-    return (
-        f'<svg xmlns="http://www.w3.org/2000/svg" width="{number(width * scale)}" height="{number(height * scale)}"'
-        f' viewBox="{number(left)} {number(-top)} {number(width)} {number(height)}"{pivot_text}'
-        f' fill="none" stroke-linecap="round" stroke-linejoin="round">\n'
-        + (f"<defs>\n{definitions}</defs>\n" if definitions else "")
-        + f"{markup}</svg>\n"
-    )
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{number(width * scale)}" height="{number(height * scale)}"'
+            f' viewBox="{number(left)} {number(-top)} {number(width)} {number(height)}"{pivot_text}'
+            f' fill="none" stroke-linecap="round" stroke-linejoin="round">\n' +
+            (f"<defs>\n{definitions}</defs>\n" if definitions else "") + f"{markup}</svg>\n")
 
 
 def centred_frame(width, height):
@@ -321,9 +294,5 @@ def centred_frame(width, height):
 def _whole_units(bounds):
     """Bounds widened to whole world units, with a little room for the smoothed edge."""
     left, bottom, right, top = bounds
-    return (
-        2 * math.floor(left / 2 - 0.3),
-        2 * math.floor(bottom / 2 - 0.3),
-        2 * math.ceil(right / 2 + 0.3),
-        2 * math.ceil(top / 2 + 0.3),
-    )
+    return (2 * math.floor(left / 2 - 0.3), 2 * math.floor(bottom / 2 - 0.3), 2 * math.ceil(right / 2 + 0.3),
+            2 * math.ceil(top / 2 + 0.3))

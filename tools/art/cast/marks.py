@@ -1,25 +1,7 @@
 """The small pictures of the board: level stars, bars, damage digits and cell marks."""
 
-from ink import (
-    INK,
-    WHITE,
-    box,
-    centred_frame,
-    darker,
-    fill,
-    flat,
-    glow,
-    group,
-    lighter,
-    line,
-    oval,
-    path,
-    solid,
-    sparkle,
-    star,
-    svg,
-    symmetric,
-)
+from ink import (INK, WHITE, box, centred_frame, darker, fill, flat, glow, group, lighter, line, oval, path, solid,
+                 sparkle, star, svg, symmetric)
 from palette import BLUE, CREAM, FIRE, GOLD, NIGHT, PINK, RED, SLATE, STEEL, VENOM, YELLOW
 
 # Pen strokes in a box 12 wide and 20 tall, around its centre.
@@ -50,7 +32,7 @@ DIGIT_COLORS = {
     "Bolt": YELLOW,
     "Echo": "#cf9dff",
     "Fire": FIRE,
-    "Tick": VENOM,
+    "Tick": VENOM
 }
 
 # Two levels share a metal; the seventh stands alone.
@@ -60,11 +42,8 @@ HEATER_SHIELD = symmetric("M0 15 Q6 11 13 12 Q14 -8 0 -16")
 
 
 def lettering(strokes, color, weight=5):
-    return (
-        line(strokes, INK, weight + 5.5)
-        + line(strokes, darker(color, 0.2), weight)
-        + line(strokes.at(-0.3, 0.5), color, weight - 1.2)
-    )
+    return line(strokes, INK, weight + 5.5) + line(strokes, darker(color, 0.2), weight) + line(
+        strokes.at(-0.3, 0.5), color, weight - 1.2)
 
 
 def damage_pictures():
@@ -74,12 +53,8 @@ def damage_pictures():
     for digit in "0123456789":
         slanted = path(GLYPHS[digit]).mapped(lambda x, y: (x + 0.14 * y, 1.1 * y))
         yield f"Damage/Critical_{digit}", svg(lettering(slanted, YELLOW, 5.6), centred_frame(28, 36))
-    miss = group(
-        *(
-            lettering(path(GLYPHS[letter]).scaled(0.85).at(x, 0), STEEL, 4.4)
-            for letter, x in zip("MISS", (-21, -5, 8, 23))
-        )
-    )
+    miss = group(*(lettering(path(GLYPHS[letter]).scaled(0.85).at(x, 0), STEEL, 4.4)
+                   for letter, x in zip("MISS", (-21, -5, 8, 23))))
     yield "Damage/Miss", svg(miss, centred_frame(68, 30))
     yield "Damage/Block", svg(solid(HEATER_SHIELD, STEEL, fill(sparkle(0, 1, 9), BLUE)), centred_frame(32, 36))
     exclamation = lettering(path("M1 11 L0 -1 M-1 -11 L-1 -11.1"), YELLOW, 6)
@@ -89,7 +64,7 @@ def damage_pictures():
 
 
 def _stars(count, radius=13):
-    return [star(x, -1, radius, radius * 0.56) for x in ((0,), (-12, 12))[count - 1]]
+    return [star(x, -1, radius, radius * 0.56) for x in ((0, ), (-12, 12))[count - 1]]
 
 
 def level_pictures():
@@ -112,13 +87,8 @@ def _bar(color, height):
 
 
 def bar_pictures():
-    for name, color in (
-        ("Unit_Bar", "#66d65c"),
-        ("Unit_Bar_Trail", "#f2ffc9"),
-        ("Enemy_Bar", "#f0544f"),
-        ("Enemy_Bar_Trail", "#ffdcb0"),
-        ("Shield_Bar", "#e6eefc"),
-    ):
+    for name, color in (("Unit_Bar", "#66d65c"), ("Unit_Bar_Trail", "#f2ffc9"), ("Enemy_Bar", "#f0544f"),
+                        ("Enemy_Bar_Trail", "#ffdcb0"), ("Shield_Bar", "#e6eefc")):
         yield f"Sprites/{name}", _bar(color, 8)
     yield "Sprites/Mana_Bar", _bar(BLUE, 4)
     for name, height in (("HPBar_Back", 20), ("HPBar_Back_Small", 14)):
@@ -137,8 +107,7 @@ def cell_pictures():
     yield "Board/Cell", svg(fill(face, WHITE).faded(0.75) + line(face, WHITE, 3.5), frame)
     yield "Board/CellRange", svg(fill(face, WHITE).faded(0.5) + line(box(0, 0, 90, 90, 13), WHITE, 5), frame)
     yield "Board/CellMerge", svg(
-        fill(face, YELLOW).faded(0.3) + line(corners, INK, 11) + line(corners, YELLOW, 6), frame
-    )
+        fill(face, YELLOW).faded(0.3) + line(corners, INK, 11) + line(corners, YELLOW, 6), frame)
 
 
 def pictures():
