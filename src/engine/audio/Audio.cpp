@@ -116,6 +116,12 @@ bool IsValidAudioID(std::string_view id)
     return mixer().catalog.FindSound(id) || mixer().catalog.FindMusic(id);
 }
 
+float Duration(std::string_view id)
+{
+    const AudioClip* sound = mixer().catalog.FindSound(id);
+    return sound ? sound->ReadDuration() : 0;
+}
+
 void Play(std::string_view id, float volume, float delay)
 {
     if (id.empty())

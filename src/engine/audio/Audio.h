@@ -17,6 +17,8 @@ void OpenDevice();
 void Update(float seconds);
 
 bool IsValidAudioID(std::string_view id);
+/// How long a sound plays; 0 for an unknown one.
+float Duration(std::string_view id);
 
 /// An empty id plays nothing; an unknown one is logged as an error.
 void Play(std::string_view id, float volume = 1, float delay = 0);

@@ -17,6 +17,22 @@ bool Matches(std::string_view id, std::string_view pattern)
 }
 } // namespace
 
+float AudioClip::ReadDuration() const
+{
+    const std::string bytes = Content::Read(path);
+    const auto numberAt = [&](std::size_t mark, std::size_t offset) {
+        std::uint32_t number = 0;
+        if (mark != std::string::npos && mark + offset + sizeof number <= bytes.size())
+            for (std::size_t i = sizeof number; i-- > 0;)
+                number = number << 8 | static_cast<unsigned char>(bytes[mark + offset + i]);
+        return static_cast<float>(number);
+    };
+
+    // The first header holds the sample rate, and the last page the number of samples up to its end.
+    const float rate = numberAt(bytes.find("\x01vorbis"), 12);
+    return rate > 0 ? numberAt(bytes.rfind("OggS"), 6) / rate : 0;
+}
+
 AudioCatalog::AudioCatalog() : _sounds(ListFolder("Audio/Sounds/")), _music(ListFolder("Audio/Music/"))
 {
     if (!Content::Exists(MixerFile))

@@ -17,6 +17,9 @@ struct AudioClip
     std::string path;
     std::string category;
     bool loop = false;
+
+    /// In seconds, from the file; 0 when that is not Ogg Vorbis.
+    float ReadDuration() const;
 };
 
 /// The content's sounds and music, with what Audio/Mixer.xml says about them.

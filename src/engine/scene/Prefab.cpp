@@ -38,4 +38,17 @@ Node& Prefab::Instantiate(Node* parent) const
     return SceneBuilder::Build(*blueprint, parent ? *parent : Scene::root(), _original.Get());
 }
 
+Node& Prefab::InstantiateActive(Node* parent) const
+{
+    Node& copy = Instantiate(parent);
+    copy.SetActive(true);
+    return copy;
+}
+
+void Prefab::HideOriginal() const
+{
+    if (_original)
+        _original->SetActive(false);
+}
+
 } // namespace ox

@@ -35,6 +35,10 @@ public:
     /// Makes a copy as the last child of `parent` (null: the top of the scene), keeping its local values.
     /// An active copy is created and enabled before this returns.
     Node& Instantiate(Node* parent = nullptr) const;
+    /// The same, and activates the copy: the node that is copied is usually hidden.
+    Node& InstantiateActive(Node* parent = nullptr) const;
+    /// Deactivates the node that is copied; nothing for a template.
+    void HideOriginal() const;
 
 private:
     const NodeBlueprint* _blueprint = nullptr;

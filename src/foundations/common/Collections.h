@@ -58,6 +58,12 @@ std::ranges::range_value_t<List> Find(const List& list, Predicate match)
 }
 
 template <class List>
+std::ranges::range_value_t<List> At(const List& list, int index)
+{
+    return index >= 0 && index < std::ssize(list) ? list[index] : std::ranges::range_value_t<List>{};
+}
+
+template <class List>
 std::ranges::range_value_t<List> First(const List& list)
 {
     return std::empty(list) ? std::ranges::range_value_t<List>{} : *std::begin(list);

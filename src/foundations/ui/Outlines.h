@@ -14,6 +14,8 @@ public:
     Color color;
     /// Unless given: the first active sprite on or below its node that is not a shadow.
     Ref<SpriteRenderer> spriteRenderer;
+    /// The further sprites of a figure that is made of several.
+    std::vector<Ref<SpriteRenderer>> otherParts;
 
     void Set(bool set, Color outlineColor = {});
 

@@ -15,12 +15,7 @@ public:
     void OnPointerUp(const PointerEvent& event) override;
     void Bind(Binder& bind) override;
 
-protected:
-    void OnDisable() override { Unlock(); }
-
 private:
-    void Unlock();
-
     bool _locked = false;
 };
 

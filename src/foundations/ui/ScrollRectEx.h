@@ -16,6 +16,7 @@ public:
     /// The drag in progress goes to the handlers above.
     bool routeToParent() const { return _routeToParent; }
 
+    void OnDragPossible(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
