@@ -107,7 +107,8 @@ void Gauge::EaseValue()
 void Gauge::ReloadGauge(bool force)
 {
     // A shield that reaches past the maximum squeezes the bar.
-    const int whole = _shieldValue > 0 ? std::max(_maxValue, ToInt(static_cast<double>(_value) + _shieldValue)) : _maxValue;
+    const int whole =
+        _shieldValue > 0 ? std::max(_maxValue, ToInt(static_cast<double>(_value) + _shieldValue)) : _maxValue;
 
     if (valueText)
         RedrawLabel(force);

@@ -1,8 +1,8 @@
 #include "foundations/ui/InverseBlocker.h"
 
 #include "engine/core/Numbers.h"
-#include "engine/ui/Pointer.h"
 #include "engine/scene/Binder.h"
+#include "engine/ui/Pointer.h"
 
 #include <array>
 
