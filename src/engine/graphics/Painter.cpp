@@ -19,6 +19,8 @@ constexpr float MaxZoom = 16;
 /// How far a bitmap may be enlarged before a denser one is made, and reduced before a coarser one is.
 constexpr float MaxEnlargement = 1.16f;
 constexpr float MaxReduction = 0.55f;
+/// In its own sizes: how far out of sight scenery is rasterised.
+constexpr float SceneryReach = 0.5f;
 /// What float arithmetic may leave over from a whole number of pixels.
 constexpr float PixelSlack = 0.01f;
 
@@ -37,6 +39,22 @@ bool HasSameShape(Vec2 a, Vec2 b)
 {
     constexpr float Tolerance = 0.02f;
     return std::abs(a.x * b.y / (a.y * b.x) - 1) < Tolerance;
+}
+
+/// Large enough to stall a frame, so it is rasterised on a thread of its own, and ahead of need.
+bool IsScenery(Vec2 pixels)
+{
+    constexpr float SceneryPixels = 100'000;
+    return pixels.x * pixels.y > SceneryPixels;
+}
+
+void Rasterize(const PictureData& data, Painter::Look look, Bitmap& bitmap)
+{
+    data.Rasterize(bitmap);
+    if (look == Painter::Look::Gray)
+        bitmap.MakeGray();
+    else if (look == Painter::Look::Silhouette)
+        bitmap.MakeSilhouette();
 }
 
 /// One row or column of a nine-slice: where it goes, counted from the left or the top, and the texels it shows.
@@ -115,7 +133,9 @@ void Painter::Fill(const Rect& rect, Color color)
 
 void Painter::Draw(Picture picture, const Rect& rect, Color color)
 {
-    if (!picture || !CanSee(rect))
+    // Scenery just out of sight goes through the motions, so that it is ready when it scrolls in.
+    const Vec2 reach = IsScenery(rect.size() * _density) ? rect.size() * SceneryReach : Vec2(0);
+    if (!picture || IsEmpty(rect) || !CanSee({rect.min - reach, rect.max + reach}))
         return;
     if (picture.slice() != Insets() && sweep >= 1)
         return DrawSliced(picture, rect, color);
@@ -176,16 +196,15 @@ const Bitmap& Painter::Rasterized(Picture picture, Vec2 size) const
         {1.0f, MaxBitmapSide / std::max(wanted.x, wanted.y), std::sqrt(MaxBitmapPixels / (wanted.x * wanted.y))});
     const Vec2Int pixels(std::max(1, CeilToInt(wanted.x - PixelSlack)), std::max(1, CeilToInt(wanted.y - PixelSlack)));
 
-    const PictureData& data = *picture.data();
-    return Process::Get<BitmapCache>().Get({.source = data.source, .scale = pixels, .variant = static_cast<int>(look)},
-                                           [&] {
-                                               Bitmap bitmap = data.Rasterize(pixels);
-                                               if (look == Look::Gray)
-                                                   bitmap.MakeGray();
-                                               else if (look == Look::Silhouette)
-                                                   bitmap.MakeSilhouette();
-                                               return bitmap;
-                                           });
+    const BitmapCache::Key key{.source = picture.data()->source, .scale = pixels, .variant = static_cast<int>(look)};
+    auto& cache = Process::Get<BitmapCache>();
+    if (IsScenery(pixels))
+        return cache.GetInBackground(key, pixels, [data = *picture.data(), look = look](Bitmap& bitmap) { Rasterize(data, look, bitmap); });
+    return cache.Get(key, [&] {
+        Bitmap bitmap(pixels);
+        Rasterize(*picture.data(), look, bitmap);
+        return bitmap;
+    });
 }
 
 void Painter::DrawSliced(Picture picture, const Rect& rect, Color color)

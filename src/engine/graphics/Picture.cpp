@@ -81,15 +81,14 @@ void RenderSvg(const std::string& path, Vec2 size, cairo_t* cairo)
 
 } // namespace
 
-Bitmap PictureData::Rasterize(Vec2Int pixels) const
+void PictureData::Rasterize(Bitmap& bitmap) const
 {
-    Bitmap bitmap(pixels);
+    const Vec2Int pixels = bitmap.size();
     bitmap.Draw([&](cairo_t* cairo) {
         cairo_scale(cairo, static_cast<double>(pixels.x) / size.x, static_cast<double>(pixels.y) / size.y);
         Log::Guard([&] { RenderSvg(PathOf(name), size, cairo); });
     });
     bitmap.ExtendEdges();
-    return bitmap;
 }
 
 Picture Picture::Find(std::string_view name)

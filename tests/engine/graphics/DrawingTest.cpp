@@ -126,6 +126,15 @@ TEST_F(DrawingTest, ATextsColourSparesItsMarkupAndOutline)
     EXPECT_EQ(ColorsAt({{-50, 0}, {50, 0}, {50, 44}}), "f00 0f0 00f");
 }
 
+TEST_F(DrawingTest, LongTextsAndLargePicturesAreDrawnWhole)
+{
+    std::string squares;
+    for (int i = 0; i < 35; ++i)
+        squares += "■";
+    BuildOnCanvas(R"(<Image sprite="Disc" size="1200 1200"/> <Text fontSize="20" text=")" + squares + R"("/>)");
+    EXPECT_EQ(ColorsAt({{-340, 0}, {340, 0}, {0, 530}, {0, 550}, {0, -530}, {0, -550}}), "fff fff f00 000 f00 000");
+}
+
 TEST_F(DrawingTest, TweensRasteriseNothingAndOldBitmapsAreForgotten)
 {
     BuildOnCanvas(R"(<Image name="Window" sprite="Frame" size="300 300"><CanvasGroup/>
@@ -147,7 +156,7 @@ TEST_F(DrawingTest, TweensRasteriseNothingAndOldBitmapsAreForgotten)
         Find<Text>("Label").text = std::to_string(number);
         Frame::Compose();
     }
-    EXPECT_LT(CachedBytes(), 30u << 20);
+    EXPECT_LT(CachedBytes(), 38u << 20);
 }
 
 TEST_F(DrawingTest, RedrawingOnlyWhatChangedGivesTheWholeFrame)

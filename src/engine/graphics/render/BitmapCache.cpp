@@ -10,8 +10,8 @@ namespace ox
 namespace
 {
 
-/// Bitmaps are made at output size, so the budget counts in screens: 28 MiB at 720 x 1280.
-constexpr float BudgetScreens = 8;
+/// Bitmaps are made at output size, so the budget counts in screens: 35 MiB at 720 x 1280.
+constexpr float BudgetScreens = 10;
 /// Trimming goes this far below the budget, so that it is seldom needed.
 constexpr float TrimmedShare = 0.8f;
 
@@ -45,6 +45,7 @@ void BitmapCache::BeginFrame()
     {
         if (_bytes <= budget * TrimmedShare)
             break;
+        Await(entry->second.bitmap.id());
         _bytes -= entry->second.bitmap.bytes();
         _entries.erase(entry);
     }

@@ -3,6 +3,7 @@
 #include "engine/graphics/render/Bitmap.h"
 
 #include <cstdint>
+#include <future>
 #include <unordered_map>
 
 namespace ox
@@ -40,6 +41,19 @@ public:
         return entry->second.bitmap;
     }
 
+    /// The same for a bitmap that is slow to make: `fill` draws it on another thread. `Await` it before reading it.
+    template <class Fill>
+    const Bitmap& GetInBackground(const Key& key, Vec2Int size, Fill fill)
+    {
+        const bool isNew = !_entries.contains(key);
+        const Bitmap& bitmap = Get(key, [size] { return Bitmap(size); });
+        if (isNew)
+            _unfinished.emplace(bitmap.id(), std::async(std::launch::async, fill, std::ref(_entries.at(key).bitmap)));
+        return bitmap;
+    }
+    /// Returns once that bitmap is complete, which the end of its future sees to.
+    void Await(std::uint64_t bitmapId) { _unfinished.erase(bitmapId); }
+
     /// Trims the cache. What the last frame used stays, whatever the budget.
     void BeginFrame();
     std::size_t bytes() const { return _bytes; }
@@ -57,6 +71,8 @@ private:
     };
 
     std::unordered_map<Key, Entry, Hash> _entries;
+    /// After the entries, so that it is waited for before they go.
+    std::unordered_map<std::uint64_t, std::future<void>> _unfinished;
     std::size_t _bytes = 0;
     std::int64_t _frame = 0;
 };

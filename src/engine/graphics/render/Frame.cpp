@@ -30,7 +30,8 @@ void DropCommonEnds(std::span<const Patch>& a, std::span<const Patch>& b)
 
 Frame Frame::Compose()
 {
-    Process::Get<BitmapCache>().BeginFrame();
+    auto& cache = Process::Get<BitmapCache>();
+    cache.BeginFrame();
     Frame frame{Screen::pixelSize()};
     const Affine screenToPixels = Screen::toPixels();
 
@@ -46,6 +47,8 @@ Frame Frame::Compose()
         Painter painter(frame, screenToPixels, item);
         item.visual->Paint(painter, item.rect);
     }
+    for (const Patch& patch : frame.patches)
+        cache.Await(patch.bitmapId);
     return frame;
 }
 

@@ -17,8 +17,8 @@ struct PictureData
     Vec2 pivot{0.5f};
     Insets slice;
 
-    /// Stretched to that many pixels. A drawing that cannot be rendered is logged and comes out blank.
-    Bitmap Rasterize(Vec2Int pixels) const;
+    /// Stretches it over a blank bitmap, on any thread. A drawing that cannot be rendered is logged.
+    void Rasterize(Bitmap& bitmap) const;
 };
 
 } // namespace ox

@@ -118,6 +118,19 @@ bool StartsInsideWord(PangoLayout* layout, const PangoLayoutLine& line)
     return !attributes[g_utf8_pointer_to_offset(text, text + line.start_index)].is_line_break;
 }
 
+/// Traced at the shaping size, so that one set of cached glyphs serves every size, and on a surface without bounds,
+/// since Cairo leaves out glyphs that seem to lie beyond them.
+cairo_path_t* NewOutline(PangoFont* font, PangoGlyphString* glyphs)
+{
+    cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+    cairo_t* cairo = cairo_create(surface);
+    pango_cairo_glyph_string_path(cairo, font, glyphs);
+    cairo_path_t* path = cairo_copy_path(cairo);
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+    return path;
+}
+
 } // namespace
 
 struct TextBlock::StyledText
@@ -261,15 +274,7 @@ Vec2 TextBlock::AddRuns(const PangoLayoutLine& line, const TextRequest& request,
 /// Glyphs are drawn as paths, which unlike Cairo's glyph images can stand between pixels. Only baselines are snapped.
 void TextBlock::Trace(cairo_t* cairo, const Run& run, Vec2 corner, float density) const
 {
-    // Traced unscaled, so that one set of cached outlines serves every size.
-    cairo_save(cairo);
-    cairo_identity_matrix(cairo);
-    cairo_move_to(cairo, 0, 0);
-    pango_cairo_glyph_string_path(cairo, run.font, run.glyphs);
-    cairo_path_t* path = cairo_copy_path(cairo);
-    cairo_new_path(cairo);
-    cairo_restore(cairo);
-
+    cairo_path_t* path = NewOutline(run.font, run.glyphs);
     cairo_save(cairo);
     cairo_translate(cairo, (run.origin.x - corner.x) * density,
                     std::round(run.origin.y * density) - corner.y * density);

@@ -2,6 +2,7 @@
 #include "engine/graphics/window/Presenter.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 namespace ox
 {
@@ -14,6 +15,16 @@ SDL_Color ToSdl(Pixel pixel)
 {
     const auto byte = [pixel](int shift) { return static_cast<Uint8>(pixel >> shift); };
     return {byte(16), byte(8), byte(0), byte(24)};
+}
+
+/// OpenGL without a graphics card costs over ten times the processor time of our own software renderer.
+bool IsEmulated()
+{
+    if (!SDL_GL_GetCurrentContext())
+        return false;
+    const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    return name && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe"));
 }
 
 /// Draws each run of patches that share a texture and a clip in one call.
@@ -88,11 +99,14 @@ private:
 
 std::unique_ptr<Presenter> Presenter::OnGpu(SDL_Window* window)
 {
-    if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER); driver && SDL_strcasecmp(driver, "software") == 0)
+    const char* chosenDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (chosenDriver && SDL_strcasecmp(chosenDriver, "software") == 0)
         return nullptr;
     RendererHandle renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC),
                             SDL_DestroyRenderer);
     if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), Atlas::blendMode()) != 0)
+        return nullptr;
+    if (!chosenDriver && IsEmulated())
         return nullptr;
     return std::make_unique<GpuPresenter>(std::move(renderer));
 }

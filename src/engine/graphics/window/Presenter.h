@@ -13,7 +13,7 @@ namespace ox
 class Presenter
 {
 public:
-    /// Null when the machine has no accelerated renderer, or SDL_RENDER_DRIVER says "software".
+    /// Null when the machine has no graphics card. SDL_RENDER_DRIVER, "opengl" or "software", overrules that.
     static std::unique_ptr<Presenter> OnGpu(SDL_Window* window);
     static std::unique_ptr<Presenter> InSoftware(SDL_Window* window);
 
