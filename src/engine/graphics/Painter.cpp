@@ -199,7 +199,8 @@ const Bitmap& Painter::Rasterized(Picture picture, Vec2 size) const
     const BitmapCache::Key key{.source = picture.data()->source, .scale = pixels, .variant = static_cast<int>(look)};
     auto& cache = Process::Get<BitmapCache>();
     if (IsScenery(pixels))
-        return cache.GetInBackground(key, pixels, [data = *picture.data(), look = look](Bitmap& bitmap) { Rasterize(data, look, bitmap); });
+        return cache.GetInBackground(
+            key, pixels, [data = *picture.data(), look = look](Bitmap& bitmap) { Rasterize(data, look, bitmap); });
     return cache.Get(key, [&] {
         Bitmap bitmap(pixels);
         Rasterize(*picture.data(), look, bitmap);
