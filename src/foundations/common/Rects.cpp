@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Dropdown.h"
 #include "foundations/common/Geometry.h"
+#include "foundations/ui/Fitters.h"
 
 #include <algorithm>
 
@@ -51,6 +52,14 @@ void SetSprite(Image& image, Picture sprite, bool disableWhenSpriteNull)
 {
     image.sprite = sprite;
     image.SetEnabled(sprite || !disableWhenSpriteNull);
+}
+
+void TextFit(Text& label, bool fitX, bool fitY)
+{
+    auto& fitter = label.node().GetOrAdd<TextFitter>();
+    fitter.fitX = fitX;
+    fitter.fitY = fitY;
+    fitter.Fit();
 }
 
 const std::string& GetValue(const Dropdown& dropdown)

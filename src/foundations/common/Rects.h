@@ -11,6 +11,7 @@ namespace ox
 class Dropdown;
 class Image;
 class Node;
+class Text;
 class Visual;
 } // namespace ox
 
@@ -31,6 +32,8 @@ void SetAlpha(Visual& visual, float alpha);
 void SetColor(Visual& visual, Color color);
 /// Also enables the image, unless the picture is missing and the flag is set.
 void SetSprite(Image& image, Picture sprite, bool disableWhenSpriteNull);
+/// Fits the label's rectangle to its text on the chosen axes now, adding a `TextFitter` if it has none.
+void TextFit(Text& label, bool fitX, bool fitY);
 /// The chosen option. Throws std::out_of_range when there is none.
 const std::string& GetValue(const Dropdown& dropdown);
 
