@@ -1,6 +1,7 @@
 #include "foundations/FoundationsComponents.h"
 
 #include "engine/scene/Components.h"
+#include "foundations/common/LocalizedText.h"
 #include "foundations/common/SimpleAudioPool.h"
 #include "foundations/ui/AnimationCallback.h"
 #include "foundations/ui/BackgroundLoop.h"
@@ -93,6 +94,7 @@ void RegisterWidgets()
     Register<IconGaugeItem>("IconGaugeItem");
     Register<ImageTextPair>("ImageTextPair");
     Register<InstantText>("InstantText");
+    Register<LocalizedText>("LocalizedText");
     Register<TypeTextComponent>("TypeTextComponent");
     Register<Setter>("Setter");
 }

@@ -1,9 +1,8 @@
 #include "foundations/common/Localizer.h"
 
-#include "../ContentFolder.h"
 #include "engine/graphics/Text.h"
-#include "engine/scene/Components.h"
-#include "foundations/common/LocalizedText.h"
+#include "foundations/ContentFolder.h"
+#include "foundations/FoundationsComponents.h"
 #include "foundations/common/TextFormats.h"
 #include "support/EngineFixture.h"
 
@@ -70,7 +69,7 @@ TEST_F(LocalizerTest, AChangeOfLanguageRewritesTheLabelsOnScreen)
 {
     WriteGreetings();
     localizer.Initialize();
-    Components::Register<LocalizedText>("LocalizedText");
+    RegisterFoundationsComponents();
     localizer.SetCanvasRoot(&BuildOnCanvas(R"(
         <Text name="Plain" key="Hello"/>
         <Text name="Overwritten" key="Hello"/>

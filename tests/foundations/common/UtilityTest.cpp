@@ -24,7 +24,8 @@ using testing::ElementsAre;
 TEST(LevelTables, AnswerForAnyLevel)
 {
     using namespace Constants;
-    for (const auto& [level, exp] : {std::pair(-3, 50), {1, 50}, {24, 6000}, {25, UnreachableExp}, {99, UnreachableExp}})
+    for (const auto& [level, exp] :
+         {std::pair(-3, 50), {1, 50}, {24, 6000}, {25, UnreachableExp}, {99, UnreachableExp}})
         EXPECT_EQ(GetNextPlayerExp(level), exp) << level;
     for (const auto& [level, exp] : {std::pair(0, 5), {9, 1000}, {10, UnreachableExp}})
         EXPECT_EQ(GetNextUnitExp(level), exp) << level;

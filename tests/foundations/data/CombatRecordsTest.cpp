@@ -1,4 +1,4 @@
-#include "RecordFixture.h"
+#include "foundations/data/RecordFixture.h"
 #include "foundations/data/ResourceStage.h"
 #include "foundations/data/ResourceUnit.h"
 

@@ -1,4 +1,4 @@
-#include "RecordFixture.h"
+#include "foundations/data/RecordFixture.h"
 #include "foundations/data/ResourceItem.h"
 
 #include <set>
@@ -86,7 +86,8 @@ TEST_F(ItemRecordTest, OffersOnlyWhatSuitsTheRun)
         std::vector<int> offered;
         for (int tier = 1; tier <= 4; ++tier)
         {
-            tables.Replace<ResourceItem>(Format("<Item><Type>Instant</Type><Tier>{0}</Tier><{1}/></Item>", tier, value));
+            tables.Replace<ResourceItem>(
+                Format("<Item><Type>Instant</Type><Tier>{0}</Tier><{1}/></Item>", tier, value));
             if (ResourceItem::PickRandomInstant(run, tier))
                 offered.push_back(tier);
         }

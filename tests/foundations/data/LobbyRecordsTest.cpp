@@ -1,5 +1,5 @@
-#include "RecordFixture.h"
 #include "engine/platform/BuildSettings.h"
+#include "foundations/data/RecordFixture.h"
 #include "foundations/data/ResourceBuilding.h"
 #include "foundations/data/ResourceItem.h"
 #include "foundations/data/ResourceMission.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../ContentFolder.h"
+#include "foundations/ContentFolder.h"
 #include "support/EngineFixture.h"
 #include "support/TableFixture.h"
 

@@ -1,6 +1,6 @@
-#include "../ContentFolder.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
+#include "foundations/ContentFolder.h"
 #include "foundations/data/ResourceMission.h"
 #include "foundations/data/ResourceStage.h"
 #include "foundations/data/ResourceUnit.h"
@@ -47,7 +47,8 @@ TEST_F(TablesTest, KeepsFileOrderAndTheFirstRecordOfAnId)
     ResourceManager::Load();
 
     EXPECT_THAT(ResourceStage::GetAllID(), ElementsAre(7, 3, 5, -1));
-    EXPECT_THAT(ResourceStage::GetAllID([](const ResourceStage& stage) { return stage.theme == 1; }), ElementsAre(7, 5));
+    EXPECT_THAT(ResourceStage::GetAllID([](const ResourceStage& stage) { return stage.theme == 1; }),
+                ElementsAre(7, 5));
     EXPECT_EQ(ResourceStage::Get(4), nullptr);
     EXPECT_THAT(lines, Contains("[ResourceStage] Already contains key = 7"));
     EXPECT_THAT(lines, Contains("[ResourceStage] Loaded 4 datas."));
