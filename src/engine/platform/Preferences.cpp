@@ -72,6 +72,9 @@ void SetAside(const std::string& file)
 
 void Open(const std::string& folder)
 {
+    if (folder.empty())
+        return;
+
     const std::string file = folder + "/preferences.json";
     const std::optional<Values> stored = ReadValues(file);
     if (!stored && std::filesystem::exists(file))

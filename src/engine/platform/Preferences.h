@@ -8,7 +8,7 @@
 namespace ox::Preferences
 {
 /// Loads the store from a folder. A damaged file is set aside under another name and the store starts empty.
-/// Until this is called, the store lives in memory only.
+/// Until a folder is given, the store lives in memory only.
 void Open(const std::string& folder);
 
 std::optional<std::string> Get(std::string_view key);

@@ -79,6 +79,9 @@ void ReadPlacement(const Element& element, NodeBlueprint& node)
         node.sizeDelta = ReadPair(*size);
     if (const Attribute* anchor = element.Find("anchor"))
         ReadAnchor(*anchor, node);
+    for (const int axis : {0, 1})
+        if (element.anchoredAfterSizing && node.anchorMin[axis] != node.anchorMax[axis])
+            node.sizeDelta[axis] = 0;
     if (const Attribute* pivot = element.Find("pivot"))
         node.pivot = ReadPair(*pivot);
     if (const Attribute* margin = element.Find("margin"))

@@ -52,6 +52,8 @@ struct Element
     std::vector<Element> children;
     /// The names that a template's root had before its uses renamed it; the template itself still knows it by them.
     std::vector<Attribute> innerNames;
+    /// The size comes from a style or template, and the anchor from an element that overrides it.
+    bool anchoredAfterSizing = false;
     Origin origin;
 };
 

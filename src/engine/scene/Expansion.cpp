@@ -79,6 +79,8 @@ void Overlay(Element& base, Element top)
 {
     if (const Attribute* name = base.Find("name"); name && top.Find("name"))
         base.innerNames.push_back(*name);
+    base.anchoredAfterSizing =
+        top.Find("size") ? top.anchoredAfterSizing : base.anchoredAfterSizing || top.Find("anchor");
     for (const Attribute& attribute : top.attributes)
         base.Set(attribute);
 

@@ -52,7 +52,12 @@ protected:
         _serving.emplace(server);
     }
 
-    ~HttpTest() override { release.set_value(); }
+    /// The server stops only once its handlers have returned and the client has hung up.
+    ~HttpTest() override
+    {
+        release.set_value();
+        Restart();
+    }
 
     std::string Url(const std::string& path) const
     {
