@@ -1,0 +1,74 @@
+#pragma once
+
+#include "account/wire/GameCompleteRequestModel.h"
+#include "account/wire/Responses.h"
+#include "engine/core/Task.h"
+
+/// The calls of the game server. Each ends with an answer in a later frame, whatever goes wrong, and changes no state.
+/// A call goes on when whoever awaits it is gone.
+///
+///     const ShopResponseModel shop = co_await RestAPI::GetShop();
+///     if (!shop.isSuccess())
+///         popup->Show(shop.failureText());
+namespace ox::RestAPI
+{
+
+/// What the calls are sent with; absent before a login and after a logout.
+const std::optional<std::string>& accessToken();
+/// Sends the token from now on, and keeps it on the device for the next start.
+void SetAccessToken(std::string token);
+/// Logs out: drops the token, here and on the device. A renewal that is under way will not bring it back.
+void ClearAccessToken();
+
+/// Trades a sign-in id for a token. It is the caller's to keep.
+Task<AuthResponseModel> Auth(const std::string& id);
+Task<AuthResponseModel> Login(const std::string& token);
+Task<ResponseModel> Register(const RegisterRequestModel& request);
+
+Task<PlayerDataResponseModel> GetPlayerInfo();
+Task<PlayerDataResponseModel> RecoverHeart();
+Task<ChangeNicknameResponseModel> ChangeNickname(const ChangeNicknameRequestModel& request);
+Task<ResponseModel> AdLog(const AdRequestModel& request);
+Task<ResponseModel> LeftAccount();
+
+Task<BuildingResponseModel> GetBuildingInfo();
+Task<BuildingResponseModel> UpgradeBuilding(const BuildingRequestModel& request);
+Task<BuildingResponseModel> BuyBuildingPoint();
+Task<BuildingResponseModel> ResetBuildingPoint();
+Task<BuildingResponseModel> SaveBuilding(const BuildingRequestModel& request);
+
+Task<CardListResponseModel> GetAllCards();
+Task<CardResponseModel> UpgradeCard(const DeckRequestModel& request);
+Task<DeckResponseModel> GetDeck();
+Task<DeckResponseModel> AddToDeck(const DeckRequestModel& request);
+Task<DeckResponseModel> RemoveFromDeck(const DeckRequestModel& request);
+Task<DeckResponseModel> SetDeck(const DeckRequestModel& request);
+
+Task<ShopResponseModel> GetShop();
+Task<BuyResponseModel> BuyShopItem(const BuyRequestModel& request);
+Task<PostResponseModel> GetAllPosts();
+Task<PostReceiveResponseModel> ReceivePost(const PostReceiveRequestModel& request);
+
+Task<GameStartResponseModel> GameStart(const GameStartRequestModel& request);
+Task<GameResponseModel> GameComplete(const GameCompleteRequestModel& request);
+Task<GameResponseModel> GameRevive();
+Task<RankingResponseModel> GetRanking(int theme, bool useCache);
+
+Task<MissionResponseModel> GetAllMissions();
+Task<MissionResponseModel> CheckMission(const std::vector<std::string>& condTypes);
+Task<MissionRewardResponseModel> GetMissionReward(const MissionRewardRequestModel& request);
+Task<MissionRewardResponseModel> GetMissionGoalReward();
+
+Task<TransferCodeResponseModel> GetAccountTransferCode();
+Task<TransferCodeResponseModel> AccountTransfer(const TransferRequestModel& request);
+
+// For the development buttons. They send nothing, and end at once without an answer.
+Task<std::optional<ResponseModel>> AddExp(const TestRequestModel&);
+Task<std::optional<ResponseModel>> AddGold(const TestRequestModel&);
+Task<std::optional<ResponseModel>> AddCash(const TestRequestModel&);
+Task<std::optional<ResponseModel>> AddHeart(const TestRequestModel&);
+Task<std::optional<ResponseModel>> AddCard(const TestRequestModel&);
+Task<std::optional<ResponseModel>> AddRanking(const TestRequestModel&);
+Task<std::optional<ResponseModel>> AddCardExp(const DeckRequestModel&);
+
+} // namespace ox::RestAPI

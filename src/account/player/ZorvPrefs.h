@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// What the game remembers on this device. With `applyPrefix` a key belongs to the account that logged in last,
+/// without it to the device. A change is on disk by the end of its frame.
+namespace ox::ZorvPrefs
+{
+
+/// Empty until the first login.
+std::string& keyPrefix();
+std::string ToPrefixedKey(std::string_view key);
+
+/// The default also stands in for a text that is no number.
+int GetInt(std::string_view key, int defaultValue = -1, bool applyPrefix = true);
+float GetFloat(std::string_view key, float defaultValue = -1, bool applyPrefix = true);
+std::string GetString(std::string_view key, std::string_view defaultValue = "", bool applyPrefix = true);
+/// Tells a key that is absent from one that is empty.
+std::optional<std::string> FindString(std::string_view key, bool applyPrefix = true);
+
+void SetInt(std::string_view key, int value, bool applyPrefix = true);
+void SetFloat(std::string_view key, float value, bool applyPrefix = true);
+void SetString(std::string_view key, std::string value, bool applyPrefix = true);
+
+bool HasKey(std::string_view key, bool applyPrefix = true);
+void DeleteKey(std::string_view key, bool applyPrefix = true);
+/// Of every account, and of the device.
+void DeleteAll();
+/// Writes to disk at once.
+void Save();
+
+} // namespace ox::ZorvPrefs
+
+/// The keys that more than one part of the game uses.
+namespace ox::PrefKey
+{
+// Of the device.
+inline constexpr const char* LastLoginId = "lastLoginId";
+inline constexpr const char* AccessToken = "accessToken";
+inline constexpr const char* AgreeTerm = "AgreeTerm";
+inline constexpr const char* InspectionText = "InspectionText";
+
+// Of an account.
+inline constexpr const char* InGameTutorial = "InGameTutorial";
+inline constexpr const char* LobbyTutorial = "LobbyTutorial";
+inline constexpr const char* BestPlayedTheme = "BestPlayedTheme";
+inline constexpr const char* SavedGameData = "SavedGameData";
+inline constexpr const char* LastGameCompleteRequest = "LastGameCompleteRequest";
+} // namespace ox::PrefKey
