@@ -1,5 +1,6 @@
 #include "app/GameComponents.h"
 
+#include "battle/BattleComponents.h"
 #include "engine/platform/AdvertPlaceholder.h"
 #include "engine/platform/DevConsole.h"
 #include "engine/scene/Components.h"
@@ -13,5 +14,6 @@ void RegisterGameComponents()
     Components::Register<DevConsole>("DevConsole");
 
     RegisterFoundationsComponents();
+    RegisterBattleComponents();
 }
 } // namespace ox

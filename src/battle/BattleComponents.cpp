@@ -1,0 +1,8 @@
+#include "battle/BattleComponents.h"
+
+namespace ox
+{
+
+void RegisterBattleComponents() {}
+
+} // namespace ox
