@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+
+#include <vector>
+
+namespace ox::server
+{
+
+/// The numbers that the server alone decides. Datas/Server.xml holds and explains them.
+struct Tuning
+{
+    struct RunPay
+    {
+        int perStage = 0;
+        int forWin = 0;
+    };
+
+    struct DailyOffer
+    {
+        int itemId = 0;
+        int exp = 0;
+        bool free = false;
+    };
+
+    struct BoxOdds
+    {
+        int expDraws = 0;
+        int newHeroPercent = 0;
+        int cashPercent = 0;
+        int cash = 0;
+    };
+
+    /// Throws a ContentError for a value that is missing or out of its range.
+    static Tuning Load();
+
+    TimeSpan tokenLife;
+    TimeSpan transferCodeLife;
+    /// How long after midnight UTC a day begins.
+    TimeSpan dayStart;
+
+    int startGold = 0;
+    int startCash = 0;
+    std::vector<int> startHeroes;
+    int welcomeGold = 0;
+    TimeSpan welcomePostLife;
+
+    RunPay runGold;
+    RunPay runExp;
+    int percentPerLaterTheme = 0;
+    int rankingRows = 0;
+
+    std::vector<DailyOffer> dailyOffers;
+    std::vector<BoxOdds> boxes;
+    int secondBoxFreeEveryDays = 0;
+    int adHeartRefillsPerDay = 0;
+
+    int missionsPerDay = 0;
+};
+
+} // namespace ox::server
