@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/JsonFields.h"
 #include "foundations/common/Constants.h"
 #include "foundations/data/IResourceValue.h"
 
@@ -30,6 +31,7 @@ public:
         bool alreadyEffected = false;
         /// It is the sum of merged options.
         bool valueAdded = false;
+        OX_JSON_FIELDS(key, value, isRandomOption, alreadyEffected, valueAdded)
 
         int GetValueInt(std::string_view, int = -1) const override;
         float GetValueFloat(std::string_view, float = -1) const override;
