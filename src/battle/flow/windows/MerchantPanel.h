@@ -1,0 +1,63 @@
+#pragma once
+
+#include "account/wire/GameCompleteRequestModel.h"
+#include "battle/flow/windows/BattleWindow.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace ox
+{
+
+class Button;
+class CanvasGroup;
+class Image;
+class ImageTextPair;
+class MerchantItem;
+class ResourceItem;
+
+/// The travelling merchant, who sells three items for the run's gold. The last may be free for an advert. Every change
+/// of a visit is saved with the run.
+class MerchantPanel : public BattleWindow
+{
+public:
+    static constexpr int OfferSize = 3;
+    using MerchantResult = GameCompleteRequestModel::MerchantResult;
+    /// Null where the merchant has nothing to sell.
+    using Offer = std::array<const ResourceItem*, OfferSize>;
+
+    Ref<CanvasGroup> canvasGroup;
+    std::vector<Ref<MerchantItem>> items;
+    Ref<Image> icon;
+    Ref<ImageTextPair> myGold;
+    Ref<Button> confirmButton;
+    /// A battle offers at most one item for an advert.
+    bool canAd = true;
+
+    void Show(int maxTier);
+    /// Reopens a saved visit. An item id that names no record is an empty row.
+    void Show(MerchantResult data);
+    void ShowImpl(Offer pickedItems, std::array<bool, OfferSize> soldOut, bool hasAd);
+
+    void OnBuyItem(int idx);
+    void SaveGameWithMerchant();
+    void Close();
+
+    void Bind(Binder& bind) override;
+
+private:
+    bool DrawAdRow();
+    void HopIn();
+    void RevealRows();
+    void WatchAdFor(int idx);
+    void Sell(int idx);
+    void Deliver(const MerchantItem& row);
+    void StepAside();
+    void ReloadGold();
+
+    /// Absent while the window is closed.
+    std::optional<MerchantResult> _merchantResult;
+};
+
+} // namespace ox

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "battle/flow/windows/BattleWindow.h"
+#include "engine/core/Callback.h"
+#include "engine/core/Task.h"
+
+namespace ox
+{
+
+class Image;
+class Text;
+
+/// Offers a lost run one more life, for an advert or for cash, and declines by itself after a few seconds.
+class RevivePanel : public BattleWindow
+{
+public:
+    static constexpr int CashPrice = 5;
+
+    Ref<Node> adButton;
+    Ref<Node> cashButton;
+    Ref<Text> timerText;
+    /// Empties as the time runs out.
+    Ref<Image> timerRing;
+    Ref<Text> commentText;
+    Ref<Text> currentCash;
+
+    /// The callback runs unless the run is revived.
+    void Show(Callback<> cancelCallback, bool adEnabled, bool cashEnabled);
+
+    void OnClickRevive();
+    void OnClickCashRevive();
+    void OnClickClose();
+
+    void Bind(Binder& bind) override;
+
+protected:
+    void Update() override;
+
+private:
+    void ReloadTimer();
+    void HandleAdAnswer(bool watched);
+    Task<> PayCash();
+    void ResumeWithoutCash();
+    void GrantRevive();
+    void Decline();
+
+    Callback<> _cancelCallback;
+    /// Seconds of game time.
+    float _remainTime = 0;
+    /// The buttons answer only while the timer runs. It stands while a revive is being paid for.
+    bool _timerEnabled = false;
+};
+
+} // namespace ox
