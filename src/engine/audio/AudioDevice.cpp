@@ -95,7 +95,12 @@ Mix_Chunk* AudioDevice::Load(const AudioClip& sound)
     const auto [entry, isNew] = _loaded.try_emplace(&sound);
     if (isNew)
     {
-        entry->second = Mix_LoadWAV(Content::FullPath(sound.path).c_str());
+        // The mixer would not close a file that is too short to be a sound.
+        if (SDL_RWops* file = SDL_RWFromFile(Content::FullPath(sound.path).c_str(), "rb"))
+        {
+            entry->second = Mix_LoadWAV_RW(file, SDL_FALSE);
+            SDL_RWclose(file);
+        }
         if (!entry->second)
             ReportUnreadable(sound);
     }
