@@ -28,7 +28,7 @@ public:
 
 private:
     /// The icon's scale before it was first changed.
-    std::optional<Vec3> _originScale;
+    std::optional<Vec2> _originScale;
 };
 
 } // namespace ox

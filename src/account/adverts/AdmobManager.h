@@ -20,6 +20,7 @@ public:
 
 private:
     void HandleRewardedAdClosed(bool rewarded);
+    /// The next scene, or the next request for an advert, loads again.
     void HandleAdFailed();
 
     Callback<bool> _callback;

@@ -10,6 +10,13 @@
 namespace ox
 {
 
+/// The string keys of the titles that a name can bear, by their number.
+inline constexpr std::string_view KingTitleKey = "King_{0}";
+inline constexpr std::string_view FortrelTitleKey = "Fortrel_{0}";
+
+/// In Korean, the name followed by that title; in any other language, the name alone.
+std::string TitledName(const std::string& name, std::string_view titleKey, int title);
+
 /// The player's record. What `GameManager` takes from the server is checked first: levels and the preset are in range,
 /// every deck has six slots, and every card and deck slot names a unit of the tables.
 struct PlayerData
@@ -46,7 +53,7 @@ struct PlayerData
     /// The six unit ids of the preset in use.
     std::vector<int>& currentDeck() { return deckInfos.at(currentDeckPreset).deck; }
     const std::vector<int>& currentDeck() const { return deckInfos.at(currentDeckPreset).deck; }
-    /// In Korean, followed by their titles.
+    /// With their titles.
     std::string name() const;
     std::string fortrelName() const;
 };

@@ -1,5 +1,7 @@
 #include "account/wire/Responses.h"
 
+#include "engine/core/Numbers.h"
+#include "foundations/common/Constants.h"
 #include "foundations/common/Enums.h"
 #include "foundations/common/TextFormats.h"
 
@@ -63,6 +65,11 @@ DateTime MissionData::createdAt_() const
 DateTime PostData::untilAt_() const
 {
     return DateOrDaysFromNow(untilAt, 1);
+}
+
+CardData CardResponseModel::ToCardData() const
+{
+    return {unitId, Clamp(level, 1, Constants::UnitMaxLv), exp};
 }
 
 bool ShopItemModel::CheckEqual(const ShopItemModel& other) const

@@ -3,6 +3,7 @@
 #include "account/wire/Requests.h"
 #include "account/wire/ResponseModel.h"
 #include "engine/core/DateTime.h"
+#include "foundations/data/CardData.h"
 #include "foundations/data/ResourceShopItem.h"
 
 // The game server's answers. Field names and their order are the protocol.
@@ -77,6 +78,9 @@ struct CardResponseModel : ResponseModel
     int exp = 0;
     int playerGold = 0;
     OX_JSON_FIELDS_AFTER(ResponseModel, unitId, level, exp, playerGold)
+
+    /// With the level held to those that a card can have.
+    CardData ToCardData() const;
 };
 
 struct CardListResponseModel : ResponseModel

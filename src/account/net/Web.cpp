@@ -1,0 +1,115 @@
+#include "account/net/Web.h"
+
+#include "account/net/RestAPI.h"
+#include "account/player/ZorvPrefs.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/BuildSettings.h"
+#include "foundations/common/Constants.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace ox::Web
+{
+namespace
+{
+
+std::string PercentEncode(std::string_view text)
+{
+    std::string encoded;
+    for (const unsigned char c : text)
+    {
+        const bool plain = std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
+        encoded += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
+    }
+    return encoded;
+}
+
+bool IsLoopback(std::string_view host)
+{
+    host = host.substr(0, host.find('/'));
+    if (const std::size_t colon = host.rfind(':'); colon != host.npos && ParseInt(host.substr(colon + 1)))
+        host = host.substr(0, colon);
+    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+}
+
+bool MaySendTo(const Session& session)
+{
+    return session.secure || IsLoopback(session.host) || Constants::DEVELOPMENT_MODE();
+}
+
+std::string EndPoint()
+{
+    const Session& session = Session::Get();
+    return (session.secure ? "https://" : "http://") + session.host;
+}
+
+HttpRequest ToHttp(const Request& request)
+{
+    HttpRequest http{.method = request.verb, .url = EndPoint() + request.uri, .body = request.json};
+    std::ranges::transform(http.method, http.method.begin(), [](unsigned char c) { return std::toupper(c); });
+    if (http.method != "GET")
+        http.headers.emplace_back("Content-Type", "application/json");
+    http.headers.emplace_back("version", Application::version());
+    if (request.accessToken)
+        http.headers.emplace_back("accessToken", *request.accessToken);
+    return http;
+}
+
+/// Below "/auth", queries and answers hold sign-in ids, tokens and transfer codes, which stay out of the log.
+void LogExchange(const Request& request, const HttpResponse& response)
+{
+    const bool secret = request.uri.starts_with("/auth");
+    const std::string uri = secret ? request.uri.substr(0, request.uri.find('?')) : request.uri;
+    if (response.isNetworkError() || response.isHttpError())
+    {
+        Log::Warning("[Error] {}", response.error);
+        if (request.verb == "Get")
+            Log::Warning("error from {}", uri);
+    }
+    Log::Info("response from [{}] {}{}: {}", request.verb, EndPoint(), uri, secret ? "(withheld)" : response.text);
+}
+
+} // namespace
+
+void SetEndPoint(std::string host, bool ssl)
+{
+    Session::Get().host = std::move(host);
+    Session::Get().secure = ssl;
+}
+
+Task<HttpResponse> Exchange(Owner owner, Request request)
+{
+    HttpResponse response{.error = "plain HTTP is only for a server on this machine"};
+    if (MaySendTo(Session::Get()))
+        response = co_await Http::Send(owner, ToHttp(request));
+    else
+        co_await Wait::NextFrame();
+
+    if (const int delay = BuildSettings::GetInt("answerDelayMilliseconds"); delay > 0)
+        co_await Wait::Seconds(static_cast<float>(delay) / 1000);
+    LogExchange(request, response);
+    co_return response;
+}
+
+Task<AuthResponseModel> Authenticate(Owner owner, std::string id, bool mayRenew)
+{
+    const std::string uri = "/auth?id=" + PercentEncode(id) + "&version=" + PercentEncode(Application::version());
+    AuthResponseModel answer = co_await Send<AuthResponseModel>(owner, {.verb = "Get", .uri = uri, .mayRenew = mayRenew});
+    if (answer.isSuccess() && answer.accessToken.empty())
+        answer.code = ResponseCode::None;
+    co_return answer;
+}
+
+Task<Token> RenewToken(Owner owner, Owner signIn)
+{
+    const AuthResponseModel answer = co_await Authenticate(owner, ZorvPrefs::GetString(PrefKey::LastLoginId, "", false), false);
+    if (!answer.isSuccess() || !signIn.IsAlive())
+        co_return std::nullopt;
+    RestAPI::SetAccessToken(answer.accessToken);
+    co_return answer.accessToken;
+}
+
+} // namespace ox::Web

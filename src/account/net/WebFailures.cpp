@@ -1,0 +1,88 @@
+#include "account/net/Web.h"
+#include "account/player/GameManager.h"
+#include "account/player/Links.h"
+#include "account/player/ZorvPrefs.h"
+#include "engine/animation/Tween.h"
+#include "engine/core/Format.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Scene.h"
+#include "foundations/common/Constants.h"
+#include "foundations/common/Localizer.h"
+#include "foundations/ui/Popup.h"
+
+namespace ox::Web
+{
+namespace
+{
+
+constexpr float BusySeconds = 5;
+
+void Notify(std::string text, std::function<void()> afterwards)
+{
+    if (Popup* popup = GameManager::Get().GetPopup())
+        popup->Show(std::move(text), Popup::Type::Ok, {Owner::Process(), [afterwards](bool) { afterwards(); }});
+}
+
+void QuitUnlessDeveloping()
+{
+    if (!Constants::DEVELOPMENT_MODE())
+        Application::Quit();
+}
+
+void HoldStill()
+{
+    GameManager::Get().ShowLoading(true);
+    Tween::Delay(Owner::Process(), BusySeconds, [] { GameManager::Get().ShowLoading(false); });
+}
+
+void AskForUpdate()
+{
+    Notify(L("PleaseUpdate"), [] {
+        Links::OpenStorePage();
+        QuitUnlessDeveloping();
+    });
+}
+
+/// The login scene has its own words for these.
+void ReturnToLogin(std::string reason)
+{
+    if (!GameManager::Get().IsCurrentScene(ISceneController::Kind::Login))
+        Notify(std::move(reason), [] { Scene::Load(SceneName::Login); });
+}
+
+void AnnounceMaintenance(const std::string& message)
+{
+    ZorvPrefs::SetString(PrefKey::InspectionText, Replace(message, "\\n", "\n"), false);
+    Notify(OutageNotice(), QuitUnlessDeveloping);
+}
+
+} // namespace
+
+void HandleErrorCode(std::string_view uri, const ResponseModel& response)
+{
+    // The player has had the advert's reward already, and is not to be troubled about its report.
+    if (uri.find("/player/ad") != uri.npos)
+        return;
+
+    switch (response.code)
+    {
+    case ResponseCode::Busy:
+        return HoldStill();
+    case ResponseCode::UpdateRequired:
+        return AskForUpdate();
+    case ResponseCode::Blocked:
+        return ReturnToLogin(L("BlockedAccount"));
+    case ResponseCode::Maintenance:
+        return AnnounceMaintenance(response.msg);
+    case ResponseCode::UnknownToken:
+        return ReturnToLogin(L("ServerConnectError"));
+    }
+}
+
+std::string OutageNotice()
+{
+    const std::string notice = ZorvPrefs::GetString(PrefKey::InspectionText, "", false);
+    return notice.empty() ? L("CanNotConnectServer") : Text::Literal(notice);
+}
+
+} // namespace ox::Web

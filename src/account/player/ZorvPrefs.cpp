@@ -1,0 +1,91 @@
+#include "account/player/ZorvPrefs.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Process.h"
+#include "engine/platform/Preferences.h"
+
+#include <fmt/core.h>
+
+namespace ox::ZorvPrefs
+{
+namespace
+{
+
+struct Prefix
+{
+    std::string text;
+};
+
+std::string StoredKey(std::string_view key, bool applyPrefix)
+{
+    return applyPrefix ? ToPrefixedKey(key) : std::string(key);
+}
+
+} // namespace
+
+std::string& keyPrefix()
+{
+    return Process::Get<Prefix>().text;
+}
+
+std::string ToPrefixedKey(std::string_view key)
+{
+    return std::string(keyPrefix()).append(key);
+}
+
+int GetInt(std::string_view key, int defaultValue, bool applyPrefix)
+{
+    return ParseInt(GetString(key, "", applyPrefix)).value_or(defaultValue);
+}
+
+float GetFloat(std::string_view key, float defaultValue, bool applyPrefix)
+{
+    return ParseFloat(GetString(key, "", applyPrefix)).value_or(defaultValue);
+}
+
+std::string GetString(std::string_view key, std::string_view defaultValue, bool applyPrefix)
+{
+    return FindString(key, applyPrefix).value_or(std::string(defaultValue));
+}
+
+std::optional<std::string> FindString(std::string_view key, bool applyPrefix)
+{
+    return Preferences::Get(StoredKey(key, applyPrefix));
+}
+
+void SetInt(std::string_view key, int value, bool applyPrefix)
+{
+    SetString(key, std::to_string(value), applyPrefix);
+}
+
+void SetFloat(std::string_view key, float value, bool applyPrefix)
+{
+    SetString(key, fmt::format("{}", value), applyPrefix);
+}
+
+void SetString(std::string_view key, std::string value, bool applyPrefix)
+{
+    Preferences::Set(StoredKey(key, applyPrefix), std::move(value));
+}
+
+bool HasKey(std::string_view key, bool applyPrefix)
+{
+    return Preferences::Has(StoredKey(key, applyPrefix));
+}
+
+void DeleteKey(std::string_view key, bool applyPrefix)
+{
+    Preferences::Delete(StoredKey(key, applyPrefix));
+}
+
+void DeleteAll()
+{
+    Preferences::DeleteAll();
+}
+
+void Save()
+{
+    Preferences::Flush();
+}
+
+} // namespace ox::ZorvPrefs

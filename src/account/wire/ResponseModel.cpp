@@ -1,0 +1,33 @@
+#include "account/wire/ResponseModel.h"
+
+#include "engine/graphics/Text.h"
+#include "foundations/common/Localizer.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace ox
+{
+namespace
+{
+
+bool LooksLikeKey(std::string_view text)
+{
+    return std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '.'; });
+}
+
+} // namespace
+
+std::string ResponseModel::msg_() const
+{
+    return L(msg);
+}
+
+std::string ResponseModel::failureText() const
+{
+    if (std::string text = msg_(); text != msg)
+        return text;
+    return LooksLikeKey(msg) ? L("CanNotConnectServer") : Text::Literal(msg);
+}
+
+} // namespace ox
