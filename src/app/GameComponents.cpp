@@ -1,5 +1,7 @@
 #include "app/GameComponents.h"
 
+#include "account/AccountComponents.h"
+
 #include "battle/BattleComponents.h"
 #include "engine/platform/AdvertPlaceholder.h"
 #include "engine/platform/DevConsole.h"
@@ -14,6 +16,7 @@ void RegisterGameComponents()
     Components::Register<DevConsole>("DevConsole");
 
     RegisterFoundationsComponents();
+    RegisterAccountComponents();
     RegisterBattleComponents();
 }
 } // namespace ox

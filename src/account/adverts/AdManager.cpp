@@ -29,7 +29,8 @@ void AdManager::Init()
 
 bool AdManager::IsReady() const
 {
-    return AdmobManager::Instance().IsReady() || TapjoyManager::Instance().IsAdReady() || VideoAdsManager::Instance().IsReady();
+    return AdmobManager::Instance().IsReady() || TapjoyManager::Instance().IsAdReady() ||
+           VideoAdsManager::Instance().IsReady();
 }
 
 void AdManager::ShowAd(Callback<bool> callback, std::string type)

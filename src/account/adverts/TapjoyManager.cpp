@@ -34,7 +34,8 @@ void TapjoyManager::Init()
     Network().listener = {
         .connected = [this] { OnConnectSuccess(); },
         .loadFailed = [](const std::string&, const std::string& error) { Utility::Log("OnRequestFailure: " + error); },
-        .closed = [this](const std::string& name, AdResult result) { OnVideoClosed(name, result == AdResult::Finished); },
+        .closed = [this](const std::string& name,
+                         AdResult result) { OnVideoClosed(name, result == AdResult::Finished); },
     };
     Network().Connect("");
 }

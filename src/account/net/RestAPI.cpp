@@ -57,190 +57,191 @@ Task<ResponseModel> Register(const RegisterRequestModel& request)
 
 Task<PlayerDataResponseModel> GetPlayerInfo()
 {
-return Web::Get<PlayerDataResponseModel>("/player", accessToken());
+    return Web::Get<PlayerDataResponseModel>("/player", accessToken());
 }
 
 Task<PlayerDataResponseModel> RecoverHeart()
 {
-return Web::Post<PlayerDataResponseModel>("/player/heart/recover", "", accessToken());
+    return Web::Post<PlayerDataResponseModel>("/player/heart/recover", "", accessToken());
 }
 
 Task<ChangeNicknameResponseModel> ChangeNickname(const ChangeNicknameRequestModel& request)
 {
-return Web::Post<ChangeNicknameResponseModel>("/player/rename", ToJson(request), accessToken());
+    return Web::Post<ChangeNicknameResponseModel>("/player/rename", ToJson(request), accessToken());
 }
 
 Task<ResponseModel> AdLog(const AdRequestModel& request)
 {
-return Web::Post<ResponseModel>("/player/ad", ToJson(request), accessToken());
+    return Web::Post<ResponseModel>("/player/ad", ToJson(request), accessToken());
 }
 
 Task<ResponseModel> LeftAccount()
 {
-return Web::Delete<ResponseModel>("/player", "", accessToken());
+    return Web::Delete<ResponseModel>("/player", "", accessToken());
 }
 
 Task<BuildingResponseModel> GetBuildingInfo()
 {
-return Web::Get<BuildingResponseModel>("/player/building", accessToken());
+    return Web::Get<BuildingResponseModel>("/player/building", accessToken());
 }
 
 Task<BuildingResponseModel> UpgradeBuilding(const BuildingRequestModel& request)
 {
-return Web::Put<BuildingResponseModel>("/player/building", ToJson(request), accessToken());
+    return Web::Put<BuildingResponseModel>("/player/building", ToJson(request), accessToken());
 }
 
 Task<BuildingResponseModel> BuyBuildingPoint()
 {
-return Web::Post<BuildingResponseModel>("/player/building/point", "", accessToken());
+    return Web::Post<BuildingResponseModel>("/player/building/point", "", accessToken());
 }
 
 Task<BuildingResponseModel> ResetBuildingPoint()
 {
-return Web::Delete<BuildingResponseModel>("/player/building/point", "", accessToken());
+    return Web::Delete<BuildingResponseModel>("/player/building/point", "", accessToken());
 }
 
 Task<BuildingResponseModel> SaveBuilding(const BuildingRequestModel& request)
 {
-return Web::Put<BuildingResponseModel>("/player/building/save", ToJson(request), accessToken());
+    return Web::Put<BuildingResponseModel>("/player/building/save", ToJson(request), accessToken());
 }
 
 Task<CardListResponseModel> GetAllCards()
 {
-return Web::Get<CardListResponseModel>("/card/all", accessToken());
+    return Web::Get<CardListResponseModel>("/card/all", accessToken());
 }
 
 Task<CardResponseModel> UpgradeCard(const DeckRequestModel& request)
 {
-return Web::Put<CardResponseModel>("/card", ToJson(request), accessToken());
+    return Web::Put<CardResponseModel>("/card", ToJson(request), accessToken());
 }
 
 Task<DeckResponseModel> GetDeck()
 {
-return Web::Get<DeckResponseModel>("/deck", accessToken());
+    return Web::Get<DeckResponseModel>("/deck", accessToken());
 }
 
 Task<DeckResponseModel> AddToDeck(const DeckRequestModel& request)
 {
-return Web::Post<DeckResponseModel>("/deck", ToJson(request), accessToken());
+    return Web::Post<DeckResponseModel>("/deck", ToJson(request), accessToken());
 }
 
 Task<DeckResponseModel> RemoveFromDeck(const DeckRequestModel& request)
 {
-return Web::Delete<DeckResponseModel>("/deck", ToJson(request), accessToken());
+    return Web::Delete<DeckResponseModel>("/deck", ToJson(request), accessToken());
 }
 
 Task<DeckResponseModel> SetDeck(const DeckRequestModel& request)
 {
-return Web::Post<DeckResponseModel>("/deck/set", ToJson(request), accessToken());
+    return Web::Post<DeckResponseModel>("/deck/set", ToJson(request), accessToken());
 }
 
 Task<ShopResponseModel> GetShop()
 {
-return Web::Get<ShopResponseModel>("/shop", accessToken());
+    return Web::Get<ShopResponseModel>("/shop", accessToken());
 }
 
 Task<BuyResponseModel> BuyShopItem(const BuyRequestModel& request)
 {
-return Web::Post<BuyResponseModel>("/shop", ToJson(request), accessToken());
+    return Web::Post<BuyResponseModel>("/shop", ToJson(request), accessToken());
 }
 
 Task<PostResponseModel> GetAllPosts()
 {
-return Web::Get<PostResponseModel>("/post", accessToken());
+    return Web::Get<PostResponseModel>("/post", accessToken());
 }
 
 Task<PostReceiveResponseModel> ReceivePost(const PostReceiveRequestModel& request)
 {
-return Web::Post<PostReceiveResponseModel>("/post/receive", ToJson(request), accessToken());
+    return Web::Post<PostReceiveResponseModel>("/post/receive", ToJson(request), accessToken());
 }
 
 Task<GameStartResponseModel> GameStart(const GameStartRequestModel& request)
 {
-return Web::Post<GameStartResponseModel>("/game/start", ToJson(request), accessToken());
+    return Web::Post<GameStartResponseModel>("/game/start", ToJson(request), accessToken());
 }
 
 Task<GameResponseModel> GameComplete(const GameCompleteRequestModel& request)
 {
-return Web::Post<GameResponseModel>("/game/complete", ToJson(request), accessToken());
+    return Web::Post<GameResponseModel>("/game/complete", ToJson(request), accessToken());
 }
 
 Task<GameResponseModel> GameRevive()
 {
-return Web::Post<GameResponseModel>("/game/revive", "", accessToken());
+    return Web::Post<GameResponseModel>("/game/revive", "", accessToken());
 }
 
 Task<RankingResponseModel> GetRanking(int theme, bool useCache)
 {
-return Web::Get<RankingResponseModel>(Format("/game/ranking?theme={0}&useCache={1}", theme, useCache), accessToken());
+    return Web::Get<RankingResponseModel>(Format("/game/ranking?theme={0}&useCache={1}", theme, useCache),
+                                          accessToken());
 }
 
 Task<MissionResponseModel> GetAllMissions()
 {
-return Web::Get<MissionResponseModel>("/mission", accessToken());
+    return Web::Get<MissionResponseModel>("/mission", accessToken());
 }
 
 Task<MissionResponseModel> CheckMission(const std::vector<std::string>& condTypes)
 {
-std::vector<std::string> query;
-for (const std::string& type : condTypes)
-query.push_back("condTypes=" + type);
-return Web::Get<MissionResponseModel>("/mission/check?" + Join(query, "&"), accessToken());
+    std::vector<std::string> query;
+    for (const std::string& type : condTypes)
+        query.push_back("condTypes=" + type);
+    return Web::Get<MissionResponseModel>("/mission/check?" + Join(query, "&"), accessToken());
 }
 
 Task<MissionRewardResponseModel> GetMissionReward(const MissionRewardRequestModel& request)
 {
-return Web::Post<MissionRewardResponseModel>("/mission/reward", ToJson(request), accessToken());
+    return Web::Post<MissionRewardResponseModel>("/mission/reward", ToJson(request), accessToken());
 }
 
 Task<MissionRewardResponseModel> GetMissionGoalReward()
 {
-return Web::Post<MissionRewardResponseModel>("/mission/reward/goal", "", accessToken());
+    return Web::Post<MissionRewardResponseModel>("/mission/reward/goal", "", accessToken());
 }
 
 Task<TransferCodeResponseModel> GetAccountTransferCode()
 {
-return Web::Post<TransferCodeResponseModel>("/auth/transfer/code", "", accessToken());
+    return Web::Post<TransferCodeResponseModel>("/auth/transfer/code", "", accessToken());
 }
 
 Task<TransferCodeResponseModel> AccountTransfer(const TransferRequestModel& request)
 {
-return Web::Post<TransferCodeResponseModel>("/auth/transfer", ToJson(request), accessToken());
+    return Web::Post<TransferCodeResponseModel>("/auth/transfer", ToJson(request), accessToken());
 }
 
 Task<std::optional<ResponseModel>> AddExp(const TestRequestModel&)
 {
-return NoAnswer(Owner::Process());
+    return NoAnswer(Owner::Process());
 }
 
 Task<std::optional<ResponseModel>> AddGold(const TestRequestModel&)
 {
-return NoAnswer(Owner::Process());
+    return NoAnswer(Owner::Process());
 }
 
 Task<std::optional<ResponseModel>> AddCash(const TestRequestModel&)
 {
-return NoAnswer(Owner::Process());
+    return NoAnswer(Owner::Process());
 }
 
 Task<std::optional<ResponseModel>> AddHeart(const TestRequestModel&)
 {
-return NoAnswer(Owner::Process());
+    return NoAnswer(Owner::Process());
 }
 
 Task<std::optional<ResponseModel>> AddCard(const TestRequestModel&)
 {
-return NoAnswer(Owner::Process());
+    return NoAnswer(Owner::Process());
 }
 
 Task<std::optional<ResponseModel>> AddRanking(const TestRequestModel&)
 {
-return NoAnswer(Owner::Process());
+    return NoAnswer(Owner::Process());
 }
 
 Task<std::optional<ResponseModel>> AddCardExp(const DeckRequestModel&)
 {
-return NoAnswer(Owner::Process());
+    return NoAnswer(Owner::Process());
 }
 
 } // namespace ox::RestAPI

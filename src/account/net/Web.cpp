@@ -97,7 +97,8 @@ Task<HttpResponse> Exchange(Owner owner, Request request)
 Task<AuthResponseModel> Authenticate(Owner owner, std::string id, bool mayRenew)
 {
     const std::string uri = "/auth?id=" + PercentEncode(id) + "&version=" + PercentEncode(Application::version());
-    AuthResponseModel answer = co_await Send<AuthResponseModel>(owner, {.verb = "Get", .uri = uri, .mayRenew = mayRenew});
+    AuthResponseModel answer =
+        co_await Send<AuthResponseModel>(owner, {.verb = "Get", .uri = uri, .mayRenew = mayRenew});
     if (answer.isSuccess() && answer.accessToken.empty())
         answer.code = ResponseCode::None;
     co_return answer;
@@ -105,7 +106,8 @@ Task<AuthResponseModel> Authenticate(Owner owner, std::string id, bool mayRenew)
 
 Task<Token> RenewToken(Owner owner, Owner signIn)
 {
-    const AuthResponseModel answer = co_await Authenticate(owner, ZorvPrefs::GetString(PrefKey::LastLoginId, "", false), false);
+    const AuthResponseModel answer =
+        co_await Authenticate(owner, ZorvPrefs::GetString(PrefKey::LastLoginId, "", false), false);
     if (!answer.isSuccess() || !signIn.IsAlive())
         co_return std::nullopt;
     RestAPI::SetAccessToken(answer.accessToken);

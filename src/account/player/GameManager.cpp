@@ -62,8 +62,9 @@ void GameManager::Subscribe(CallbackType type, Owner owner, std::function<void()
 
 void GameManager::Unsubscribe(CallbackType type, Owner owner)
 {
-    const auto found = std::ranges::find_if(
-        _callbacks, [&](const Listener& listener) { return listener.type == type && listener.callback.owner() == owner; });
+    const auto found = std::ranges::find_if(_callbacks, [&](const Listener& listener) {
+        return listener.type == type && listener.callback.owner() == owner;
+    });
     if (found != _callbacks.end())
         found->callback = nullptr;
 }

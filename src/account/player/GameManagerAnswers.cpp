@@ -15,7 +15,8 @@ namespace
 DeckInfo Checked(DeckInfo info)
 {
     info.deck.resize(DeckSize, PlayerData::EmptySlot);
-    std::ranges::replace_if(info.deck, [](int id) { return !ResourceUnit::Get(id); }, PlayerData::EmptySlot);
+    std::ranges::replace_if(
+        info.deck, [](int id) { return !ResourceUnit::Get(id); }, PlayerData::EmptySlot);
     return info;
 }
 
@@ -73,7 +74,8 @@ void GameManager::HandleDeckResponse(const DeckResponseModel& model)
 
 void GameManager::HandleBuildingResponse(const BuildingResponseModel& model)
 {
-    const bool pointsChanged = data.remainBuildingPoint != model.remainPoint || data.buildingPoint != model.buildingPoint;
+    const bool pointsChanged =
+        data.remainBuildingPoint != model.remainPoint || data.buildingPoint != model.buildingPoint;
     data.remainBuildingPoint = model.remainPoint;
     data.buildingPoint = model.buildingPoint;
     if (SetBuildingLevels(model.buildingLevels) || pointsChanged)

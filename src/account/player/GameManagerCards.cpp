@@ -64,9 +64,9 @@ Task<> GameManager::CardLevelUp(int id)
 
     const Ref<ISceneController> lobby = currentScene;
     const Callback<bool> showOverlay{this, [lobby](bool shown) {
-        if (lobby)
-            lobby->ShowLoading(shown);
-    }};
+                                         if (lobby)
+                                             lobby->ShowLoading(shown);
+                                     }};
     const CardResponseModel answer = co_await WithOverlayWhenLate(RestAPI::UpgradeCard({.unitId = id}), showOverlay);
 
     if (answer.isSuccess())
@@ -87,9 +87,9 @@ void GameManager::ApplyCardLevelUp(const CardResponseModel& answer)
     SetGold(answer.playerGold);
 
     CheckMission({"CardMaxLevel"}, {this, [this] {
-        if (currentScene)
-            currentScene->ReloadMissionBadge();
-    }});
+                                        if (currentScene)
+                                            currentScene->ReloadMissionBadge();
+                                    }});
 }
 
 void GameManager::CardLevelDevSet(int id, int level)
@@ -147,7 +147,8 @@ std::vector<ShopItemData> GameManager::GetGachaData(int gachaLevel) const
 
     std::vector<ShopItemData> prizes;
     for (const auto& card : drawn)
-        prizes.push_back({ResourceShopItem::Type::UnitExp, ResourceUnit::Get(card->unitId), Random::Range(odds.minExp, odds.maxExp)});
+        prizes.push_back({ResourceShopItem::Type::UnitExp, ResourceUnit::Get(card->unitId),
+                          Random::Range(odds.minExp, odds.maxExp)});
 
     const auto newHeroes = ResourceUnit::GetAll([this](const ResourceUnit& unit) {
         return unit.type == ResourceUnit::Type::Player && !HasCard(unit.id) && unit.GetValueBool("Gacha", true);
