@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
+#include "server/LocalServer.h"
 
 #include <csignal>
 #include <iostream>
@@ -27,8 +28,14 @@ int Play(const CommandLine& line)
     const Log::Listener listener(QuitWhenFatal);
     Application::ConnectToDesktop();
 
+    std::optional<server::LocalServer> localServer;
     if (line.server)
         UseServer(*line.server);
+    else if (!HasProductionServer())
+    {
+        localServer.emplace(server::ServerOptions{.dataDir = Application::dataDir(), .seed = line.engine.seed});
+        UseServer({localServer->host()});
+    }
     if (!line.deepLink.empty())
         Application::SetDeepLink(line.deepLink);
 

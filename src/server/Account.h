@@ -1,11 +1,6 @@
 #pragma once
 
-#include "engine/core/DateTime.h"
-#include "engine/core/JsonFields.h"
-
-#include <cstdint>
-#include <string>
-#include <vector>
+#include "account/wire/Responses.h"
 
 namespace ox::server
 {
@@ -13,14 +8,18 @@ namespace ox::server
 // What the game's screens take for granted.
 inline constexpr int MaxHeart = 20;
 inline constexpr TimeSpan HeartPeriod = TimeSpan::FromSeconds(600);
-inline constexpr int DeckSize = 6;
-inline constexpr int PresetCount = 3;
 inline constexpr int EmptySlot = -1;
-inline constexpr int BuildingCount = 6;
 inline constexpr int DailyOfferCount = 6;
-inline constexpr int BoxCount = 3;
-/// The shop item of the first box; the others follow it.
+
+// Shop items. The other boxes follow the first.
+inline constexpr int HeroExpItemId = 100;
+inline constexpr int ChosenExpItemId = 110;
+inline constexpr int NewHeroItemId = 200;
 inline constexpr int FirstBoxId = 300;
+inline constexpr int AdHeartItemId = 602;
+
+/// Adds to a total, which stops at the largest number instead of wrapping round.
+void AddTo(int& total, int amount);
 
 /// A date that can be stored.
 struct Moment : DateTime
@@ -91,10 +90,13 @@ struct RunReward
 /// All that a player has. It is stored as one JSON document, so a new field needs only a default.
 struct Account
 {
-    /// Null when the hero is not owned.
-    Card* FindCard(int unitId);
-    /// Refuses the call unless the hero is owned and below the level cap.
-    Card& GrowingCard(int unitId);
+    bool Owns(int unitId) const;
+    /// Refuses the call unless the hero is owned.
+    Card& GetCard(int unitId);
+    /// The same, and the hero must be below the level cap.
+    Card& GetGrowingCard(int unitId);
+    /// Makes a preset the one in use.
+    std::vector<int>& SelectDeck(int preset);
     /// By its shop item.
     Box& GetBox(int itemId);
     /// The best elite total with which the theme was won; -1 when it never was.
@@ -107,7 +109,7 @@ struct Account
 
     /// Adds "Gold", "Cash", "PaidCash" or "Heart".
     void Give(std::string_view currency, int amount);
-    void GainExp(int amount);
+    void Receive(RunReward reward);
     void RecoverHearts(DateTime now);
     void SendPost(Post post);
 
@@ -146,7 +148,7 @@ struct Account
     /// When offers, advert refills and daily missions are next renewed.
     Moment tomorrow;
     /// The daily offers, then the free openings of the first two boxes.
-    std::vector<Offer> offers = std::vector<Offer>(DailyOfferCount + 2);
+    std::vector<Offer> offers = std::vector<Offer>(DailyItemCount);
     std::vector<Box> boxes = std::vector<Box>(BoxCount);
     Moment nextBox2FreeTime;
     int remainAdHeart = 0;

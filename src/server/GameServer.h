@@ -14,6 +14,7 @@ namespace ox::server
 {
 
 class Store;
+struct Call;
 
 /// The rules of the game server, from request to answer. Any thread may call it; calls run one at a time.
 /// Its clock is `DateTime::Now`, and its tables are those of the present content folder.
@@ -37,7 +38,8 @@ public:
     const Tuning& tuning() const { return _tuning; }
 
 private:
-    std::string Serve(const Request& request);
+    /// Runs `work` alone and as one transaction.
+    void Run(const Request& request, const std::function<void(Call&)>& work);
 
     const Tuning _tuning;
     std::mutex _busy;

@@ -31,7 +31,7 @@ struct Tuning
         int cash = 0;
     };
 
-    /// Throws a ContentError for a value that is missing or out of its range.
+    /// Loads the tables too. Throws a ContentError for a value that is missing or out of its range.
     static Tuning Load();
 
     TimeSpan tokenLife;
