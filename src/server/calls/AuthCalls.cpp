@@ -47,7 +47,8 @@ Account NewAccount(const Call& call)
     account.lastHeartTime = call.now;
     for (const int unitId : tuning.startHeroes)
         account.cards.push_back({unitId});
-    account.decks.assign(DeckPresetCount, std::vector(tuning.startHeroes.begin(), tuning.startHeroes.begin() + DeckSize));
+    account.decks.assign(DeckPresetCount,
+                         std::vector(tuning.startHeroes.begin(), tuning.startHeroes.begin() + DeckSize));
     account.SendPost(
         {.rewardType = "Gold", .rewardAmount = tuning.welcomeGold, .untilAt = call.now + tuning.welcomePostLife});
     return account;
