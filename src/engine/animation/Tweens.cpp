@@ -129,6 +129,15 @@ Tween MoveAnchoredY(Node& node, float y, float seconds)
     return Tween::To(node, node.anchoredPosition.y, y, seconds);
 }
 
+Tween JumpLocal(Node& node, Vec2 position, float height, int jumps, float seconds)
+{
+    const auto place = [&node, start = Vec2(node.localPosition()), position, height, jumps](float share) {
+        const float arc = std::fmod(share * static_cast<float>(jumps), 1.0f);
+        node.SetLocalPosition(start + (position - start) * share + Vec2(0, 4 * height * arc * (1 - arc)));
+    };
+    return Tween::To(node, [] { return 0.0f; }, place, 1, seconds);
+}
+
 Tween Scale(Node& node, float scale, float seconds)
 {
     return Scale(node, Vec2(scale), seconds);

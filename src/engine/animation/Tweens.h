@@ -36,6 +36,8 @@ Tween MoveLocalY(Node& node, float y, float seconds);
 Tween MoveAnchored(Node& node, Vec2 position, float seconds);
 Tween MoveAnchoredX(Node& node, float x, float seconds);
 Tween MoveAnchoredY(Node& node, float y, float seconds);
+/// From where the node is now, in arcs of that height.
+Tween JumpLocal(Node& node, Vec2 position, float height, int jumps, float seconds);
 
 Tween Scale(Node& node, float scale, float seconds);
 Tween Scale(Node& node, Vec2 scale, float seconds);

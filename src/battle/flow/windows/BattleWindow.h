@@ -5,10 +5,17 @@
 namespace ox
 {
 
+class MainUI;
+class Scene_Game;
+
 /// A window over the battle. The run knows while one is open.
 class BattleWindow : public Component
 {
 protected:
+    static Scene_Game& run();
+    static MainUI& hud();
+
+    /// Shows it over any other that is open.
     void Open();
     void Dismiss();
 };

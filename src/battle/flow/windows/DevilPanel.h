@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/board/items/Item.h"
+#include "battle/flow/DevilCondition.h"
 #include "battle/flow/windows/BattleWindow.h"
 #include "engine/core/Callback.h"
 
@@ -19,17 +20,7 @@ class Text;
 class DevilPanel : public BattleWindow
 {
 public:
-    /// The price of a deal. A saved run keeps its number, a report its name.
-    enum class Condition
-    {
-        Damage,
-        EnemySpawnRate_1,
-        EnemySpawnRate_2,
-        EnemySpawnRate_3,
-        EnemyLevelUp_1,
-        EnemyLevelUp_2,
-        EnemyLevelUp_3,
-    };
+    using Condition = DevilCondition;
 
     Ref<Text> condText;
     Ref<Image> icon;
@@ -58,8 +49,6 @@ public:
     void Bind(Binder& bind) override;
 
 private:
-    void ShakeIcon();
-    void RevealTerms();
     void Answer(bool accept);
 
     Callback<bool> _callback;

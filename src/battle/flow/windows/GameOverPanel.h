@@ -49,6 +49,7 @@ private:
     void ShowVerdict(bool win, bool newRecord);
     void ShowPlace(int eliteLevel);
     void ShowRankingScore(int score);
+    void PrepareCounters(int level, int exp);
     void SetLevel(int level, int exp);
     Task<> FillExpGauge(int addExp);
     Task<> RepresentBonus();

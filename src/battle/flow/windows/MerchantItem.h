@@ -31,6 +31,7 @@ public:
     int count = 0;
     int price = 0;
 
+    bool isSoldOut() const { return _soldOut; }
     bool isOnSale() const { return resItem && !_soldOut; }
     bool isAd() const { return price < 0; }
 

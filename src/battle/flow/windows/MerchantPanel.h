@@ -4,7 +4,6 @@
 #include "battle/flow/windows/BattleWindow.h"
 
 #include <array>
-#include <optional>
 #include <vector>
 
 namespace ox
@@ -48,16 +47,17 @@ public:
 
 private:
     bool DrawAdRow();
+    void FillRow(int idx, const ResourceItem* item, bool soldOut, bool isAd);
     void HopIn();
     void RevealRows();
     void WatchAdFor(int idx);
-    void Sell(int idx);
     void Deliver(const MerchantItem& row);
     void StepAside();
     void ReloadGold();
+    MerchantResult DescribeVisit() const;
 
-    /// Absent while the window is closed.
-    std::optional<MerchantResult> _merchantResult;
+    /// This visit began with an advert row.
+    bool _hasAd = false;
 };
 
 } // namespace ox

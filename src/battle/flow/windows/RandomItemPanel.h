@@ -5,6 +5,7 @@
 #include "engine/animation/Tween.h"
 
 #include <array>
+#include <span>
 #include <vector>
 
 namespace ox
@@ -57,16 +58,20 @@ public:
 private:
     static constexpr int NoSelection = -1;
 
-    void SetResult();
+    const ResourceItem* PickItem(std::span<const int> excepts = {}) const;
+    /// An item of another family than these, as long as there is one.
+    const ResourceItem* PickOutside(std::span<const int> families) const;
+    /// Draws and saves an offer. False when no item suits the run.
+    bool SetResult();
     void Save();
     void Init(bool reroll);
     Tween Roll(int idx, int fastRounds);
     void ShowRandomFace(int idx, bool avoidResult);
-    void ShowFace(int idx, const ResourceItem& item, bool isFinal);
+    void ShowFace(int idx, const ResourceItem& item);
     void StopReel(int idx);
     void Select(int idx);
     void Highlight(int idx, bool on);
-    void Report();
+    void Report(const Item& chosen) const;
 
     std::array<Tween, OfferSize> _tweens;
     /// What the reels will stop at.

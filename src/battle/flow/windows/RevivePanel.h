@@ -38,16 +38,16 @@ protected:
 
 private:
     void ReloadTimer();
+    /// Stops the timer for the first answer; false for any that comes while that one is under way.
+    bool TakeAnswer();
     void HandleAdAnswer(bool watched);
     Task<> PayCash();
-    void ResumeWithoutCash();
     void GrantRevive();
     void Decline();
 
     Callback<> _cancelCallback;
     /// Seconds of game time.
     float _remainTime = 0;
-    /// The buttons answer only while the timer runs. It stands while a revive is being paid for.
     bool _timerEnabled = false;
 };
 
