@@ -135,7 +135,8 @@ Tween JumpLocal(Node& node, Vec2 position, float height, int jumps, float second
         const float arc = std::fmod(share * static_cast<float>(jumps), 1.0f);
         node.SetLocalPosition(start + (position - start) * share + Vec2(0, 4 * height * arc * (1 - arc)));
     };
-    return Tween::To(node, [] { return 0.0f; }, place, 1, seconds);
+    return Tween::To(
+        node, [] { return 0.0f; }, place, 1, seconds);
 }
 
 Tween Scale(Node& node, float scale, float seconds)
