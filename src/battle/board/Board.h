@@ -125,7 +125,8 @@ public:
     GameUnit* SummonUnit(Vec2Int tilePos, int id, int level, Constants::Team team, GameUnit& from);
     /// A hero at a world point of the field or the bench.
     GameUnit* AddUnitTo(bool isField, int id, Vec2 pos, int level);
-    /// A hero on the first free bench tile. In stage 1 it walks on to the field while there is room.
+    /// A hero on the first free bench tile. In stage 1 it goes to the field while that has room. Null when
+    /// there is no place for it.
     GameUnit* AddUnitToWaitings(int id, int level);
     /// Fills the free field slots from the bench.
     void AutoMoveUnitToField();
@@ -144,6 +145,8 @@ public:
     /// `fieldUnits`, `enemies` and `summonedUnits`, so a summon comes twice.
     UnitList GetAllFieldUnits(const std::function<bool(const GameUnit&)>& cond = {}) const;
     UnitList GetAllPlayerUnits() const;
+    /// The heroes and the items on the bench.
+    UnitList GetBenchPieces() const;
     int GetPlayerFieldUnitCount(bool onlyLive) const;
     bool IsFieldFull() const;
     /// The hero or bench item there; on the test bench, an enemy too.
@@ -226,11 +229,13 @@ protected:
     /// `pos` counts rows from the enemy's edge. With `reBatch` it neither arrives with a show nor joins `_lastStage`.
     virtual GameUnit* BatchEnemyUnit(int id, Vec2Int pos, int level, int boss, const std::vector<int>& equips,
                                      bool reBatch) = 0;
-    /// A stage has one outcome. Both must reset `_isStageStarted`.
     virtual void HandleStageClear() = 0;
     virtual void HandleStageLose() = 0;
     /// Starts or stops a battle on the test bench.
     virtual void TestRun() = 0;
+
+    /// Calls one of the handlers above, unless the stage has had its outcome already.
+    void DecideStage(bool won);
 
     int _gold = 0;
     int _life = 0;
@@ -259,25 +264,28 @@ protected:
     std::vector<TileBuffInfo> _tileBuffs;
 
 private:
-    void ReturnAllToPool(UnitList& list);
-    void SendToField(GameUnit& unit);
+    void RemovePieces(UnitList pieces);
+    GameUnit* SpawnHero(int id, int level, UnitGrid& grid, Vec2Int tilePos);
+    bool HasFreeFieldSlot() const;
+    void MarkMergiable(UnitGrid& grid, const UnitList& pieces);
 
     void DropItems(GameUnit& enemy);
-    void EndStage(bool won);
 
     ItemUnit* PlaceItem(ItemPtr item, const Prefab& prefab, Vec2Int pos);
-    ItemUnit* ReceiveItem(ItemPtr item, Vec2Int pos, bool handleInstant);
+    ItemUnit* PlaceOrQueue(ItemPtr item, Vec2Int pos);
     UnitList GetFieldHeroes() const;
     bool LevelUpRandomHero(int levels);
     bool CopyRandomHero(int levelBonus);
 
     int DrawObstacleLayout(bool force);
+    void Schedule(float delay, std::function<void()> action);
     void LayObstacles(int layout);
     void ShowTileBuff(const TileBuffInfo& buff, bool shown);
     void Teleport(GameUnit& unit, const ResourceItem& rune);
 
     /// A summon takes its level before it can be marked as one.
     bool _isSummoning = false;
+    bool _isStageDecided = false;
     Tween _mergibleAlphaSeq;
 };
 

@@ -34,8 +34,9 @@ public:
 
     Vec2Int tilePos() const;
     void SetPos(Vec2Int pos, Vec2 offset);
-    /// A transparent cell is not drawn at all.
+    /// The colours of the cell and of the range overlay. What is transparent is not drawn at all.
     void SetColor(Color color);
+    void SetRangeColor(Color color);
     /// Fades the cell in for the player's phase, or out for a battle.
     void SetWaiting(bool set);
     /// Null takes the icon away.
@@ -57,6 +58,7 @@ private:
     Animator& FreeAnimator();
 
     std::vector<Ref<Animator>> _effectAnimators;
+    Tween _effectTimer;
     Tween _fade;
 };
 

@@ -63,7 +63,7 @@ private:
     bool IsUnderBattle() const;
     Color NeutralColorAt(Vec2Int pos) const;
     Vec2 FirstTileCenter() const;
-    void ShowFootprint(Vec2Int pos, const GameUnit* unit);
+    void ShowFootprint(Vec2Int pos, GridMap::Footprint footprint);
     void ShowAttackRange(Vec2Int pos, const GameUnit& unit);
     void ShowSkillRange(Vec2Int pos, const GameUnit& unit);
 

@@ -33,7 +33,6 @@ private:
     void BeginTouch(Vec2 point);
     void MoveTouch(Vec2 point);
     void EndTouch(Vec2 point);
-    Vec2 ToWorld(Vec2 screenPoint) const;
     void Tell(TouchPhase phase, Vec2 worldPoint) const;
 
     bool _touchable = true;
