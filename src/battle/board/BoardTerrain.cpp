@@ -100,7 +100,9 @@ void Board::StartTileBuff()
     for (TileBuffInfo& buff : _tileBuffs)
     {
         const ResourceItem& rune = *buff.resItem;
-        const auto standsOnIt = [&buff](const GameUnit& unit) { return Utility::Contains(buff.positions, unit.tilePos); };
+        const auto standsOnIt = [&buff](const GameUnit& unit) {
+            return Utility::Contains(buff.positions, unit.tilePos);
+        };
         for (const Ref<GameUnit>& unit : GetAllFieldUnits(standsOnIt))
         {
             if (TeleportedTeam(rune) == Constants::Team::None)

@@ -63,9 +63,9 @@ void FieldViewButton::SetHeld(bool held)
 void FieldViewButton::TweenView(float height, float size, float stageBarAlpha, float seconds, float delay)
 {
     Board& board = *Board::Instance;
-    for (const Tween& tween : {Tweens::MoveLocalY(board.mainCam->node(), height, seconds),
-                               Tweens::Zoom(*board.mainCam, size, seconds),
-                               Tweens::Fade(board.hud().GetStageBarGroup(), stageBarAlpha, seconds)})
+    for (const Tween& tween :
+         {Tweens::MoveLocalY(board.mainCam->node(), height, seconds), Tweens::Zoom(*board.mainCam, size, seconds),
+          Tweens::Fade(board.hud().GetStageBarGroup(), stageBarAlpha, seconds)})
         _tweeners.push_back(tween.SetDelay(delay));
 }
 
