@@ -37,9 +37,9 @@ TEST_F(Accounts, NamesAreCheckedWhenRegisteringAndRenaming)
 {
     const std::string banned(Trim(Split(Content::Read("Datas/BannedKeywords.txt"), ',').front()));
     server->CreateAccount("other", "Bob");
-    const std::pair<std::string, Refusal> cases[] = {
-        {"", Refusal::BadName},     {"ElevenChars", Refusal::BadName}, {"A B", Refusal::BadName},
-        {"x';--", Refusal::BadName}, {banned, Refusal::BadName},        {"Bob", Refusal::NameTaken}};
+    const std::pair<std::string, Refusal> cases[] = {{"", Refusal::BadName},     {"ElevenChars", Refusal::BadName},
+                                                     {"A B", Refusal::BadName},  {"x';--", Refusal::BadName},
+                                                     {banned, Refusal::BadName}, {"Bob", Refusal::NameTaken}};
     for (const auto& [name, reason] : cases)
     {
         EXPECT_TRUE(Refused(reason, "POST /auth/register", Registration("new", name)));

@@ -72,7 +72,7 @@ TEST_F(MissionRules, ReportsAndBoxesMoveEachKindOfProgress)
     Ask("POST /shop", BuyRequestModel{300, true, 6});
 
     // By mission: games, stages, smith, merchant, boxes, level, bosses, deals, gold, wins; then the lasting ones.
-    const std::map<int, int> expected{{1, 2},    {2, 17},   {3, 3},    {4, 1},       {5, 1},    {6, 3},
+    const std::map<int, int> expected{{1, 2},    {2, 17},   {3, 3},    {4, 1},       {5, 1},     {6, 3},
                                       {7, 3},    {8, 1},    {9, 25},   {11, 0},      {1012, 11}, {1020, 0},
                                       {1150, 1}, {2100, 0}, {3070, 2}, {1140, 1234}, {3080, 0}};
     const auto listed = Listed();
