@@ -65,6 +65,7 @@ public:
     Ref<UnitPool> unitPool;
     Ref<FogManager> fogManager;
     Ref<Canvas> gameCanvas;
+    /// Pieces take taps and drags only while it blocks raycasts.
     Ref<CanvasGroup> gameCanvasGroup;
     /// Holds the piece that is being dragged.
     Ref<Canvas> frontWorldCanvas;

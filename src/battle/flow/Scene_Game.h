@@ -159,13 +159,102 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
     GameCompleteRequestModel& runReport() override { return gameCompleteRequestModel; }
     int playedCount() const override;
     void GainLives(int count) override;
 
 private:
+    /// The test slot that holds the field of the last battle.
+    static constexpr int LastBattleSlot = -1;
+
+    /// A change of a life flag that is waiting to be shown.
+    struct FlagChange
+    {
+        int index = 0;
+        bool gained = false;
+    };
+
+    void ResetRun();
+    void EnterTheme(int theme);
+    void TakePlayerDeck();
+    void ShowLife(int value);
+    void ShowFlag(FlagChange change);
+    std::vector<int> HeroCandidates() const;
+    int DrawExtraLevels();
+
+    void SettleOpeningView();
+    void RevealHud();
+    bool SkipsOpening();
+
+    std::optional<DevilCondition> devilInForce() const;
+    void PlaceFixedSpawns(int addLevel);
+    void PlaceRandomMonsters(int addLevel);
+    void GiveRandomEquip(int tier);
+    void ShowArrival(GameUnit& enemy, int level);
+    void ShowLanding(GameUnit& enemy);
+
+    void ShowFinalBoss(GameUnit& boss);
+    void BeginBattle();
+    void SetTilesWaiting(bool waiting);
+    void ShowRankingStage();
+    void ShowRankingClock();
+    void UpdateRankingStage();
+    void UpdateOvertime();
+    void HideInfoAwayFromPointer();
+
+    float FinishBattle(const char* banner, const char* sound, const std::string& toast);
+    void ResetField();
+    void HandleFinalStageClear();
+    void PrepareNextStage(bool terrainChanged, float settleSeconds);
+    void ScheduleOffer(float settleSeconds);
+    void ResetObstacles(const std::string& how, float delay);
+    void ReplayStage(float dropSeconds);
+    void OfferDeal(DevilCondition cond, ItemPtr reward);
+    void AcceptDeal(DevilCondition cond, const ItemPtr& reward);
+
+    void OfferReviveOrEnd(const std::function<bool()>& allowsAdvert);
+    void FillReport(bool cleared, bool adBonus);
+    void HandleReportFailure(const GameResponseModel& answer, Callback<> retry);
+
+    bool IsResumable() const;
+    SaveGameData ToSaveData() const;
+    void LoadSetUp(const SaveGameData& data);
+    void LoadPieces(const SaveGameData& data);
+    void LoadCounters(const SaveGameData& data);
+    void ReopenOffers(const SaveGameData& data);
+
+    GameUnit* PlaceTestUnit(int id, Vec2Int cell, bool isEnemy);
+    void StartTestBattle();
+    void StopTestBattle();
+
     Deck _heroPool{};
     std::vector<const ResourceStage*> _resStages;
+    DateTime _startTime;
+    int _remainReviveCount = 0;
+    /// Stages cleared since the last loss.
+    int _winningStreak = 0;
+    /// Levels added to every random monster.
+    int _enemyLevelBonus = 0;
+    /// The devil's condition, and for how many more stages it holds.
+    DevilCondition _devilCond = DevilCondition::Damage;
+    int _devilEffectCount = 0;
+    std::optional<FlagChange> _requestedFlag;
+
+    /// Empty once it can no longer be skipped.
+    Tween _opening;
+    /// A saved run has been loaded.
+    bool _skipOpening = false;
+    /// The game time at which the battle began.
+    double _stageStartAt = 0;
+    /// The seconds left in the ranking stage, and its score from when they ran out.
+    float _rankingStageTimer = 0;
+    std::optional<int> _finalRankingScore;
+
+    /// The stage's enemies stand ready and no battle has touched the board since.
+    bool _isBoardSet = false;
+    bool _isRunOver = false;
+    Callback<> _restRetryCallback;
 };
 
 } // namespace ox

@@ -21,6 +21,7 @@ public:
     bool IsHeld(Id id) const { return _held & Bit(id); }
     bool Changed(Id id) const { return _changed & Bit(id); }
     bool WentDown(Id id) const { return Changed(id) && IsHeld(id); }
+    bool AnyWentDown() const { return _changed & _held; }
     bool WentUp(Id id) const { return Changed(id) && !IsHeld(id); }
 
     void BeginFrame() { _changed = 0; }
@@ -205,6 +206,11 @@ bool KeyWentDown(Key key)
 bool IsKeyHeld(Key key)
 {
     return state().keys.IsHeld(key);
+}
+
+bool AnyKeyWentDown()
+{
+    return state().keys.AnyWentDown();
 }
 
 void TakeKeyboard(Component& handler)

@@ -25,6 +25,24 @@ enum class Key
     Paste,
     /// Opens the development console.
     Console,
+    // For development tools.
+    Space,
+    Equals,
+    Backslash,
+    R,
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit9,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    /// Every key without a name here.
+    Other,
 };
 
 enum class PointerButton
@@ -63,6 +81,7 @@ bool PointerWentUp(PointerButton button = PointerButton::Primary);
 float wheel();
 bool KeyWentDown(Key key);
 bool IsKeyHeld(Key key);
+bool AnyKeyWentDown();
 
 /// Sends keys and text to this `IKeyboardHandler` first, until it lets go or another takes over.
 void TakeKeyboard(Component& handler);

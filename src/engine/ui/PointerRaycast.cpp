@@ -1,11 +1,23 @@
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Canvas.h"
 #include "engine/graphics/DisplayList.h"
 #include "engine/graphics/Visual.h"
 #include "engine/scene/Collider.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Pointer.h"
 
 namespace ox
 {
+namespace
+{
+
+bool TakesInput(const Node& node)
+{
+    const CanvasGroup* group = node.Get<CanvasGroup>();
+    return (!group || group->blocksRaycasts) && (!node.parent() || TakesInput(*node.parent()));
+}
+
+} // namespace
 
 std::vector<Node*> Pointer::RaycastUi(Vec2 screenPoint)
 {
@@ -21,8 +33,10 @@ Node* Pointer::Hit(Vec2 screenPoint)
 {
     if (const std::vector<Node*> elements = RaycastUi(screenPoint); !elements.empty())
         return elements.front();
-    const std::vector<Collider*> colliders = Collider::At(Camera::MainView().Inverse().Point(screenPoint));
-    return colliders.empty() ? nullptr : &colliders.front()->node();
+    for (const Collider* collider : Collider::At(Camera::MainView().Inverse().Point(screenPoint)))
+        if (TakesInput(collider->node()))
+            return &collider->node();
+    return nullptr;
 }
 
 } // namespace ox

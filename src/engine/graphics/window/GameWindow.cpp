@@ -39,7 +39,7 @@ SDL_Window* OpenHiddenWindow()
     return window;
 }
 
-std::optional<Key> KeyOf(SDL_Keycode code)
+Key KeyOf(SDL_Keycode code)
 {
     switch (code)
     {
@@ -65,8 +65,26 @@ std::optional<Key> KeyOf(SDL_Keycode code)
         return Key::Control;
     case SDLK_BACKQUOTE:
         return Key::Console;
+    case SDLK_SPACE:
+        return Key::Space;
+    case SDLK_EQUALS:
+        return Key::Equals;
+    case SDLK_BACKSLASH:
+        return Key::Backslash;
+    case SDLK_r:
+        return Key::R;
+    case SDLK_0:
+        return Key::Digit0;
+    case SDLK_1:
+        return Key::Digit1;
+    case SDLK_2:
+        return Key::Digit2;
+    case SDLK_9:
+        return Key::Digit9;
     default:
-        return std::nullopt;
+        if (code >= SDLK_F1 && code <= SDLK_F7)
+            return static_cast<Key>(static_cast<int>(Key::F1) + code - SDLK_F1);
+        return Key::Other;
     }
 }
 
@@ -81,8 +99,8 @@ void PostKeyEvent(const SDL_KeyboardEvent& event)
         Input::PostKey(Key::Paste, false);
     }
     // Holding Escape must not close one window after another.
-    else if (const std::optional<Key> key = KeyOf(pressed.sym); key && !(event.repeat && key == Key::Back))
-        Input::PostKey(*key, down);
+    else if (const Key key = KeyOf(pressed.sym); !(event.repeat && key == Key::Back))
+        Input::PostKey(key, down);
 }
 
 void PostButtonEvent(const SDL_MouseButtonEvent& event)

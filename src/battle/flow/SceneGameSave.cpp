@@ -1,0 +1,272 @@
+#include "account/player/GameManager.h"
+#include "account/player/ZorvPrefs.h"
+#include "battle/board/grid/GridObject.h"
+#include "battle/board/grid/UnitGrid.h"
+#include "battle/board/items/ItemUnit.h"
+#include "battle/flow/Scene_Game.h"
+#include "battle/flow/hud/MainUI.h"
+#include "battle/flow/windows/MerchantPanel.h"
+#include "battle/flow/windows/RandomItemPanel.h"
+#include "battle/flow/windows/SelectItemPanel.h"
+#include "engine/graphics/Camera.h"
+#include "engine/platform/Application.h"
+#include "foundations/common/DevLog.h"
+#include "foundations/common/Geometry.h"
+#include "foundations/common/Localizer.h"
+#include "foundations/common/WorkTimer.h"
+
+#include <algorithm>
+
+namespace ox
+{
+namespace
+{
+
+/// Seconds from the resume until the merchant or the devil is back.
+constexpr float ReopenDelay = 0.5f;
+
+/// The middle of the cell that a piece belongs on, wherever a drag or a fall has it right now.
+Vec2 PlaceOf(const GameUnit& piece)
+{
+    const GridObject* stand = piece.gridObj.Get();
+    if (piece.team() != Team::Enemy && stand && stand->parentGrid)
+        return stand->parentGrid->GetPosFromTile(stand->tilePos);
+    return GridMap::GetPosition(piece.tilePos);
+}
+
+std::vector<SaveItemData> ToItemDatas(const std::vector<ItemPtr>& items)
+{
+    std::vector<SaveItemData> datas;
+    for (const ItemPtr& item : items)
+        datas.push_back(SaveItemData::From(*item));
+    return datas;
+}
+
+std::vector<SaveItemData> ToItemDatas(const std::vector<Ref<ItemUnit>>& pieces)
+{
+    std::vector<SaveItemData> datas;
+    for (const auto& piece : pieces)
+        datas.emplace_back(SaveItemData::From(*piece->item)).pos = PlaceOf(*piece);
+    return datas;
+}
+
+std::vector<SaveUnitData> ToSaveDatas(const UnitList& units)
+{
+    std::vector<SaveUnitData> datas;
+    for (const auto& unit : units)
+        datas.push_back({unit->resUnit ? unit->resUnit->id : -1, unit->level(), unit->boss(), PlaceOf(*unit),
+                         ToItemDatas(unit->items)});
+    return datas;
+}
+
+void TakePieces(SaveGameData& data, SaveGameData from)
+{
+    data.fieldUnits = std::move(from.fieldUnits);
+    data.waitingUnits = std::move(from.waitingUnits);
+    data.enemies = std::move(from.enemies);
+    data.obstacles = std::move(from.obstacles);
+    data.items = std::move(from.items);
+}
+
+void EquipSaved(GameUnit* unit, const SaveUnitData& data)
+{
+    if (!unit)
+        return;
+    for (const SaveItemData& item : data.items)
+        unit->Equip(item.ToItem());
+}
+
+template <class Offer>
+std::optional<Offer> IfOpen(const Offer& offer)
+{
+    return offer.saved ? std::optional(offer) : std::nullopt;
+}
+
+/// The ranking stage has no number of its own: its dummies tell it from the final stage.
+bool IsInRankingStage(const SaveGameData& data)
+{
+    return std::ranges::all_of(data.enemies, [](const SaveUnitData& enemy) { return enemy.id == Board::OBSTACLE_ID; });
+}
+
+} // namespace
+
+void Scene_Game::SaveGame(bool restoreFromLastSave)
+{
+    if (isTutorial() || isTestMode() || _isLoading || _isRunOver)
+        return;
+
+    if (!restoreFromLastSave)
+    {
+        if (IsResumable())
+            SavedRun::Write(ToSaveData());
+    }
+    else if (auto stored = SavedRun::Read())
+    {
+        SaveGameData data = ToSaveData();
+        TakePieces(data, std::move(*stored));
+        SavedRun::Write(data);
+    }
+}
+
+/// A battle scatters and transforms the pieces, and the choice after a merge holds items that are on none of them.
+bool Scene_Game::IsResumable() const
+{
+    return _isBoardSet && !mainUI->selectItemPanel->IsActive();
+}
+
+SaveGameData Scene_Game::ToSaveData() const
+{
+    const GameManager& account = GameManager::Get();
+    std::vector<int> buildingLevels(BuildingCount);
+    for (int i = 0; i < BuildingCount && i < std::ssize(account.data.buildings); ++i)
+        buildingLevels[i] = account.data.buildings[i].level;
+
+    return {
+        .version = Application::version(),
+        .gameCompleteRequestModel = gameCompleteRequestModel,
+        .fieldUnits = ToSaveDatas(fieldUnits),
+        .waitingUnits = ToSaveDatas(waitingUnits),
+        .enemies = ToSaveDatas(enemies),
+        .obstacles = ToSaveDatas(obstacles),
+        .items = ToItemDatas(items),
+        .itemQueue = ToItemDatas(_itemQueue),
+        .gold = _gold,
+        .slot = _slot,
+        .slotBonus = _slotBonus,
+        .life = _life,
+        .theme = _theme,
+        .stage = _stage,
+        .eliteLevels = {account.eliteLevels.begin(), account.eliteLevels.end()},
+        .devilEffectCount = _devilEffectCount,
+        .devilCond = _devilCond,
+        .currentDeck = {_heroPool.begin(), _heroPool.end()},
+        .remainReviveCount = _remainReviveCount,
+        .spawnLevelUpCount = _spawnLevelUpCount,
+        .winningStreak = _winningStreak,
+        .buildingLevels = std::move(buildingLevels),
+        .merchantPopupData = currentMerchantPopup.value_or(SaveMerchantPopup()),
+        .devilPopupData = currentDevilPopup.value_or(SaveDevilPopup()),
+        .craftPopupData = currentCraftPopup.value_or(SaveCraftPopup()),
+        .lastReviveAdEnabled = lastReviveAdEnabled,
+    };
+}
+
+void Scene_Game::DeleteSavedGame()
+{
+    _isRunOver = true;
+    SavedRun::Delete();
+}
+
+void Scene_Game::LoadGame()
+{
+    const std::optional<SaveGameData> data = SavedRun::Read();
+    if (!data)
+        return;
+
+    Utility::Log("Game Loaded: " + ZorvPrefs::GetString(PrefKey::SavedGameData));
+    _skipOpening = true;
+    _isLoading = true;
+    LoadSetUp(*data);
+    LoadPieces(*data);
+    LoadCounters(*data);
+    _isLoading = false;
+
+    if (isFinalStage() && IsInRankingStage(*data))
+        ShowRankingStage();
+    mainCam->orthographicSize = _camSize;
+    mainUI->SetCamPosition(MainUI::PreparationView, true);
+    mainUI->ShowToast(L("RestartOldGameSuccess"));
+
+    _isBoardSet = _life > 0;
+    ReopenOffers(*data);
+    if (_life == 0)
+    {
+        mainUI->HandleStageStarted();
+        OfferReviveOrEnd([this] { return lastReviveAdEnabled; });
+    }
+}
+
+/// What the run was begun with. It comes first, since the heroes' stats depend on it.
+void Scene_Game::LoadSetUp(const SaveGameData& data)
+{
+    GameManager& account = GameManager::Get();
+    std::ranges::copy(data.eliteLevels, account.eliteLevels.begin());
+    account.SetBuildingLevels(data.buildingLevels);
+    std::ranges::copy(data.currentDeck, _heroPool.begin());
+
+    gameCompleteRequestModel = data.gameCompleteRequestModel;
+    _startTime = DateTime::Parse(gameCompleteRequestModel.startTime).value();
+    EnterTheme(data.theme);
+    SetStage(data.stage);
+}
+
+void Scene_Game::LoadPieces(const SaveGameData& data)
+{
+    Clear();
+    _lastStage.clear();
+    const auto benchTile = [this](Vec2 pos) {
+        const Vec2Int tile = waitingGrid->GetTilePos(pos);
+        const bool isFree = waitingGrid->IsValid(tile) && !GetUnitFromTilePos(*waitingGrid, tile);
+        return isFree ? tile : waitingGrid->GetEmptyPos();
+    };
+
+    for (const SaveUnitData& hero : data.fieldUnits)
+        EquipSaved(AddUnitTo(true, hero.id, hero.pos, hero.level), hero);
+    for (const SaveUnitData& hero : data.waitingUnits)
+        EquipSaved(AddUnitTo(false, hero.id, waitingGrid->GetPosFromTile(benchTile(hero.pos)), hero.level), hero);
+    for (const SaveUnitData& enemy : data.enemies)
+    {
+        const Vec2Int pos = Utility::ToReversePos(GridMap::GetTilePosition(enemy.pos));
+        EquipSaved(BatchEnemyUnit(enemy.id, pos, enemy.level, enemy.boss, {}, false), enemy);
+    }
+    for (const SaveItemData& item : data.items)
+    {
+        const Vec2Int tile = benchTile(item.pos);
+        if (ItemUnit* piece = AddItem(item.ToItem(), false, false))
+            piece->SetTilePosition(tile);
+    }
+    for (const SaveItemData& item : data.itemQueue)
+        _itemQueue.push_back(item.ToItem());
+    for (const SaveUnitData& obstacle : data.obstacles)
+        AddObstacle(obstacle.pos, obstacle.id);
+    RefreshCanMerge(true);
+}
+
+void Scene_Game::LoadCounters(const SaveGameData& data)
+{
+    _slot = data.slot;
+    _slotBonus = data.slotBonus;
+    _devilEffectCount = data.devilEffectCount;
+    _devilCond = data.devilCond;
+    _remainReviveCount = data.remainReviveCount;
+    _spawnLevelUpCount = data.spawnLevelUpCount;
+    _winningStreak = data.winningStreak;
+    lastReviveAdEnabled = data.lastReviveAdEnabled;
+    SetGold(data.gold);
+    ForceSetLife(data.life, false);
+
+    mainUI->ReloadUnitCount();
+    mainUI->ReloadButtons(true);
+    mainUI->SetSummonChance(_spawnLevelUpCount);
+}
+
+void Scene_Game::ReopenOffers(const SaveGameData& data)
+{
+    // They count as open from now on, so that a save in the meantime does not drop them.
+    currentMerchantPopup = IfOpen(data.merchantPopupData);
+    currentDevilPopup = IfOpen(data.devilPopupData);
+    mainUI->SetBasePanelEnabled(!currentMerchantPopup && !currentDevilPopup);
+
+    if (currentMerchantPopup)
+        WorkTimer::Do(this, ReopenDelay, [this, visit = currentMerchantPopup->data] {
+            mainUI->merchantPanel->Show(visit);
+            mainUI->SetBasePanelEnabled(true);
+        });
+    if (currentDevilPopup)
+        WorkTimer::Do(this, ReopenDelay,
+                      [this, deal = *currentDevilPopup] { OfferDeal(deal.cond, deal.reward.ToItem()); });
+    if (data.craftPopupData.saved)
+        mainUI->randomItemPanel->Show(data.craftPopupData);
+}
+
+} // namespace ox
