@@ -1,6 +1,10 @@
 #include "account/AccountComponents.h"
 
 #include "account/Price.h"
+#include "account/login/DeepLinkManager.h"
+#include "account/login/NameField.h"
+#include "account/login/Scene_Login.h"
+#include "account/login/Scene_Logo.h"
 #include "engine/scene/Components.h"
 
 namespace ox
@@ -8,6 +12,10 @@ namespace ox
 
 void RegisterAccountComponents()
 {
+    Components::Register<Scene_Logo>("Scene_Logo");
+    Components::Register<Scene_Login>("Scene_Login");
+    Components::Register<DeepLinkManager>("DeepLinkManager");
+    Components::Register<NameField>("NameField");
     Components::Register<Price>("Price");
 }
 

@@ -1,12 +1,13 @@
 #include "app/ServerChoice.h"
 
+#include "account/net/Web.h"
 #include "engine/platform/BuildSettings.h"
 
 namespace ox
 {
 namespace
 {
-constexpr std::size_t ProductionIndex = 2;
+constexpr std::size_t ProductionIndex = Web::ProductionServerIndex;
 
 bool HasHost(const Json& server)
 {

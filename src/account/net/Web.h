@@ -9,6 +9,9 @@
 namespace ox::Web
 {
 
+/// The entry of the setting "servers" that players are on.
+inline constexpr int ProductionServerIndex = 2;
+
 using Token = std::optional<std::string>;
 
 struct Request

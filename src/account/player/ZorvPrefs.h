@@ -38,6 +38,8 @@ namespace ox::PrefKey
 {
 // Of the device.
 inline constexpr const char* LastLoginId = "lastLoginId";
+/// The `Constants::AccountType` of that id.
+inline constexpr const char* LastLoginType = "lastLoginType";
 inline constexpr const char* AccessToken = "accessToken";
 inline constexpr const char* AgreeTerm = "AgreeTerm";
 inline constexpr const char* InspectionText = "InspectionText";

@@ -1,0 +1,88 @@
+#include "account/login/NameField.h"
+
+#include "account/player/PlayerData.h"
+#include "engine/core/Format.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "foundations/common/BadwordFilter.h"
+#include "foundations/common/Localizer.h"
+#include "foundations/common/Names.h"
+#include "foundations/ui/Conditional.h"
+
+namespace ox
+{
+namespace
+{
+
+constexpr int MaxTitleCount = 9;
+
+bool IsAllowed(std::string_view name)
+{
+    return !BadwordFilter::Contains(name) && Utility::CheckName(name);
+}
+
+} // namespace
+
+void NameField::Clear()
+{
+    input->characterLimit = MAX_NAME_LENGTH;
+    input->SetText("");
+    dropDown->SetValueWithoutNotify(0);
+    ReloadTitles();
+}
+
+void NameField::ReloadTitles()
+{
+    std::vector<std::string> titles;
+    for (int number = 1; number <= MaxTitleCount; ++number)
+        if (const std::string key = Format(titleKey, number), title = L(key); !title.empty() && title != key)
+            titles.push_back(title);
+
+    dropDown->SetOptions(std::move(titles));
+    localeConditional->SetValue(Localizer::Instance().currentLocale() == Localizer::Locale::KR ? 1 : 0);
+    OnNameChange();
+}
+
+const std::string& NameField::name() const
+{
+    return input->text();
+}
+
+int NameField::postfix() const
+{
+    return dropDown->value() + 1;
+}
+
+NameField::State NameField::state() const
+{
+    if (name().empty())
+        return State::Empty;
+    // Whatever is wrong with the name alone is still wrong once its title follows.
+    return Utf16Length(name()) <= MAX_NAME_LENGTH && IsAllowed(titledName()) ? State::Valid : State::Invalid;
+}
+
+std::string NameField::titledName() const
+{
+    return name().empty() ? "" : TitledName(name(), titleKey, postfix());
+}
+
+void NameField::OnNameChange()
+{
+    for (const Ref<Text>& preview : previews)
+        preview->text = Text::Literal(titledName());
+    inputCondition->SetValue(static_cast<int>(state()));
+}
+
+void NameField::Bind(Binder& bind)
+{
+    bind.Field("titleKey", titleKey);
+    bind.Field("input", input);
+    bind.Field("dropDown", dropDown);
+    bind.Field("inputCondition", inputCondition);
+    bind.Field("localeConditional", localeConditional);
+    bind.Field("previews", previews);
+    bind.Handler("OnNameChange", &NameField::OnNameChange);
+}
+
+} // namespace ox
