@@ -1,5 +1,6 @@
+#include "account/player/ISceneController.h"
 #include "app/CommandLine.h"
-#include "app/GameComponents.h"
+#include "app/Startup.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
@@ -24,7 +25,7 @@ void QuitWhenFatal(Log::Level level, std::string_view)
 int Play(const CommandLine& line)
 {
     Engine engine(line.engine);
-    RegisterGameComponents();
+    PrepareGame();
     const Log::Listener listener(QuitWhenFatal);
     Application::ConnectToDesktop();
 
@@ -39,7 +40,7 @@ int Play(const CommandLine& line)
     if (!line.deepLink.empty())
         Application::SetDeepLink(line.deepLink);
 
-    Scene::Load("Scene_Logo");
+    Scene::Load(SceneName::Logo);
     engine.Run();
     return Application::exitStatus();
 }

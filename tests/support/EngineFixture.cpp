@@ -40,23 +40,23 @@ void LoggedErrors::Hear(std::string_view error)
     EXPECT_TRUE(wasExpected) << "Logged error: " << error;
 }
 
-Node& EngineFixture::Build(std::string_view xml)
+Node& SceneSnippets::Build(std::string_view xml)
 {
     SceneBuilder::Build(Library::Get().ReadScene(XmlDocument::Parse(Format("<Scene>{0}</Scene>", xml), "test.xml")));
     return *Scene::root().children().back();
 }
 
-Node& EngineFixture::BuildOnCanvas(std::string_view xml)
+Node& SceneSnippets::BuildOnCanvas(std::string_view xml)
 {
     return Build(Format(R"(<Canvas sortingOrder="100">{0}</Canvas>)", xml));
 }
 
-void EngineFixture::Define(std::string_view xml)
+void SceneSnippets::Define(std::string_view xml)
 {
     Library::Get().Add(XmlDocument::Parse(Format("<Library>{0}</Library>", xml), "test-library.xml"));
 }
 
-Node& EngineFixture::Find(std::string_view name)
+Node& SceneSnippets::Find(std::string_view name)
 {
     Node* node = Scene::root().Find(name);
     if (!node)

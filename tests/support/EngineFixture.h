@@ -37,8 +37,8 @@ private:
     Log::Listener _listener;
 };
 
-/// A test inside a running engine.
-class EngineFixture : public testing::Test, public LoggedErrors, public Simulation
+/// Builds and finds pieces of a scene.
+class SceneSnippets
 {
 public:
     /// Adds the nodes that `xml` describes to the scene, and returns the last of them.
@@ -55,7 +55,12 @@ public:
     {
         return *Ref<T>(Find(name).Get<T>());
     }
+};
 
+/// A test inside a running engine.
+class EngineFixture : public testing::Test, public LoggedErrors, public Simulation, public SceneSnippets
+{
+public:
     Driver player{[this] { Step(); }};
 };
 

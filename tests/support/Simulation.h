@@ -26,6 +26,8 @@ public:
     /// Ends the "process" and starts another over the same stored files, with no scene and only the engine's
     /// components.
     void Restart();
+    /// From the next restart on, the files are those in this folder.
+    void SetDataDir(std::string folder) { _options.dataDir = std::move(folder); }
 
     const std::string& dataDir() const { return _options.dataDir; }
 

@@ -167,9 +167,9 @@ void Scene_Login::OnBack()
         return OnClickCloseRegister();
 
     popup->Show(L("GameQuitPopupText"), Popup::Type::YesNo, {this, [](bool yes) {
-        if (yes)
-            Application::Quit();
-    }});
+                                                                 if (yes)
+                                                                     Application::Quit();
+                                                             }});
 }
 
 void Scene_Login::OnClickServerButton()
@@ -208,7 +208,8 @@ void Scene_Login::OnSelectLocale(int idx)
 
 bool Scene_Login::AreAllTermsAgreed() const
 {
-    return std::ranges::all_of(termAgreements, [](const Ref<Toggle>& term) { return !term->IsRunning() || term->isOn(); });
+    return std::ranges::all_of(termAgreements,
+                               [](const Ref<Toggle>& term) { return !term->IsRunning() || term->isOn(); });
 }
 
 void Scene_Login::OpenTermsPanel()

@@ -88,8 +88,10 @@ void Scene_Login::OnClickAccountTransferConfirm(bool yes)
 
 Task<> Scene_Login::Transfer(std::string id)
 {
-    const TransferRequestModel request{.type = static_cast<int>(_accountType), .id = id, .secretCode = secretCodeInput->text()};
-    const ResponseModel answer = co_await WithOverlayWhenLate(RestAPI::AccountTransfer(request), {this, [this](bool shown) { ShowLoading(shown); }});
+    const TransferRequestModel request{
+        .type = static_cast<int>(_accountType), .id = id, .secretCode = secretCodeInput->text()};
+    const ResponseModel answer = co_await WithOverlayWhenLate(RestAPI::AccountTransfer(request),
+                                                              {this, [this](bool shown) { ShowLoading(shown); }});
     if (!answer.isSuccess())
         co_return popup->Show(answer.failureText());
 

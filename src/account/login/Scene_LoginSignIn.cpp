@@ -114,7 +114,8 @@ SignIn& Scene_Login::signInService() const
 {
     if (_accountType == AccountType::AppleID)
         return SignIn::Get(SignIn::Service::Apple);
-    return SignIn::Get(_accountType == AccountType::GameCenter ? SignIn::Service::GameCenter : SignIn::Service::PlayGames);
+    return SignIn::Get(_accountType == AccountType::GameCenter ? SignIn::Service::GameCenter
+                                                               : SignIn::Service::PlayGames);
 }
 
 std::string Scene_Login::signInId() const

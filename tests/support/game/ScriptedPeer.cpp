@@ -1,0 +1,64 @@
+#include "support/game/ScriptedPeer.h"
+
+#include "account/wire/ResponseModel.h"
+#include "engine/core/JsonRecord.h"
+
+#include <algorithm>
+
+namespace ox
+{
+namespace
+{
+
+std::string_view PathOf(const HttpRequest& request)
+{
+    const std::string_view url = std::string_view(request.url).substr(0, request.url.find('?'));
+    return url.substr(url.find('/', url.find("//") + 2));
+}
+
+} // namespace
+
+ScriptedPeer::ScriptedPeer()
+{
+    Http::Intercept({.beforeSend = [this](HttpExchange& exchange) { Hear(exchange); }});
+}
+
+ScriptedPeer::~ScriptedPeer()
+{
+    Http::Intercept({});
+}
+
+void ScriptedPeer::Answer(std::string path, std::string text, int httpStatus)
+{
+    _scripts.push_back({std::move(path), HttpResponse{.status = httpStatus, .text = std::move(text)}});
+}
+
+void ScriptedPeer::Refuse(std::string path, int code, const std::string& msg)
+{
+    Answer(std::move(path), ToJson(ResponseModel{.code = code, .msg = msg}));
+}
+
+void ScriptedPeer::Delay(std::string path, float seconds)
+{
+    _scripts.push_back({.path = std::move(path), .delaySeconds = seconds});
+}
+
+std::vector<HttpRequest> ScriptedPeer::RequestsFor(std::string_view path) const
+{
+    std::vector<HttpRequest> matches = _requests;
+    std::erase_if(matches, [path](const HttpRequest& request) { return PathOf(request) != path; });
+    return matches;
+}
+
+void ScriptedPeer::Hear(HttpExchange& exchange)
+{
+    _requests.push_back(exchange.request);
+    const auto script = std::ranges::find(_scripts, PathOf(exchange.request), &Script::path);
+    if (script == _scripts.end())
+        return;
+    exchange.response = script->response;
+    exchange.delaySeconds = script->delaySeconds;
+    _scripts.erase(script);
+}
+
+} // namespace ox

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/platform/Http.h"
+
+#include <string_view>
+
+namespace ox
+{
+
+/// Stands between the game and its server for as long as it lives. It notes every request, and lets those through for
+/// which it has no script. A restart of the game takes it out of the way. A path is without its query; scripts for one
+/// path are used up in order.
+class ScriptedPeer
+{
+public:
+    ScriptedPeer();
+    ScriptedPeer(const ScriptedPeer&) = delete;
+    ScriptedPeer& operator=(const ScriptedPeer&) = delete;
+    ~ScriptedPeer();
+
+    /// The next request for the path gets this text, and never reaches the server.
+    void Answer(std::string path, std::string text, int httpStatus = 200);
+    void Refuse(std::string path, int code, const std::string& msg = "");
+    /// The next request for the path ends in a network error, and never reaches the server.
+    void Disconnect(std::string path) { Answer(std::move(path), "", 0); }
+    /// The server's answer to the next request for the path is held back.
+    void Delay(std::string path, float seconds);
+
+    const std::vector<HttpRequest>& requests() const { return _requests; }
+    std::vector<HttpRequest> RequestsFor(std::string_view path) const;
+
+private:
+    struct Script
+    {
+        std::string path;
+        std::optional<HttpResponse> response;
+        float delaySeconds = 0;
+    };
+
+    void Hear(HttpExchange& exchange);
+
+    std::vector<Script> _scripts;
+    std::vector<HttpRequest> _requests;
+};
+
+} // namespace ox
