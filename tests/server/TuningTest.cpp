@@ -1,6 +1,6 @@
+#include "server/Tuning.h"
 #include "engine/core/ContentError.h"
 #include "foundations/ContentFolder.h"
-#include "server/Tuning.h"
 
 #include <gmock/gmock.h>
 
@@ -30,7 +30,8 @@ TEST(ServerTuning, AMistakeInTheFileIsNamedAtTheStart)
     for (const auto& [right, wrong, complaint] : cases)
     {
         folder.Write("Datas/Server.xml", Replace(shipped, right, wrong));
-        EXPECT_THAT([] { Tuning::Load(); }, ThrowsMessage<ContentError>(AllOf(HasSubstr("Server.xml:"), HasSubstr(complaint))));
+        EXPECT_THAT([] { Tuning::Load(); },
+                    ThrowsMessage<ContentError>(AllOf(HasSubstr("Server.xml:"), HasSubstr(complaint))));
     }
 }
 
