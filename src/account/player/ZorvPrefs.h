@@ -50,4 +50,6 @@ inline constexpr const char* LobbyTutorial = "LobbyTutorial";
 inline constexpr const char* BestPlayedTheme = "BestPlayedTheme";
 inline constexpr const char* SavedGameData = "SavedGameData";
 inline constexpr const char* LastGameCompleteRequest = "LastGameCompleteRequest";
+inline constexpr const char* LastMissionCount = "LastMissionCount";
+inline constexpr const char* ShopData = "ShopData";
 } // namespace ox::PrefKey

@@ -1,0 +1,68 @@
+#include "lobby/LobbyComponents.h"
+
+#include "engine/scene/Components.h"
+#include "lobby/ArchivePanel.h"
+#include "lobby/Scene_Lobby.h"
+#include "lobby/bars/BottomPanel.h"
+#include "lobby/bars/TopPanel.h"
+#include "lobby/buildings/BuildingPanel.h"
+#include "lobby/deck/DeckPanel.h"
+#include "lobby/home/CardPreviewItem.h"
+#include "lobby/home/ChapterGaugePanel.h"
+#include "lobby/home/NewChapterPanel.h"
+#include "lobby/home/SelectThemePanel.h"
+#include "lobby/home/WorldPanel.h"
+#include "lobby/shop/BuyHeartPanel.h"
+#include "lobby/shop/ShopPanel.h"
+
+namespace ox
+{
+
+namespace
+{
+
+using Components::Register;
+
+void RegisterFrame()
+{
+    Register<Scene_Lobby>("Scene_Lobby");
+    Register<ScreenScroller>("ScreenScroller");
+    Register<TopPanel>("TopPanel");
+    Register<BottomPanel>("BottomPanel");
+    Register<GetMoneyEffect>("GetMoneyEffect");
+    Register<ArchivePanel>("ArchivePanel");
+    Register<MyInfoTab>("MyInfoTab");
+}
+
+void RegisterHome()
+{
+    Register<WorldPanel>("WorldPanel");
+    Register<CardPreviewItem>("CardPreviewItem");
+    Register<ChapterGaugePanel>("ChapterGaugePanel");
+    Register<NewChapterPanel>("NewChapterPanel");
+    Register<SelectThemePanel>("SelectThemePanel");
+}
+
+void RegisterDeckAndBuildings()
+{
+    Register<DeckPanel>("DeckPanel");
+    Register<BuildingPanel>("BuildingPanel");
+}
+
+void RegisterShop()
+{
+    Register<ShopPanel>("ShopPanel");
+    Register<BuyHeartPanel>("BuyHeartPanel");
+}
+
+} // namespace
+
+void RegisterLobbyComponents()
+{
+    RegisterFrame();
+    RegisterHome();
+    RegisterDeckAndBuildings();
+    RegisterShop();
+}
+
+} // namespace ox

@@ -1,0 +1,184 @@
+// What the lobby asks of the server by itself, and what it recovers from the last visit.
+
+#include "lobby/Scene_Lobby.h"
+
+#include "account/net/RestAPI.h"
+#include "account/player/GameManager.h"
+#include "account/player/ZorvPrefs.h"
+#include "battle/flow/SaveGameData.h"
+#include "engine/core/JsonRecord.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+#include "foundations/common/Localizer.h"
+#include "lobby/bars/BottomPanel.h"
+#include "lobby/home/ChapterGaugePanel.h"
+#include "lobby/home/WorldPanel.h"
+#include "lobby/shop/ShopPanel.h"
+#include "services/missions/MissionPanel.h"
+
+namespace ox
+{
+
+namespace
+{
+
+/// A little less than a heart takes.
+constexpr float PauseAfterHeartSeconds = 550;
+/// How long to leave a server alone whose clock is behind the device's.
+constexpr float PauseWhenEarlySeconds = 60;
+constexpr int FruitlessRecoveriesBeforePause = 6;
+
+bool HasDayEnded()
+{
+    const GameManager& game = GameManager::Get();
+    return DateTime::Now() + game.serverTimeGap >= game.data.model.tomorrow_();
+}
+
+} // namespace
+
+Task<> Scene_Lobby::FetchPlayerInfo()
+{
+    const PlayerDataResponseModel answer = co_await RestAPI::GetPlayerInfo();
+    if (!answer.isSuccess())
+        co_return;
+
+    // The server hears of a switch of preset only when a run starts.
+    GameManager& game = GameManager::Get();
+    const int preset = game.data.currentDeckPreset;
+    game.HandlePlayerDataResponse(answer);
+    game.data.currentDeckPreset = preset;
+
+    WorldPanel::Instance->Reload();
+    if (std::exchange(_fetchTomorrow, false) && HasDayEnded())
+        _nextDayCooltime = PauseWhenEarlySeconds;
+}
+
+Task<> Scene_Lobby::FetchShop()
+{
+    const ShopResponseModel answer = co_await RestAPI::GetShop();
+    if (!answer.isSuccess())
+        co_return;
+
+    GameManager::Get().HandleShopResponse(answer);
+    ShopPanel::Instance->Reload();
+    BottomPanel::Instance->Reload();
+}
+
+Task<> Scene_Lobby::FetchPost()
+{
+    const PostResponseModel answer = co_await RestAPI::GetAllPosts();
+    if (!answer.isSuccess())
+        co_return;
+
+    GameManager::Get().HandlePostResponse(answer);
+    ReloadPostBadge();
+}
+
+Task<> Scene_Lobby::FetchMission()
+{
+    return GameManager::Get().LoadMissions({this, [this] { ReloadMissionProgress(); }});
+}
+
+Task<> Scene_Lobby::FetchMissions()
+{
+    const auto redraw = [this] {
+        ReloadMissionProgress();
+        if (const Ref<MissionPanel> window = WorldPanel::Instance->missionPanel; window->IsActive())
+            window->Reload(false);
+    };
+    return GameManager::Get().LoadMissions({this, redraw});
+}
+
+void Scene_Lobby::ReloadMissionProgress()
+{
+    ReloadMissionBadge();
+    WorldPanel::Instance->chapterGaugePanel->Reload(false);
+}
+
+void Scene_Lobby::CheckNextDay()
+{
+    if (_nextDayCooltime > 0)
+        _nextDayCooltime -= Time::deltaTime();
+    else if (!_fetchTomorrow && HasDayEnded())
+    {
+        _fetchTomorrow = true;
+        FetchNextDay();
+    }
+}
+
+Task<> Scene_Lobby::FetchNextDay()
+{
+    co_await RestAPI::Login(RestAPI::accessToken().value_or(""));
+    FetchPlayerInfo();
+    FetchShop();
+    FetchMissions();
+}
+
+Task<> Scene_Lobby::RecoverHeart()
+{
+    if (_recoverHeartCooltime > 0)
+        co_return;
+
+    GameManager& game = GameManager::Get();
+    const int heartsBefore = game.data.heart;
+    const PlayerDataResponseModel answer = co_await RestAPI::RecoverHeart();
+    if (answer.isSuccess())
+    {
+        game.data.heart = answer.heart;
+        game.lastHeartTime = answer.lastHeartTime_();
+    }
+
+    if (game.data.heart != heartsBefore)
+    {
+        _recoverHeartCooltime = PauseAfterHeartSeconds;
+        game.ShootCallback(GameManager::CallbackType::Heart);
+    }
+    else if (++_sameHeartCounter >= FruitlessRecoveriesBeforePause)
+    {
+        _sameHeartCounter = 0;
+        _recoverHeartCooltime = PauseWhenEarlySeconds;
+    }
+}
+
+Task<> Scene_Lobby::CheckLastGameCompleteRequest()
+{
+    const std::string stored = ZorvPrefs::GetString(PrefKey::LastGameCompleteRequest);
+    if (stored.empty())
+        co_return;
+
+    if (const auto report = FromJson<GameCompleteRequestModel>(stored))
+    {
+        const GameResponseModel answer = co_await RestAPI::GameComplete(*report);
+        const auto logInAgain = [](bool) { Scene::Load(SceneName::Login); };
+        if (answer.isSuccess())
+            popup->Show(L("LastGameRestoreSuccess"), Popup::Type::Ok, {this, logInAgain});
+        else if (!ResponseCode::RefusesReportForGood(answer.code))
+            co_return;
+    }
+    ZorvPrefs::SetString(PrefKey::LastGameCompleteRequest, "");
+}
+
+void Scene_Lobby::CheckSavedGame()
+{
+    const std::optional<SaveGameData> saved = SavedRun::Read();
+    if (!saved)
+        return;
+
+    const auto decide = [this, theme = saved->theme](bool resume) {
+        if (resume)
+            ResumeSavedGame(theme);
+        else
+            SavedRun::Delete();
+    };
+    popup->Show(L("RestartOldGame"), Popup::Type::YesNo, {this, decide});
+}
+
+void Scene_Lobby::ResumeSavedGame(int theme)
+{
+    GameManager& game = GameManager::Get();
+    game.loadSavedGame = true;
+    game.data.lastPlayedTheme = game.currentTheme = theme;
+    StartGame();
+}
+
+} // namespace ox

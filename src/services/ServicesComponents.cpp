@@ -1,0 +1,54 @@
+#include "services/ServicesComponents.h"
+
+#include "engine/scene/Components.h"
+#include "services/elite/EliteItem.h"
+#include "services/elite/ElitePanel.h"
+#include "services/missions/MissionPanel.h"
+#include "services/post/PostBoxPanel.h"
+#include "services/profile/ProfilePanel.h"
+#include "services/ranking/RankingTab.h"
+#include "services/settings/NicknameChangePopup.h"
+#include "services/settings/SettingsPanel.h"
+#include "services/tutorials/OpeningScenePanel.h"
+#include "services/tutorials/OutgameTutorialPanel.h"
+
+namespace ox
+{
+
+namespace
+{
+
+using Components::Register;
+
+void RegisterSetUp()
+{
+    Register<ElitePanel>("ElitePanel");
+    Register<EliteItem>("EliteItem");
+}
+
+void RegisterWindows()
+{
+    Register<MissionPanel>("MissionPanel");
+    Register<ProfilePanel>("ProfilePanel");
+    Register<PostBoxPanel>("PostBoxPanel");
+    Register<RankingTab>("RankingTab");
+    Register<SettingsPanel>("SettingsPanel");
+    Register<NicknameChangePopup>("NicknameChangePopup");
+}
+
+void RegisterTutorials()
+{
+    Register<OutgameTutorialPanel>("OutgameTutorialPanel");
+    Register<OpeningScenePanel>("OpeningScenePanel");
+}
+
+} // namespace
+
+void RegisterServicesComponents()
+{
+    RegisterSetUp();
+    RegisterWindows();
+    RegisterTutorials();
+}
+
+} // namespace ox
