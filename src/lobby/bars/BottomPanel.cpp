@@ -31,8 +31,8 @@ void ShowNumber(const std::vector<Ref<Image>>& images, std::int64_t number)
 {
     for (const auto& image : images)
     {
-        image->sprite = SimpleAssetDB::GetSprite(number > HighestDigit ? "BottomNumber_9+"
-                                                                       : Format("BottomNumber_{0}", number));
+        image->sprite =
+            SimpleAssetDB::GetSprite(number > HighestDigit ? "BottomNumber_9+" : Format("BottomNumber_{0}", number));
         image->SetNativeSize();
     }
 }

@@ -73,7 +73,8 @@ void GetMoneyEffect::Fly(Vec2 scatter, Callback<> onArrival)
     const float wait = Random::Visual().Range(0.f, LongestWaitSeconds);
     Sequence(this)
         .InsertCallback(wait, [&coin] { coin.SetActive(true); })
-        .Insert(wait, Tweens::MoveAnchored(body, body.anchoredPosition + scatter, ScatterSeconds).SetEase(Ease::OutCubic))
+        .Insert(wait,
+                Tweens::MoveAnchored(body, body.anchoredPosition + scatter, ScatterSeconds).SetEase(Ease::OutCubic))
         .Insert(wait + TakeOffSeconds, Tweens::MoveAnchored(body, Vec2(0), FlightSeconds).SetEase(Ease::InOutQuad))
         .OnComplete(this, [this, &coin, onArrival] {
             coin.SetActive(false);

@@ -14,7 +14,6 @@ public:
     /// Redraws the card window.
     void ReloadCardInfo() {}
 
-
 protected:
     void Awake() override { Instance = this; }
 };
