@@ -3,7 +3,6 @@
 #include "battle/flow/DevilCondition.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/Math.h"
-#include "engine/graphics/Picture.h"
 #include "engine/scene/Component.h"
 
 #include <string>
@@ -36,6 +35,9 @@ public:
     static inline Ref<BasePanel> Instance;
 
     Ref<CanvasGroup> canvasGroup;
+    /// The bar's backdrop, and all that it tells of stages.
+    Ref<Node> background;
+    Ref<Node> box;
     Ref<Text> stageText;
     std::vector<Ref<Image>> lifeIcons;
 
@@ -65,6 +67,7 @@ public:
 
     Ref<ConditionalImage> randomHeroButton;
     Ref<Text> chanceText;
+    /// These two share a parent, which keeps them by the bench on a screen of any height.
     Ref<Node> goldArea;
     Ref<Node> unitCountArea;
     Ref<Text> goldEffect;
@@ -92,6 +95,8 @@ public:
     /// From 0 in the preparation view to 1 in the battle view.
     void SetPositionRatio(float ratio);
     void ShowSubStartButton(bool shown);
+    /// Leaves only the buy buttons and the two counters, at the foot of the screen.
+    void StripForTestBench();
 
     void Bind(Binder& bind) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/flow/hud/DevList.h"
 #include "engine/scene/Component.h"
 
 #include <vector>
@@ -7,7 +8,6 @@
 namespace ox
 {
 
-class Dropdown;
 class InputField;
 
 /// For developers: changes the run's hero pool and the levels of the player's cards.
@@ -29,7 +29,8 @@ public:
     void Bind(Binder& bind) override;
 
 private:
-    bool _inited = false;
+    /// Empty before `Init`.
+    std::vector<DevList> _lists;
     /// Off while the panel fills its own controls.
     bool _setted = false;
 };

@@ -33,10 +33,15 @@ public:
     std::vector<Ref<ItemInfoOptionBox>> options;
     /// Whether an option flashes the first time it is seen.
     bool showOptionEffect = true;
-    /// The note on an enemy's items.
+    /// The note on an enemy's items. It is optional, and so are the two that fit the panel to its rows.
     Ref<Node> enemyDesc;
     Ref<LayoutFitter> fitter;
     Ref<Border> border;
+
+    /// Weapons lie at a slant.
+    static void ShowIcon(Image& image, const ResourceItem& item);
+    /// The number of the item's frame: its tier, or 0 when it shows none.
+    static int GetFrame(const Item& item);
 
     /// Where the panel is. It also comes in front of its siblings.
     void Show(const ItemPtr& item);

@@ -197,7 +197,7 @@ public:
     /// Gives the board back to the player after `delay` seconds.
     void HandleStageEnd(bool win, float delay);
 
-    // These do nothing outside development mode.
+    // These do nothing outside development mode: MainUIDevelopment.cpp.
 
     void OnClickDevMenu(int idx, bool force = false);
     void ReloadDevButtons();
@@ -214,11 +214,13 @@ private:
     void BindStageBar(Binder& bind);
     void BindNotices(Binder& bind);
     void BindWindows(Binder& bind);
+    void BindDevelopment(Binder& bind);
     void HandleDevMenuClick(int idx) { OnClickDevMenu(idx); }
 
     void FollowCamera();
     void FollowDrag();
     void HandBack(bool win);
+    void FinishPendingHandBack();
 
     int _camPosition = PreparationView;
     Ref<DragUnit> _dragUnit;

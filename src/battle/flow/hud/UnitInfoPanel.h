@@ -41,6 +41,9 @@ public:
     Ref<Node> itemColumn;
     std::vector<Ref<ItemInfoPanel>> itemInfoPanels;
 
+    /// Marks what the attack or the skill of a unit on the field reaches.
+    static void MarkRange(const GameUnit& unit, bool skill);
+
     /// `pos` is the top-left corner, in canvas units. With items to show, the pair is centred instead.
     void Show(GameUnit& target, Vec2 pos);
     /// Also closes the item and skill tooltips.
