@@ -1,5 +1,6 @@
 """Redraws the interface kit and the scenery under content/Pictures: python3 tools/art/kit"""
 
+import hud
 import icons
 import interface
 import items
@@ -11,5 +12,5 @@ import skills
 import story
 import wares
 
-for module in (interface, icons, maps, lobby, landmarks, portraits, story, items, skills, wares):
+for module in (interface, icons, hud, maps, lobby, landmarks, portraits, story, items, skills, wares):
     module.draw_all()
