@@ -189,16 +189,11 @@ void BasePanel::MovePlayerPawn()
         return;
     }
 
-    const auto fly = [this, start = playerPawn->anchoredPosition](float share) {
-        const Vec2 lift(0, 4 * JumpHeight * share * (1 - share));
-        playerPawn->anchoredPosition = start * (1 - share) + _pawnTarget * share + lift;
-    };
-    const auto land = [] {
+    _pawnJump = Tweens::JumpLocal(*playerPawn, target, JumpHeight, 1, JumpSeconds).SetEase(Ease::InOutCubic);
+    _pawnJump.OnComplete(this, [] {
         if (!Scene_Game::Instance->popupDisplayed)
             Audio::Play("se_unit_drag_end");
-    };
-    const auto takeOff = [] { return 0.0f; };
-    _pawnJump = Tween::To(this, takeOff, fly, 1, JumpSeconds).SetEase(Ease::InOutCubic).OnComplete(this, land);
+    });
 }
 
 /// One for each block.
