@@ -1,8 +1,5 @@
 #include "account/net/RestAPI.h"
-#include "account/net/Web.h"
-#include "account/player/ZorvPrefs.h"
-#include "server/LocalServer.h"
-#include "support/EngineFixture.h"
+#include "support/game/GameFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -15,50 +12,32 @@ using namespace testing;
 using namespace RestAPI;
 
 /// Every call of the client, over HTTP, against the local server.
-class ServerCalls : public EngineFixture
+class ServerCalls : public GameFixture
 {
 public:
-    /// With characters that a query must escape.
-    const std::string id = "a&id=b c+d%20é";
-
-    ServerCalls()
-    {
-        Web::SetEndPoint(server.host(), false);
-        server.CreateAccount(id, "Ada");
-        ZorvPrefs::SetString(PrefKey::LastLoginId, id, false);
-        SetAccessToken(Succeed(Auth(id)).accessToken);
-    }
-
-    template <class Answer>
-    Answer Finish(const Task<Answer>& call)
-    {
-        for (int frame = 0; frame < 20 && !call.IsDone(); ++frame)
-            Step();
-        return call.result();
-    }
+    /// The id has characters that a query must escape.
+    ServerCalls() { LogIn({.id = "a&id=b c+d%20é", .name = "Ada"}); }
 
     template <class Answer>
     Answer Succeed(const Task<Answer>& call)
     {
-        const Answer answer = Finish(call);
+        const Answer answer = Await(call);
         EXPECT_TRUE(answer.isSuccess()) << answer.code << " " << answer.msg;
         return answer;
     }
-
-    server::LocalServer server{{.dataDir = dataDir(), .seed = 1}};
 };
 
 TEST_F(ServerCalls, AnAccountIsRegisteredRenamedMovedAndDeleted)
 {
-    EXPECT_EQ(Finish(Auth("new")).code, ResponseCode::UnknownAccount);
+    EXPECT_EQ(Await(Auth("new")).code, ResponseCode::UnknownAccount);
     Succeed(Register({1, "new", "소왕", "雪の城", 2, 1}));
     SetAccessToken(Succeed(Auth("new")).accessToken);
     EXPECT_LT(DateTime::Now() - Succeed(Login(*accessToken())).serverTime_(), TimeSpan::FromSeconds(1));
     EXPECT_EQ(Succeed(GetPlayerInfo()).fortrelName, "雪の城");
 
-    const auto taken = Finish(ChangeNickname({"Ada", "Keep", 1, 1}));
+    const auto taken = Await(ChangeNickname({"Ada", "Keep", 1, 1}));
     EXPECT_THAT(taken.failureText(), Not(AnyOf("", taken.msg)));
-    EXPECT_EQ(Succeed(ChangeNickname({"Eve", "Keep", 1, 1})).playerCash, server.tuning().startCash);
+    EXPECT_EQ(Succeed(ChangeNickname({"Eve", "Keep", 1, 1})).playerCash, localServer.tuning().startCash);
 
     const std::string code = Succeed(GetAccountTransferCode()).secretCode;
     ClearAccessToken();
@@ -67,12 +46,12 @@ TEST_F(ServerCalls, AnAccountIsRegisteredRenamedMovedAndDeleted)
     EXPECT_EQ(Succeed(GetPlayerInfo()).name, "Eve");
 
     Succeed(LeftAccount());
-    EXPECT_EQ(Finish(Auth("phone")).code, ResponseCode::UnknownAccount);
+    EXPECT_EQ(Await(Auth("phone")).code, ResponseCode::UnknownAccount);
 }
 
 TEST_F(ServerCalls, CardsDecksAndBuildings)
 {
-    server.EditAccount(id, [](server::Account& account) { account.level = 2, account.cards.push_back({10070, 1, 5}); });
+    EditAccount([](server::Account& account) { account.level = 2, account.cards.push_back({10070, 1, 5}); });
     EXPECT_EQ(Succeed(UpgradeCard({.unitId = 10070})).level, 2);
     EXPECT_EQ(Succeed(GetAllCards()).cards.value().back().level, 2);
 
@@ -100,7 +79,7 @@ TEST_F(ServerCalls, ARunFromItsStartToTheRanking)
     report.eliteRankingScore = 4321;
     const GameResponseModel paid = Succeed(GameComplete(report));
     EXPECT_TRUE(paid.rankedIn);
-    EXPECT_TRUE(ResponseCode::RefusesReportForGood(Finish(GameComplete(report)).code));
+    EXPECT_TRUE(ResponseCode::RefusesReportForGood(Await(GameComplete(report)).code));
     EXPECT_THAT(Succeed(GetRanking(1, false)).ranking, ElementsAre(FieldsAre(1, "Ada", 4321)));
     EXPECT_EQ(Succeed(GetRanking(2, true)).playerRank.value().rank, -1);
 
@@ -108,7 +87,7 @@ TEST_F(ServerCalls, ARunFromItsStartToTheRanking)
     WallClock::Advance(TimeSpan::FromMinutes(10));
     const PlayerDataResponseModel later = Succeed(RecoverHeart());
     EXPECT_THAT(std::tuple(later.heart, later.gold, later.cash),
-                FieldsAre(16, paid.playerGold + paid.addGold, server.tuning().startCash - 5));
+                FieldsAre(16, paid.playerGold + paid.addGold, localServer.tuning().startCash - 5));
 }
 
 TEST_F(ServerCalls, ShopMissionsAndPosts)
@@ -116,7 +95,7 @@ TEST_F(ServerCalls, ShopMissionsAndPosts)
     EXPECT_THAT(Succeed(BuyShopItem({300, true, 6})).gachas, SizeIs(1));
     EXPECT_TRUE(Succeed(GetShop()).dailyItems.at(6).soldOut);
 
-    server.EditAccount(id, [](server::Account& account) { account.cards[0].level = 2, account.missionKeyStack = 7; });
+    EditAccount([](server::Account& account) { account.cards[0].level = 2, account.missionKeyStack = 7; });
     const auto missionId = [](int wanted) { return Contains(Field(&MissionData::missionId, wanted)); };
     EXPECT_THAT(Succeed(CheckMission({"CardMaxLevel", "GetCard"})).missions,
                 AllOf(missionId(1120), missionId(1130), Not(missionId(1100))));
@@ -131,7 +110,7 @@ TEST_F(ServerCalls, ShopMissionsAndPosts)
 TEST_F(ServerCalls, AnExpiredTokenIsRenewedAndTheCallTakesEffectOnce)
 {
     const std::string expired = *accessToken();
-    WallClock::Advance(server.tuning().tokenLife);
+    WallClock::Advance(localServer.tuning().tokenLife);
     EXPECT_EQ(Succeed(GameStart({.theme = 1})).heart, 15);
     EXPECT_NE(accessToken(), expired);
 }
