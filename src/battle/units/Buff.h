@@ -15,6 +15,7 @@ namespace ox
 class GameUnit;
 class Item;
 class ResourceSynergy;
+struct BuffRule;
 
 /// The kinds of buff. The first five take their values from a record; the others have one fixed effect.
 namespace BuffType
@@ -82,26 +83,29 @@ public:
 
     /// Applies it.
     void Init();
-    /// Reverts it.
+    /// Reverts it, once its holder's list no longer has it.
     void Dispose();
     /// One frame of its time and its ticking.
     void Update();
 
 private:
-    struct Rule;
-
     /// What one rule has added.
     struct Applied
     {
-        const Rule* rule;
+        const BuffRule* rule;
         double amount;
     };
 
+    /// A lasting buff that stacks.
+    Buff(GameUnit& unit, std::string type, const IResourceValue& source, GameUnit* from = nullptr);
+
     void ApplyFixedEffect();
     void ApplyValues();
+    double AmountOf(const BuffRule& rule, int magic) const;
     void ApplySwitches();
-    void Apply(const Rule& rule, double amount);
-    void Shift(const Rule& rule, double amount);
+    void Apply(const BuffRule& rule, double amount);
+    void Revert(const Applied& applied);
+    float AddShares(float total, const BuffRule& rule) const;
     void StartTicking(float interval);
 
     /// The item or the record.

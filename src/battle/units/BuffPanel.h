@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/units/DamageInfo.h"
+#include "engine/animation/Tween.h"
 #include "engine/graphics/Picture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Prefab.h"
@@ -41,6 +42,7 @@ public:
 
 private:
     std::vector<Ref<BuffIcon>> _buffs;
+    Tween _flight;
 };
 
 } // namespace ox

@@ -359,7 +359,7 @@ public:
     UnitList GetNearestTargets(int count, const UnitList& except, int maxDist) const;
     void UpdateRange();
 
-    // Attacks and skills: GameUnitAttack.cpp, GameUnitSkill.cpp
+    // Attacks and skills: GameUnitAttack.cpp, GameUnitSkill.cpp. `NormalAttack` and `SkillCast` fire their shots.
 
     /// True when an attack, or the skill that it attacks with, has started.
     bool Attack(Ref<GameUnit> targetUnit);
@@ -427,10 +427,18 @@ private:
         bool loopEffect = false;
     };
 
+    static constexpr std::string_view TickTimer = "Tick";
+    static constexpr std::string_view AuraTimer = "PassiveInRangeUpdate";
+    /// How much nearer a hero is drawn than anything else on its row.
+    static constexpr float HeroDepthOffset = -0.0102f;
+    /// How far to the side of its head the shadow hovers that echoes its attacks.
+    static constexpr float ShadowSideOffset = 20;
+
     void LoadMana();
     void ResetCharacter();
     void ForgetFormerLife();
     void StartBattleTimers();
+    void ShowCarried(bool carried);
 
     /// The bonus that the player's buildings give under that key; 0 for any other unit.
     int BuildingBonus(std::string_view key) const;
@@ -457,9 +465,10 @@ private:
     bool Wear(const std::shared_ptr<Item>& item);
     ItemList::const_iterator FindFusionPartner(const Item& item) const;
     void Fuse(const std::shared_ptr<Item>& item);
+    void ChooseItems(const ItemList& pool, const ItemList& chosen);
     void TakeOff(ItemList::const_iterator held);
     void GainMergeLevel();
-    void TakeItems(const ItemList& offered);
+    void EquipOrBench(const ItemList& offered);
     void OfferItemChoice(const ItemList& offered);
 
     bool HasAura() const;
@@ -469,29 +478,49 @@ private:
     void ShowDeath();
     void LeaveBoard();
 
+    /// Half-way up its body.
+    Vec3 ChestOffset() const { return {0, height() * 0.5f, 0}; }
     void ShowLoopEffect(const std::string& prefab, Vec3 offset);
-    void ShowLine(Node* effect, Vec2 start, Vec2 end);
+    void ShowWorldEffect(const std::string& prefab, Vec3 offset);
+    static void StretchLine(Node* effect, Vec2 start, Vec2 end);
     float EffectDepth(const VisualEffect& effect) const;
+    void FinishEffect(Node& object, const VisualEffect& effect, Vec2 facing);
     void MarkCell(Animator& animation);
 
     const RangeInfo& RangeOf(const ResourceSkill& skill) const;
+    /// The skill's splash, turned for a sideways facing.
+    static RangeInfo SplashShape(const ResourceSkill& skill, Vec2Int facing);
+    /// Each once, in the order of the board's lists.
+    UnitList GetLivingOpponents() const;
 
+    /// Whether an attack or skill with these values has no animation to wait for.
+    bool FiresAtOnce(const IResourceValue& values) const;
+    void LoadShots(const IResourceValue& values, int count, std::function<void()> shot);
     void GainAttackMana(int shots);
     Vec2 ArrowStart() const;
 
-    bool IsSelfBuffAtLimit(const ResourceSkill& skill) const;
+    bool IsSelfBuffAtLimit(const ResourceSkill& skill, int stacksToCome = 0) const;
     bool IsWorthCasting(const ResourceSkill& skill, const UnitList& targets);
     bool BeginSkillMotion(const ResourceSkill& skill, GameUnit& aim);
+    Vec2Int FindCellBehind() const;
     bool JumpBehind(const ResourceSkill& skill, GameUnit& aim);
+    void LandFacing(Ref<GameUnit> aim);
+    void ReappearToCast(const ResourceSkill& skill, Ref<GameUnit> aim);
+    void AnnounceSkill(const ResourceSkill& skill, Ref<GameUnit> aim);
     void PlaySkillAnimation(const ResourceSkill& skill);
     void EndAttack();
 
+    void SpendSuperShield(DamageInfo& hit);
     int AfterDefence(int value) const;
     void Execute(DamageInfo& hit, const GameUnit& from);
     void Suffer(const DamageInfo& hit, Ref<GameUnit> from);
+    void LoseHp(int wound, Ref<GameUnit> from);
+    void GainManaFromWound(int wound);
     void CountDamageDealt(const DamageInfo& hit);
     void Reflect(const DamageInfo& hit, Ref<GameUnit> from);
     void ShowHitNumber(const DamageInfo& hit);
+    /// That sound if there is one, or else the ordinary one.
+    static std::string ValidHitSound(const std::string& sound);
     void ShowHitEffects(const DamageInfo& hit, Ref<GameUnit> from);
     void TriggerHitPassive(Ref<GameUnit> from);
     void ReleaseBolt(GameUnit& victim, const DamageInfo& hit);
@@ -565,5 +594,11 @@ private:
     std::vector<Ref<Animator>> _tileEffectAnims;
     Tween _levelEffect;
 };
+
+/// False too for a unit that is gone.
+inline bool IsAlive(const Ref<GameUnit>& unit)
+{
+    return unit && unit->live;
+}
 
 } // namespace ox

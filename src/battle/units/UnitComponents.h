@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ox
+{
+
+/// Lets files name units, their icons, arrows and floating numbers.
+void RegisterUnitComponents();
+
+} // namespace ox
