@@ -1,7 +1,7 @@
 #include "battle/units/Arrow.h"
 
 #include "battle/board/Board.h"
-#include "battle/board/view/AutoRotate.h"
+#include "battle/board/view/Motions.h"
 #include "battle/units/ArrowFactory.h"
 #include "battle/units/UnitOverlap.h"
 #include "engine/animation/Tweens.h"
