@@ -272,7 +272,8 @@ void Arrow::OnContactEnter(Collider& other)
 {
     const std::string& name = other.node().name;
     Utility::Log(name);
-    const bool isStopped = name.starts_with("Wall") && _ignoreWallTimer <= 0 && !(_wallPiercing && name == "Wall_Field");
+    const bool isStopped =
+        name.starts_with("Wall") && _ignoreWallTimer <= 0 && !(_wallPiercing && name == "Wall_Field");
     if (_type == Type::Homing && isStopped)
         Die(true);
 }

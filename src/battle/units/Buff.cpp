@@ -29,8 +29,8 @@ void SetAnimatorBool(GameUnit& unit, const std::string& flag, bool value)
 } // namespace
 
 Buff::Buff(GameUnit& unit, Data data, GameUnit* from)
-    : unit(unit), from((from ? *from : unit).ThisLife()), type(std::move(data.type)), value(data.value), value2(data.value2),
-      time(data.time), overlap(data.overlap), icon(data.icon), effect(std::move(data.effect))
+    : unit(unit), from((from ? *from : unit).ThisLife()), type(std::move(data.type)), value(data.value),
+      value2(data.value2), time(data.time), overlap(data.overlap), icon(data.icon), effect(std::move(data.effect))
 {
 }
 
@@ -59,13 +59,9 @@ Buff::Buff(GameUnit& unit, const ResourceSkill& resSkill, std::string type, Game
     overlap = resSkill.maxBuffOverlap > 1;
 }
 
-Buff::Buff(GameUnit& unit, const ResourceSynergy& resSynergy) : Buff(unit, BuffType::Synergy, resSynergy)
-{
-}
+Buff::Buff(GameUnit& unit, const ResourceSynergy& resSynergy) : Buff(unit, BuffType::Synergy, resSynergy) {}
 
-Buff::Buff(GameUnit& unit, const ResourceUnit::Potential& potential) : Buff(unit, BuffType::Potential, potential)
-{
-}
+Buff::Buff(GameUnit& unit, const ResourceUnit::Potential& potential) : Buff(unit, BuffType::Potential, potential) {}
 
 bool Buff::HasValue(std::string_view key) const
 {

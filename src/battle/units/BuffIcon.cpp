@@ -18,7 +18,8 @@ constexpr float TurnDelaySeconds = 1;
 
 } // namespace
 
-void BuffIcon::Set(BuffPanel& panel, std::string buffType, Picture icon, float time, float maxTime, Entrance effectType, float tilt)
+void BuffIcon::Set(BuffPanel& panel, std::string buffType, Picture icon, float time, float maxTime, Entrance effectType,
+                   float tilt)
 {
     type = std::move(buffType);
     angle = tilt;

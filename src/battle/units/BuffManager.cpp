@@ -62,7 +62,9 @@ void BuffManager::RemoveSkill(int id)
 
 void BuffManager::RemoveItem(int id, bool once)
 {
-    const auto isOfItem = [id](const Buff& buff) { return buff.type == BuffType::Item && buff.item->resItem->id == id; };
+    const auto isOfItem = [id](const Buff& buff) {
+        return buff.type == BuffType::Item && buff.item->resItem->id == id;
+    };
     int found = 0;
     RemoveIf([&](const Buff& buff) { return isOfItem(buff) && (++found == 1 || !once); });
 }

@@ -60,7 +60,9 @@ void BuffPanel::AddBuff(Team team, const std::string& type, Picture icon, float 
         return;
     }
 
-    const Entrance entrance = team == Team::Player ? Entrance::Pop : team == Team::Enemy ? Entrance::Turn : Entrance::None;
+    const Entrance entrance = team == Team::Player  ? Entrance::Pop
+                              : team == Team::Enemy ? Entrance::Turn
+                                                    : Entrance::None;
     const Ref<BuffIcon> added = buffPrefab.InstantiateActive(&node()).Get<BuffIcon>();
     added->Set(*this, type, icon, time, maxTime, entrance, item && item->resItem->isWeapon() ? WeaponTiltDegrees : 0);
     added->remainImage->SetActive(!infinite);
@@ -69,7 +71,8 @@ void BuffPanel::AddBuff(Team team, const std::string& type, Picture icon, float 
 
 void BuffPanel::RemoveBuff(Picture icon)
 {
-    const auto found = std::ranges::find_if(_buffs, [icon](const auto& shown) { return shown->iconImage->sprite == icon; });
+    const auto found =
+        std::ranges::find_if(_buffs, [icon](const auto& shown) { return shown->iconImage->sprite == icon; });
     if (found == _buffs.end())
         return;
     // It leaves the layout now, and the scene at the end of the frame.

@@ -108,7 +108,8 @@ void Damage::MakeNumber(float x, float y, int number, bool enemyTarget, const Da
     if (const Picture picture = PictureOf(number, damageInfo))
         image.sprite = picture;
     else
-        Utility::LogError(Format("Error by number {0}/enemy={1}/type={2}", number, enemyTarget, Utility::EnumName(damageInfo.type)));
+        Utility::LogError(
+            Format("Error by number {0}/enemy={1}/type={2}", number, enemyTarget, Utility::EnumName(damageInfo.type)));
     image.SetNativeSize();
 }
 

@@ -76,9 +76,17 @@ void DamageShooter::Bind(Binder& bind)
     bind.Records("Pair", damagePairs, [this](Binder& child, TypeDamageSpritePair& pair) {
         using Kind = DamageInfo::Type;
         child.Choice("type", pair.type,
-                     {{"Normal", Kind::Normal}, {"Skill", Kind::Skill}, {"Heal", Kind::Heal}, {"Drain", Kind::Drain},
-                      {"Shield", Kind::Shield}, {"ManaHeal", Kind::ManaHeal}, {"Reflect", Kind::Reflect}, {"Bolt", Kind::Bolt},
-                      {"ShadowAttack", Kind::ShadowAttack}, {"NearAttack", Kind::NearAttack}, {"TickDamage", Kind::TickDamage}});
+                     {{"Normal", Kind::Normal},
+                      {"Skill", Kind::Skill},
+                      {"Heal", Kind::Heal},
+                      {"Drain", Kind::Drain},
+                      {"Shield", Kind::Shield},
+                      {"ManaHeal", Kind::ManaHeal},
+                      {"Reflect", Kind::Reflect},
+                      {"Bolt", Kind::Bolt},
+                      {"ShadowAttack", Kind::ShadowAttack},
+                      {"NearAttack", Kind::NearAttack},
+                      {"TickDamage", Kind::TickDamage}});
         pair.damageSprite = playerDamage;
         BindStyle(child, pair.damageSprite);
     });

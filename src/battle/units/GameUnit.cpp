@@ -60,9 +60,7 @@ int FramesBeforeActing(Team team, int row)
 
 } // namespace
 
-GameUnit::GameUnit() : buffManager(std::make_unique<BuffManager>())
-{
-}
+GameUnit::GameUnit() : buffManager(std::make_unique<BuffManager>()) {}
 
 GameUnit::~GameUnit() = default;
 

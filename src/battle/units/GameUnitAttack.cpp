@@ -41,7 +41,8 @@ bool GameUnit::Attack(Ref<GameUnit> targetUnit)
     _isMoving = false;
     _isAttacking = true;
     _attackCountIdx = 0;
-    LoadShots(*resUnit, GetAtkCount(), [attack = std::make_shared<NormalAttack>(*this, *targetUnit)] { attack->Shoot(); });
+    LoadShots(*resUnit, GetAtkCount(),
+              [attack = std::make_shared<NormalAttack>(*this, *targetUnit)] { attack->Shoot(); });
     ShowEffects(resUnit->GetEffects("Self"));
 
     if (FiresAtOnce(*resUnit))

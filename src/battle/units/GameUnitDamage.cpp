@@ -169,7 +169,8 @@ void GameUnit::ShowHitEffects(const DamageInfo& hit, Ref<GameUnit> from)
         ShowEffect(hit.critical ? "Fx_impact_02" : "Fx_impact_03", ChestOffset());
     else
         for (const VisualEffect& effect : *hit.effects)
-            ShowEffect(effect, sender.sizeRatio(), sender.tilePos - tilePos, sender.buffManager->GetValueIntSum("AddDirBlend"));
+            ShowEffect(effect, sender.sizeRatio(), sender.tilePos - tilePos,
+                       sender.buffManager->GetValueIntSum("AddDirBlend"));
     if (hit.splashRoot)
         ShowEffects(hit.splashRootEffects);
 }

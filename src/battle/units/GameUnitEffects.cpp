@@ -126,7 +126,8 @@ Node* GameUnit::ShowEffect(const VisualEffect& effect, float size, Vec2 facing, 
     const Vec2 scale = Vec2(effect.scale) * (effect.levelScale ? size : 1);
     const Vec2 shift{Scatter(effect.randomOffsetX, effect.offset.x), Scatter(effect.randomOffsetY, effect.offset.y)};
     const Vec2 body = effect.sizeDelta * size + Vec2(0, heightOffset());
-    Vec2 offset = effect.rotationType == Turning::None ? shift * scale : TurnOffset(shift * scale, body * scale, facing);
+    Vec2 offset =
+        effect.rotationType == Turning::None ? shift * scale : TurnOffset(shift * scale, body * scale, facing);
     offset.y += effect.offsetHeight * size + (effect.centerAlign ? height() * 0.5f : 0);
 
     Node* object = ShowEffect(effect.prefab, Vec3(offset, 0), TurnScale(effect, scale, facing),
@@ -195,7 +196,8 @@ void GameUnit::ShowTileEffect(const ResourceSkill& skill, Ref<GameUnit> aim)
     for (const Ref<GridTile>& tile : gridObj->parentGrid->tiles())
     {
         const Vec2Int cell = tile->tilePos();
-        const bool isCovered = CheckRange(base, cell, splash, facing) || (showsRange && CheckRange(base, cell, skill.range));
+        const bool isCovered =
+            CheckRange(base, cell, splash, facing) || (showsRange && CheckRange(base, cell, skill.range));
         if (isCovered && !(sparesOwnCell && cell == tilePos))
             MarkCell(tile->ShowAnim(static_cast<int>(_team), "SKILL", 0));
     }

@@ -69,11 +69,13 @@ bool GameUnit::IsWorthCasting(const ResourceSkill& skill, const UnitList& target
     if (targets.empty())
         return false;
     // Against a lone hero there is no crowd to wait for.
-    if (std::ssize(targets) < skill.GetValueInt("PreferMinTargetCount") && Board::Instance->GetPlayerFieldUnitCount(true) >= 2)
+    if (std::ssize(targets) < skill.GetValueInt("PreferMinTargetCount") &&
+        Board::Instance->GetPlayerFieldUnitCount(true) >= 2)
         return false;
 
-    const bool needsSplash = IsAroundCaster(skill) && (skill.atkType == AtkType::Melee || skill.atkType == AtkType::Arrow ||
-                                                      skill.atkType == AtkType::ManaHeal);
+    const bool needsSplash =
+        IsAroundCaster(skill) &&
+        (skill.atkType == AtkType::Melee || skill.atkType == AtkType::Arrow || skill.atkType == AtkType::ManaHeal);
     return !needsSplash || !FindSkillSplashTargets(skill, GetSearchTargets(skill), targets).empty();
 }
 

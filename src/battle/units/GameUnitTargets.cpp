@@ -152,7 +152,8 @@ UnitList GameUnit::FindSkillTargets(const ResourceSkill& skill)
     return targets;
 }
 
-UnitList GameUnit::FindSkillSplashTargets(const ResourceSkill& skill, const UnitList& searchTargets, const UnitList& targets) const
+UnitList GameUnit::FindSkillSplashTargets(const ResourceSkill& skill, const UnitList& searchTargets,
+                                          const UnitList& targets) const
 {
     const bool sparesSelf = skill.GetValueBool("ExcludeSelf");
     UnitList splashed;

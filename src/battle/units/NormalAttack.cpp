@@ -31,9 +31,7 @@ int ShadowReach(const RangeInfo& range)
 
 } // namespace
 
-NormalAttack::NormalAttack(GameUnit& attacker, GameUnit& victim) : _attacker(attacker), _victim(victim.ThisLife())
-{
-}
+NormalAttack::NormalAttack(GameUnit& attacker, GameUnit& victim) : _attacker(attacker), _victim(victim.ThisLife()) {}
 
 void NormalAttack::Shoot()
 {
@@ -107,7 +105,8 @@ void NormalAttack::SendShadows(DamageInfo hit)
     hit.value = ShareOf(Percent(strength), hit.value);
     hit.SetOnlyEffect({.prefab = "Item_006c"});
 
-    const UnitList others = _attacker.GetNearestTargets(ShadowVictimCount, {_victim}, ShadowReach(_attacker.atkRange()));
+    const UnitList others =
+        _attacker.GetNearestTargets(ShadowVictimCount, {_victim}, ShadowReach(_attacker.atkRange()));
     if (!others.empty())
         Audio::Play("se_item_shadow_shot");
     const Vec2 shadowPlace(GameUnit::ShadowSideOffset, _attacker.height());

@@ -235,7 +235,8 @@ void SkillCast::SummonAt(Vec2Int cell, const ResourceSkill::SummonUnit& entry) c
     const ResourceUnit* record = ResourceUnit::Get(entry.unitId);
     if (!record || !HasRoomFor(*record, cell))
         return;
-    GameUnit* summon = Board::Instance->SummonUnit(cell, record->id, _caster.level() + entry.addLevel, _caster.team(), _caster);
+    GameUnit* summon =
+        Board::Instance->SummonUnit(cell, record->id, _caster.level() + entry.addLevel, _caster.team(), _caster);
     if (!summon)
         return;
     if (const VisualEffect effect = _skill.GetEffect("Summon"); !effect.prefab.empty())
