@@ -1,6 +1,7 @@
 #include "battle/flow/RunRules.h"
 
 #include "account/player/GameManager.h"
+#include "battle/flow/windows/DevilPanel.h"
 #include "engine/core/Numbers.h"
 #include "foundations/common/Collections.h"
 #include "foundations/common/Constants.h"
@@ -37,17 +38,7 @@ constexpr float EliteSpawnRate = 0.2f;
 
 float DevilSpawnRate(std::optional<DevilCondition> devil)
 {
-    switch (devil.value_or(DevilCondition::Damage))
-    {
-    case DevilCondition::EnemySpawnRate_1:
-        return 0.1f;
-    case DevilCondition::EnemySpawnRate_2:
-        return 0.15f;
-    case DevilCondition::EnemySpawnRate_3:
-        return 0.2f;
-    default:
-        return 0;
-    }
+    return devil ? static_cast<float>(DevilPanel::GetSpawnRate(*devil)) / 100 : 0;
 }
 
 } // namespace

@@ -63,9 +63,9 @@ void ItemInfoPanel::ShowIcon(Image& image, const ResourceItem& item)
     image.node().localRotation = item.isWeapon() ? WeaponTiltDegrees : 0;
 }
 
-int ItemInfoPanel::GetFrame(const Item& item)
+int ItemInfoPanel::GetFrame(const ResourceItem& item)
 {
-    return item.GetValueBool("ShowTier", true) ? item.resItem->tier : 0;
+    return item.GetValueBool("ShowTier", true) ? item.tier : 0;
 }
 
 void ItemInfoPanel::Show(const ItemPtr& item)
@@ -142,7 +142,7 @@ void ItemInfoPanel::ShowMainStat(const Item& item)
 
 void ItemInfoPanel::ShowTier(const Item& item)
 {
-    const int frame = GetFrame(item);
+    const int frame = GetFrame(*item.resItem);
     frameImage->SetValue(frame);
     tierText->text = frame > 0 ? Format("{0}{1}", frame, L("Tier")) : L("SpecialItem");
     tierBox->sizeDelta = statBox->IsActive() ? NarrowTierBox : WideTierBox;

@@ -41,7 +41,7 @@ public:
     /// Weapons lie at a slant.
     static void ShowIcon(Image& image, const ResourceItem& item);
     /// The number of the item's frame: its tier, or 0 when it shows none.
-    static int GetFrame(const Item& item);
+    static int GetFrame(const ResourceItem& item);
 
     /// Where the panel is. It also comes in front of its siblings.
     void Show(const ItemPtr& item);

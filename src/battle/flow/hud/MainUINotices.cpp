@@ -166,14 +166,14 @@ void MainUI::BindNotices(Binder& bind)
 
 void MainUI::BindWindows(Binder& bind)
 {
-    bind.Optional("randomItemPanel", randomItemPanel);
-    bind.Optional("selectItemPanel", selectItemPanel);
-    bind.Optional("devilPanel", devilPanel);
-    bind.Optional("merchantPanel", merchantPanel);
-    bind.Optional("revivePanel", revivePanel);
-    bind.Optional("gameOverPanel", gameOverPanel);
-    bind.Optional("pausePanel", pausePanel);
-    bind.Optional("skipTutorialPanel", skipTutorialPanel);
+    bind.Field("randomItemPanel", randomItemPanel);
+    bind.Field("selectItemPanel", selectItemPanel);
+    bind.Field("devilPanel", devilPanel);
+    bind.Field("merchantPanel", merchantPanel);
+    bind.Field("revivePanel", revivePanel);
+    bind.Field("gameOverPanel", gameOverPanel);
+    bind.Field("pausePanel", pausePanel);
+    bind.Field("skipTutorialPanel", skipTutorialPanel);
     bind.Optional("tutorialPanel", tutorialPanel);
     bind.Field("popup", popup);
     bind.Field("restRetryPanel", restRetryPanel);

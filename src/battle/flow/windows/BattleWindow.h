@@ -15,7 +15,7 @@ protected:
     static Scene_Game& run();
     static MainUI& hud();
 
-    /// Shows it over any other that is open.
+    /// Shows it over any other that is open, and puts the tooltips away.
     void Open();
     void Dismiss();
 };
