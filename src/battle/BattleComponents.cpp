@@ -1,7 +1,11 @@
 #include "battle/BattleComponents.h"
 
 #include "battle/board/BoardComponents.h"
+#include "battle/flow/Scene_Game.h"
+#include "battle/flow/hud/HudComponents.h"
+#include "battle/flow/windows/WindowComponents.h"
 #include "battle/units/UnitComponents.h"
+#include "engine/scene/Components.h"
 
 namespace ox
 {
@@ -10,6 +14,9 @@ void RegisterBattleComponents()
 {
     RegisterUnitComponents();
     RegisterBoardComponents();
+    RegisterHudComponents();
+    RegisterWindowComponents();
+    Components::Register<Scene_Game>("Scene_Game");
 }
 
 } // namespace ox
