@@ -7,6 +7,8 @@
 #include "engine/platform/DevConsole.h"
 #include "engine/scene/Components.h"
 #include "foundations/FoundationsComponents.h"
+#include "lobby/LobbyComponents.h"
+#include "services/ServicesComponents.h"
 
 namespace ox
 {
@@ -18,5 +20,7 @@ void RegisterGameComponents()
     RegisterFoundationsComponents();
     RegisterAccountComponents();
     RegisterBattleComponents();
+    RegisterLobbyComponents();
+    RegisterServicesComponents();
 }
 } // namespace ox

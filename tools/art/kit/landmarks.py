@@ -303,7 +303,23 @@ def chest(wood, metal, jewel, opened, crowned):
     )
 
 
+def pigeon():
+    """The castle's messenger, flying to the right with a letter. Its wing is a picture of its own."""
+    return join(
+        solid("M20 28L3 23l3 8-3 8 19 1z", STEEL, depth=2, ink=2),
+        flat(rect(30, 42, 20, 14, 2), CREAM, ink=2),
+        line("M31 44l9 6 9-6", INK, 1.2),
+        fill(oval(40, 50, 2.4), WARN),
+        flat("M58 17l9 4-9 4z", AMBER, ink=2),
+        solid("M15 31q14-3 25-8q2-12 12-11t8 13q-2 19-22 20q-15 0-23-9z", CREAM, depth=3, ink=2),
+        fill(oval(53, 20, 1.8), INK),
+    )
+
+
 def draw_all():
+    save("Lobby/Pigeon", 70, 60, pigeon())
+    wing = "M30 32q-16 2-19-8q-6-3-5-9q-4-5-2-11q24 3 28 20z"
+    save("Lobby/PigeonWing", 36, 36, solid(wing, STEEL, depth=2, ink=2), pivot=(0.7, 0.14))
     for name, theme in (("Theme1", woodland), ("Theme2", dunes), ("Theme3", glacier), ("ThemeNext", uncharted)):
         save(f"Lobby/{name}", 480, 440, theme(), view=(-240, -250, 480, 440))
     lawn = body(puff(0, 0, 88, 14, 16), "#74b85c")
