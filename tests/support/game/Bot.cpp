@@ -72,7 +72,8 @@ std::vector<int> ByWorth(const std::vector<ItemPtr>& items)
 {
     std::vector<int> places(items.size());
     std::iota(places.begin(), places.end(), 0);
-    std::ranges::stable_sort(places, std::greater(), [&](int i) { return items[i] ? BotTactics::Worth(*items[i], game()) : -1; });
+    std::ranges::stable_sort(places, std::greater(),
+                             [&](int i) { return items[i] ? BotTactics::Worth(*items[i], game()) : -1; });
     return places;
 }
 

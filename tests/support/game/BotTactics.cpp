@@ -64,7 +64,8 @@ int Need(const Ref<GameUnit>& hero, const Item& item)
     if (!hero->equipable)
         return 0;
     if (record.HasValue("MergeLevelFrom"))
-        return record.GetValueInt("MergeLevelFrom") <= hero->level() && hero->level() <= record.GetValueInt("MergeLevelTo")
+        return record.GetValueInt("MergeLevelFrom") <= hero->level() &&
+                       hero->level() <= record.GetValueInt("MergeLevelTo")
                    ? Strength(hero)
                    : 0;
     if (record.type != ResourceItem::Type::Equip)
