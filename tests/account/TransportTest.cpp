@@ -1,0 +1,200 @@
+#include "account/StandInScene.h"
+#include "account/net/RestAPI.h"
+#include "account/net/Web.h"
+#include "account/player/ZorvPrefs.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/BuildSettings.h"
+#include "engine/scene/Scene.h"
+#include "support/game/ScriptedPeer.h"
+
+#include <gmock/gmock.h>
+
+namespace ox
+{
+namespace
+{
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::Pair;
+
+class TransportTest : public GameFixture
+{
+protected:
+    TransportTest() { LogIn(); }
+
+    /// Lets the peer refuse one request with that code.
+    void GetRefused(int code, const std::string& msg = "")
+    {
+        peer.Refuse("/shop", code, msg);
+        EXPECT_EQ(Await(RestAPI::GetShop()).code, code);
+    }
+
+    ScriptedPeer peer;
+    Ref<StandInScene> lobby = &StandInScene::Open(*this, ISceneController::Kind::Lobby);
+};
+
+TEST_F(TransportTest, RequestsAreSpelledAsTheServerExpects)
+{
+    const auto sent = [&](auto request) {
+        Await(request);
+        return peer.requests().back();
+    };
+    const std::string version = Application::version();
+
+    const HttpRequest removal = sent(RestAPI::RemoveFromDeck({.presetIdx = 1, .idx = 2}));
+    EXPECT_EQ(removal.method, "DELETE");
+    EXPECT_EQ(removal.body, R"({"presetIdx":1,"idx":2,"unitId":0,"deck":[0,0,0,0,0,0]})");
+    EXPECT_THAT(removal.headers, ElementsAre(Pair("Content-Type", "application/json"), Pair("version", version), Pair("accessToken", *RestAPI::accessToken())));
+
+    const HttpRequest auth = sent(RestAPI::Auth("a&b é"));
+    EXPECT_THAT(auth.url, EndsWith("/auth?id=a%26b%20%C3%A9&version=" + version));
+    EXPECT_THAT(auth.headers, ElementsAre(Pair("version", version)));
+    EXPECT_THAT(sent(RestAPI::GetRanking(-1, false)).url, EndsWith("/game/ranking?theme=-1&useCache=False"));
+    EXPECT_THAT(sent(RestAPI::CheckMission({"A", "B"})).url, EndsWith("/mission/check?condTypes=A&condTypes=B"));
+    EXPECT_THAT(sent(RestAPI::GameRevive()).body, IsEmpty());
+}
+
+TEST_F(TransportTest, OnlyTheCodeOfAWhollyReadableAnswerCounts)
+{
+    for (const char* garbage : {"", "<html>", "[200]", "null", R"({"code":200,"box1Key":1)", R"({"code":200,"box1Key":1,"dailyItems":7})", R"({"code":200,"box2Key":99999999999})"})
+    {
+        peer.Answer("/shop", garbage);
+        const ShopResponseModel answer = Await(RestAPI::GetShop());
+        EXPECT_EQ(answer.code, ResponseCode::None) << garbage;
+        EXPECT_EQ(answer.box1Key, 0) << garbage;
+        EXPECT_FALSE(answer.isNetworkError()) << garbage;
+    }
+    peer.Answer("/shop", R"({"code":200,"novelty":true})", 500);
+    EXPECT_TRUE(Await(RestAPI::GetShop()).isSuccess());
+    peer.Answer("/auth", R"({"code":200})");
+    EXPECT_FALSE(Await(RestAPI::Auth("tester")).isSuccess());
+    peer.Disconnect("/shop");
+    EXPECT_TRUE(Await(RestAPI::GetShop()).isNetworkError());
+    EXPECT_THAT(lobby->message(), IsEmpty());
+}
+
+TEST_F(TransportTest, AFailureReadsAsItsMessageAndNeverAsAKeyOrNothing)
+{
+    EXPECT_EQ(ResponseModel{.msg = "PleaseUpdate"}.failureText(), L("PleaseUpdate"));
+    EXPECT_EQ(ResponseModel{}.failureText(), L("CanNotConnectServer"));
+    EXPECT_EQ(ResponseModel{.msg = "Unheard_Of"}.failureText(), L("CanNotConnectServer"));
+    EXPECT_EQ(ResponseModel{.msg = "Come <b>later"}.failureText(), Text::Literal("Come <b>later"));
+}
+
+TEST_F(TransportTest, PlainHttpLeavesThisMachineOnlyInDevelopment)
+{
+    for (const char* host : {"game.example", "127.0.0.1.example:80", "127.0.0.1:80@game.example", "game.example/127.0.0.1"})
+    {
+        Web::SetEndPoint(host, false);
+        EXPECT_TRUE(Await(RestAPI::GetShop()).isNetworkError()) << host;
+    }
+    EXPECT_THAT(peer.requests(), IsEmpty());
+
+    for (const bool secure : {true, false})
+    {
+        SetDevelopmentMode(!secure);
+        Web::SetEndPoint("game.example", secure);
+        GetRefused(ResponseCode::Refused);
+    }
+}
+
+TEST_F(TransportTest, AnExpiredTokenIsRenewedOnceAndTheRequestSentAgain)
+{
+    const std::string oldToken = *RestAPI::accessToken();
+    peer.Refuse("/shop", ResponseCode::ExpiredToken);
+    EXPECT_TRUE(Await(RestAPI::GetShop()).isSuccess());
+    const std::string newToken = *RestAPI::accessToken();
+    EXPECT_NE(newToken, oldToken);
+    EXPECT_EQ(peer.requests().back().headers.back().second, newToken);
+    EXPECT_EQ(ZorvPrefs::GetString(PrefKey::AccessToken, "", false), newToken);
+
+    peer.Refuse("/shop", ResponseCode::ExpiredToken);
+    GetRefused(ResponseCode::ExpiredToken);
+    EXPECT_EQ(peer.RequestsFor("/auth").size(), 2);
+}
+
+TEST_F(TransportTest, AFailedRenewalIsNotRenewedAndChangesNothing)
+{
+    const auto token = RestAPI::accessToken();
+    peer.Refuse("/auth", ResponseCode::ExpiredToken);
+    GetRefused(ResponseCode::ExpiredToken);
+    EXPECT_EQ(peer.requests().size(), 2);
+    EXPECT_EQ(RestAPI::accessToken(), token);
+    EXPECT_THAT(lobby->message(), IsEmpty());
+}
+
+TEST_F(TransportTest, ARenewalDoesNotUndoALogout)
+{
+    peer.Refuse("/shop", ResponseCode::ExpiredToken);
+    const auto request = RestAPI::GetShop();
+    RestAPI::ClearAccessToken();
+    EXPECT_FALSE(Await(request).isSuccess());
+    EXPECT_FALSE(RestAPI::accessToken());
+    EXPECT_FALSE(ZorvPrefs::HasKey(PrefKey::AccessToken, false));
+}
+
+TEST_F(TransportTest, ABusyServerHoldsTheOverlayUpForFiveSeconds)
+{
+    GetRefused(ResponseCode::Busy);
+    RunFor(4.9f);
+    EXPECT_TRUE(lobby->loading);
+    RunFor(0.2f);
+    EXPECT_FALSE(lobby->loading);
+}
+
+TEST_F(TransportTest, ARequiredUpdateLeadsToTheStoreAndQuits)
+{
+    GetRefused(ResponseCode::UpdateRequired);
+    EXPECT_EQ(lobby->message(), L("PleaseUpdate"));
+    EXPECT_FALSE(Application::quitRequested());
+    player.Tap("Ok");
+    EXPECT_THAT(Application::openedAddresses(), ElementsAre(BuildSettings::GetString("links.storeWeb")));
+    EXPECT_TRUE(Application::quitRequested());
+}
+
+TEST_F(TransportTest, MaintenanceIsAnnouncedKeptAndQuitsUnlessInDevelopment)
+{
+    SetDevelopmentMode();
+    GetRefused(ResponseCode::Maintenance);
+    EXPECT_EQ(lobby->message(), L("CanNotConnectServer"));
+    player.Tap("Ok");
+    EXPECT_FALSE(Application::quitRequested());
+
+    SetDevelopmentMode(false);
+    GetRefused(ResponseCode::Maintenance, "Closed.\\nBack soon.");
+    EXPECT_EQ(lobby->message(), "Closed.\nBack soon.");
+    EXPECT_EQ(ZorvPrefs::GetString(PrefKey::InspectionText, "", false), lobby->message());
+    player.Tap("Ok");
+    EXPECT_TRUE(Application::quitRequested());
+}
+
+TEST_F(TransportTest, ABlockedOrSignedOutPlayerIsSentBackToTheLogin)
+{
+    RestAPI::ClearAccessToken();
+    for (const auto& [code, key] : {std::pair(ResponseCode::Blocked, "BlockedAccount"), std::pair(ResponseCode::UnknownToken, "ServerConnectError")})
+    {
+        LoadScene(SceneName::Logo);
+        lobby = &StandInScene::Open(*this, ISceneController::Kind::Lobby);
+        GetRefused(code);
+        EXPECT_EQ(lobby->message(), L(key));
+        player.Tap("Ok");
+        WaitForScene(SceneName::Login, 0.1f);
+
+        GetRefused(code);
+        EXPECT_FALSE(manager().GetPopup()->IsActive());
+    }
+}
+
+TEST_F(TransportTest, AnAdvertReportFailsInSilence)
+{
+    for (const int code : {333, 401, 403, 409, 503})
+    {
+        peer.Refuse("/player/ad", code);
+        Await(RestAPI::AdLog({}));
+        EXPECT_TRUE(lobby->message().empty() && !lobby->loading) << code;
+    }
+}
+
+} // namespace
+} // namespace ox
