@@ -65,7 +65,10 @@ protected:
         return static_cast<ScriptedNetwork&>(AdNetwork::Get(slot));
     }
 
-    void Show() { ads.ShowAd({Owner::Process(), [this](bool watched) { _answers.push_back(watched); }}, "BuyHeart"); }
+    void Show()
+    {
+        ads.ShowAd({Owner::Process(), [this](bool watched) { _answers.push_back(watched); }}, "BuyHeart");
+    }
 
     /// What the callers hear in the next two frames.
     std::vector<bool> Answers()
@@ -91,7 +94,8 @@ private:
 
 TEST_F(AdvertsTest, WhicheverNetworkShowsAnswersOnceUnmutesAndReportsOnlyAFullView)
 {
-    for (const auto& [network, name] : {std::pair(&first, "Admob"), std::pair(&second, "Tapjoy"), std::pair(&third, "Placeholder")})
+    for (const auto& [network, name] :
+         {std::pair(&first, "Admob"), std::pair(&second, "Tapjoy"), std::pair(&third, "Placeholder")})
     {
         const std::size_t reportsBefore = peer.RequestsFor("/player/ad").size();
         for (const AdResult result : {AdResult::Skipped, AdResult::Failed, AdResult::Finished})

@@ -129,14 +129,16 @@ TEST_F(PlayerStateTest, ACardListKeepsOrderAndIdentityOfTheCardsThatStay)
 
 TEST_F(PlayerStateTest, NumbersAndLengthsFromTheServerAreMadeSafe)
 {
-    game.HandlePlayerDataResponse(Read<PlayerDataResponseModel>(R"({"level":-4,"currentDeckPreset":9,"eliteRecord":[3]})"));
+    game.HandlePlayerDataResponse(
+        Read<PlayerDataResponseModel>(R"({"level":-4,"currentDeckPreset":9,"eliteRecord":[3]})"));
     game.HandleDeckResponse(Read<DeckResponseModel>(R"({"deckInfos":[null,{},{"deck":[10010,5]},{}]})"));
     game.HandleShopResponse(Read<ShopResponseModel>(R"({"dailyItems":[],"gachaItems":[null]})"));
     game.HandleBuildingResponse(Read<BuildingResponseModel>(R"({"buildingLevels":[99,-1]})"));
 
     EXPECT_EQ(data.level, 1);
     EXPECT_THAT(data.currentDeck(), ElementsAre(SecondHero, -1, -1, -1, -1, -1));
-    EXPECT_THAT((std::vector{game.GetBestClearElite(0), game.GetBestClearElite(1), game.GetBestClearElite(2)}), ElementsAre(0, 3, 0));
+    EXPECT_THAT((std::vector{game.GetBestClearElite(0), game.GetBestClearElite(1), game.GetBestClearElite(2)}),
+                ElementsAre(0, 3, 0));
     EXPECT_EQ(game.currentShop.dailyItems.size(), DailyItemCount);
     EXPECT_EQ(game.currentShop.gachaItems.size(), BoxCount);
     EXPECT_EQ(std::pair(data.buildings[0].level, data.buildings[1].level), std::pair(ResourceBuilding::MaxLevel, 0));
@@ -220,7 +222,8 @@ TEST_F(PlayerStateTest, AMissionCheckMergesProgressAndCallsBackOnlyOnSuccess)
     game.HandleMissionsResponse(Read<MissionResponseModel>(R"({"missions":[{"missionId":1,"goalValue":9}]})"));
     ScriptedPeer peer;
     peer.Refuse("/mission/check", ResponseCode::Refused);
-    peer.Answer("/mission/check", R"({"code":200,"missions":[{"missionId":2},{"missionId":1,"value":4,"clear":true}]})");
+    peer.Answer("/mission/check",
+                R"({"code":200,"missions":[{"missionId":2},{"missionId":1,"value":4,"clear":true}]})");
     int calls = 0;
     for (int i = 0; i < 2; ++i)
         Await(game.CheckMission({"GetCard"}, {game, [&] { ++calls; }}));
@@ -247,7 +250,8 @@ TEST_F(PlayerStateTest, ALocalBoxDrawsNoMoreCardsThanAreOwned)
 TEST_F(PlayerStateTest, APriceIsRedUnlessItCanBePaidAndForgetsTheScaleOfAKey)
 {
     SetLocale(Localizer::Locale::EN_US);
-    BuildOnCanvas(R"(<Use template="TextButton" name="Buy" look="Go"><Use template="Price" name="Tag" at="0 5"/></Use>)");
+    BuildOnCanvas(
+        R"(<Use template="TextButton" name="Buy" look="Go"><Use template="Price" name="Tag" at="0 5"/></Use>)");
     Price& price = Find<Price>("Tag");
     const ImageTextPair& pair = *price.pricePair;
     data.gold = 100;
@@ -270,8 +274,10 @@ using PreferencesTest = GameFixture;
 
 TEST_F(PreferencesTest, SettingsAreLaidOverTheDefaultsAndDamagedOnesIgnored)
 {
-    const std::pair<const char*, const char*> cases[]{
-        {R"({"locale":"JA"})", "JA"}, {R"({"locale":"JA","fxVolume":"loud"})", "KR"}, {"{{", "KR"}, {R"({"fxVolume":7})", "KR"}};
+    const std::pair<const char*, const char*> cases[]{{R"({"locale":"JA"})", "JA"},
+                                                      {R"({"locale":"JA","fxVolume":"loud"})", "KR"},
+                                                      {"{{", "KR"},
+                                                      {R"({"fxVolume":7})", "KR"}};
     for (const auto& [stored, locale] : cases)
     {
         ZorvPrefs::SetString("Settings", stored, false);

@@ -18,11 +18,15 @@ using testing::EndsWith;
 using testing::IsEmpty;
 using testing::Pair;
 
-class TransportTest : public GameFixture
+class LoggedInTest : public GameFixture
 {
 protected:
-    TransportTest() { LogIn(); }
+    LoggedInTest() { LogIn(); }
+};
 
+class TransportTest : public LoggedInTest
+{
+protected:
     /// Lets the peer refuse one request with that code.
     void GetRefused(int code, const std::string& msg = "")
     {
@@ -45,7 +49,8 @@ TEST_F(TransportTest, RequestsAreSpelledAsTheServerExpects)
     const HttpRequest removal = sent(RestAPI::RemoveFromDeck({.presetIdx = 1, .idx = 2}));
     EXPECT_EQ(removal.method, "DELETE");
     EXPECT_EQ(removal.body, R"({"presetIdx":1,"idx":2,"unitId":0,"deck":[0,0,0,0,0,0]})");
-    EXPECT_THAT(removal.headers, ElementsAre(Pair("Content-Type", "application/json"), Pair("version", version), Pair("accessToken", *RestAPI::accessToken())));
+    EXPECT_THAT(removal.headers, ElementsAre(Pair("Content-Type", "application/json"), Pair("version", version),
+                                             Pair("accessToken", *RestAPI::accessToken())));
 
     const HttpRequest auth = sent(RestAPI::Auth("a&b é"));
     EXPECT_THAT(auth.url, EndsWith("/auth?id=a%26b%20%C3%A9&version=" + version));
@@ -57,7 +62,8 @@ TEST_F(TransportTest, RequestsAreSpelledAsTheServerExpects)
 
 TEST_F(TransportTest, OnlyTheCodeOfAWhollyReadableAnswerCounts)
 {
-    for (const char* garbage : {"", "<html>", "[200]", "null", R"({"code":200,"box1Key":1)", R"({"code":200,"box1Key":1,"dailyItems":7})", R"({"code":200,"box2Key":99999999999})"})
+    for (const char* garbage : {"", "<html>", "[200]", "null", R"({"code":200,"box1Key":1)",
+                                R"({"code":200,"box1Key":1,"dailyItems":7})", R"({"code":200,"box2Key":99999999999})"})
     {
         peer.Answer("/shop", garbage);
         const ShopResponseModel answer = Await(RestAPI::GetShop());
@@ -84,7 +90,8 @@ TEST_F(TransportTest, AFailureReadsAsItsMessageAndNeverAsAKeyOrNothing)
 
 TEST_F(TransportTest, PlainHttpLeavesThisMachineOnlyInDevelopment)
 {
-    for (const char* host : {"game.example", "127.0.0.1.example:80", "127.0.0.1:80@game.example", "game.example/127.0.0.1"})
+    for (const char* host :
+         {"game.example", "127.0.0.1.example:80", "127.0.0.1:80@game.example", "game.example/127.0.0.1"})
     {
         Web::SetEndPoint(host, false);
         EXPECT_TRUE(Await(RestAPI::GetShop()).isNetworkError()) << host;
@@ -172,7 +179,8 @@ TEST_F(TransportTest, MaintenanceIsAnnouncedKeptAndQuitsUnlessInDevelopment)
 TEST_F(TransportTest, ABlockedOrSignedOutPlayerIsSentBackToTheLogin)
 {
     RestAPI::ClearAccessToken();
-    for (const auto& [code, key] : {std::pair(ResponseCode::Blocked, "BlockedAccount"), std::pair(ResponseCode::UnknownToken, "ServerConnectError")})
+    for (const auto& [code, key] : {std::pair(ResponseCode::Blocked, "BlockedAccount"),
+                                    std::pair(ResponseCode::UnknownToken, "ServerConnectError")})
     {
         LoadScene(SceneName::Logo);
         lobby = &StandInScene::Open(*this, ISceneController::Kind::Lobby);
