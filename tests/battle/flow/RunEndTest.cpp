@@ -1,0 +1,154 @@
+#include "RunFixture.h"
+
+#include "account/player/ZorvPrefs.h"
+#include "battle/flow/windows/GameOverPanel.h"
+#include "battle/flow/windows/RevivePanel.h"
+#include "engine/core/Format.h"
+#include "engine/core/JsonRecord.h"
+#include "engine/graphics/Text.h"
+#include "engine/platform/Http.h"
+#include "foundations/common/TextFormats.h"
+#include "foundations/ui/Popup.h"
+
+namespace ox
+{
+namespace
+{
+
+class RunEndTest : public RunFixture
+{
+public:
+    /// Collects the reports that go out. The first `failures` of them are answered with `code`.
+    void WatchReports(int failures = 0, int code = 0)
+    {
+        Http::Intercept({.beforeSend = [=, this](HttpExchange& exchange) {
+            if (!exchange.request.url.ends_with("/game/complete"))
+                return;
+            reports.push_back(FromJson<GameCompleteRequestModel>(exchange.request.body).value());
+            if (std::ssize(reports) <= failures)
+                exchange.response = {.status = 200, .text = Format(R"({{"code":{0}}})", code)};
+        }});
+    }
+
+    void BeginOnLastLife(int cash)
+    {
+        LogIn({.edit = [cash](server::Account& account) { account.cash = cash; }});
+        BeginAtStage(7, [](SaveGameData& run) {
+            run.life = 1;
+            run.fieldUnits[0].items = {{100}, {110}};
+        });
+    }
+
+    static std::string StoredReport() { return ZorvPrefs::GetString(PrefKey::LastGameCompleteRequest); }
+
+    std::vector<GameCompleteRequestModel> reports;
+};
+
+TEST_F(RunEndTest, ACashReviveGivesOneMoreTryAndOnlyOne)
+{
+    BeginOnLastLife(20);
+    WatchReports();
+    Lose();
+    ASSERT_EQ(bot.WaitForTurn(), Turn::Revive);
+    player.Tap(hud().revivePanel->cashButton);
+    RunFor(0.5f);
+    EXPECT_EQ(bot.WaitForTurn(), Turn::Smith);
+    ASSERT_TRUE(bot.WaitForPreparation());
+    EXPECT_EQ(ServerAccount().cash, 15);
+    EXPECT_EQ(Saved().stage, 7);
+
+    game().SetLife(1, false);
+    Lose();
+    ASSERT_EQ(bot.WaitForTurn(), Turn::Result);
+    const GameCompleteRequestModel& report = reports.at(0);
+    EXPECT_EQ(report.stage, 6);
+    EXPECT_EQ(report.loseCount, 2);
+    EXPECT_TRUE(report.revived);
+    EXPECT_EQ(ToJson(report.endFieldUnits.at(0)), R"({"unitId":10000,"level":1,"item1":100,"item2":110,"item3":-1})");
+    EXPECT_EQ(manager().data.gold, ServerAccount().gold);
+    EXPECT_EQ(StoredReport(), "");
+    EXPECT_FALSE(SavedRun::Read());
+}
+
+TEST_F(RunEndTest, ARunSavedWithoutLivesResumesAtItsAdvertRevive)
+{
+    BeginOnLastLife(0);
+    Lose();
+    RunFor(1);
+    Runs::Resume(*this, [](SaveGameData& run) { run.lastReviveAdEnabled = true; });
+    ASSERT_EQ(Bot::turn(), Turn::Revive);
+
+    bot.revival = Bot::Revival::Accept;
+    ASSERT_TRUE(bot.WaitForPreparation());
+    EXPECT_GE(Saved().life, 1);
+    EXPECT_EQ(Saved().remainReviveCount, 0);
+    EXPECT_EQ(Saved().gameCompleteRequestModel.loseCount, 1);
+    EXPECT_FALSE(game().enemies.empty());
+}
+
+TEST_F(RunEndTest, WithoutCashOrAdvertAResumedLossEndsAtOnce)
+{
+    BeginOnLastLife(9);
+    Lose();
+    RunFor(1);
+    WatchReports();
+    Runs::Resume(*this);
+    EXPECT_EQ(bot.WaitForTurn(), Turn::Result);
+    EXPECT_EQ(reports.at(0).loseCount, 1);
+}
+
+TEST_F(RunEndTest, AFailedReportIsKeptAndCanBeRetriedAgainAndAgain)
+{
+    BeginAtStage(20);
+    WatchReports(2, ResponseCode::Refused);
+    Win();
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        player.WaitUntilVisible(hud().restRetryPanel);
+        EXPECT_NE(StoredReport(), "");
+        player.Tap(hud().restRetryPanel->GetInChildren<Button>());
+    }
+
+    ASSERT_EQ(bot.WaitForTurn(), Turn::Result);
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports.back().endFieldUnits.size(), 1u);
+    EXPECT_EQ(ServerAccount().bestClearedTheme, 1);
+    EXPECT_EQ(manager().data.bestClearedTheme, 1);
+}
+
+TEST_F(RunEndTest, ARefusedReportLeadsBackToTheLobby)
+{
+    BeginAtStage(20, [](SaveGameData& run) { run.gameCompleteRequestModel.gameId = "unknown"; });
+    Win();
+    player.WaitUntilVisible(hud().popup->okButton);
+    EXPECT_NE(StoredReport(), "");
+    player.Tap(hud().popup->okButton);
+    WaitForScene(SceneName::Lobby);
+}
+
+TEST_F(RunEndTest, TheHighestEliteEndsInARankingStageThatCanBeResumed)
+{
+    BeginAtStage(20, {}, {.eliteLevels = {2, 2, 2, 2}});
+    Win();
+    ASSERT_TRUE(bot.WaitForPreparation());
+    Runs::RestartAndResume(*this);
+    ASSERT_TRUE(game().isRankingStage());
+    EXPECT_EQ(game().enemies.size(), 3u);
+    RunFor(2);
+    CheckScreen("RankingPreparation");
+
+    WatchReports();
+    bot.StartBattle();
+    RunFor(10.5f);
+    EXPECT_EQ(hud().rankingTimerTextLeft->text, Utility::Coloring("04", "FF0000"));
+    CheckScreen("RankingBattle");
+
+    ASSERT_EQ(bot.WaitForTurn(), Turn::Result);
+    const int score = reports.at(0).eliteRankingScore;
+    EXPECT_GT(score, 0);
+    EXPECT_EQ(hud().gameOverPanel->rankingScoreText->text, Utility::ToMoneyNum(score));
+    EXPECT_TRUE(manager().fetchNonCachedRanking);
+}
+
+} // namespace
+} // namespace ox
