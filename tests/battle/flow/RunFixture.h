@@ -27,7 +27,10 @@ public:
     static MainUI& hud() { return *game().mainUI; }
     static SaveGameData Saved() { return SavedRun::Read().value(); }
     static int TimesHeard(const std::string& sound) { return Utility::GetCount(Audio::history(), sound); }
-    static SaveUnitData UnitAt(Vec2Int cell, int id, int level = 1) { return {id, level, 0, GridMap::GetPosition(cell)}; }
+    static SaveUnitData UnitAt(Vec2Int cell, int id, int level = 1)
+    {
+        return {id, level, 0, GridMap::GetPosition(cell)};
+    }
 
     /// Logs in unless the test has, and plays the opening.
     void BeginRun(const Runs::SetUp& setUp = {})

@@ -84,9 +84,13 @@ TEST_F(SavedRunTest, ADamagedRecordIsRefusedAndTheRunBeginsAfresh)
         [](Run& run) { run.enemies[0].items[0].id = 5; },
         [](Run& run) { run.enemies.clear(); },
         [](Run& run) { run.itemQueue[0].id = 5; },
-        [](Run& run) { run.craftPopupData = {true, {Rolled(100)}, 0, 0, 1}; },
+        [](Run& run) {
+            run.craftPopupData = {true, {Rolled(100)}, 0, 0, 1};
+        },
         [](Run& run) { run.devilPopupData.saved = true; },
-        [](Run& run) { run.merchantPopupData = {true, {100, 5, 110}}; },
+        [](Run& run) {
+            run.merchantPopupData = {true, {100, 5, 110}};
+        },
     };
     for (std::size_t i = 0; i < damages.size(); ++i)
     {
