@@ -4,6 +4,14 @@
 #include "battle/board/grid/GridObject.h"
 #include "battle/board/grid/GridTile.h"
 #include "battle/board/grid/UnitGrid.h"
+#include "battle/board/isometric/FollowCamera.h"
+#include "battle/board/isometric/IsometricObject.h"
+#include "battle/board/isometric/IsometricWorld.h"
+#include "battle/board/isometric/Map.h"
+#include "battle/board/isometric/ObjectSelector.h"
+#include "battle/board/isometric/Props.h"
+#include "battle/board/isometric/TouchCamera.h"
+#include "battle/board/isometric/WorldObject.h"
 #include "battle/board/items/ItemGetEffect.h"
 #include "battle/board/items/TileBuffUnit.h"
 #include "battle/board/pools/GameObjectPool.h"
@@ -22,6 +30,28 @@
 
 namespace ox
 {
+
+namespace
+{
+
+void RegisterIsometricKit()
+{
+    Components::Register<ColliderCallback>("ColliderCallback");
+    Components::Register<FollowCamera>("FollowCamera");
+    Components::Register<IsometricObject>("IsometricObject");
+    Components::Register<IsometricWorld>("IsometricWorld");
+    Components::Register<Map>("Map");
+    Components::Register<ObjectSelector>("ObjectSelector");
+    Components::Register<SlowArea>("SlowArea");
+    Components::Register<TouchCamera>("TouchCamera");
+    Components::Register<Trap>("Trap");
+    Components::Register<Warp>("Warp");
+    Components::Register<WorldObject>("WorldObject");
+    Components::Register<WorldObjectHp>("WorldObjectHp");
+    Components::Register<WorldObjectHpSpriteSwitch>("WorldObjectHpSpriteSwitch");
+}
+
+} // namespace
 
 void RegisterBoardComponents()
 {
@@ -54,6 +84,8 @@ void RegisterBoardComponents()
     Components::Register<OrderZByY>("OrderZByY");
     Components::Register<RandomRotation>("RandomRotation");
     Components::Register<UpdateSortingOrder>("UpdateSortingOrder");
+
+    RegisterIsometricKit();
 }
 
 } // namespace ox

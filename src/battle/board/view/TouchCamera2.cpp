@@ -78,14 +78,14 @@ void TouchCamera2::BeginTouch(Vec2 point)
     _touchPos = point;
     _touchWorldPos = ToWorld(point);
     _touchTime = Time::time();
-    Tell(TouchPhase::Began, _touchWorldPos);
+    TellListeners(_listeners, TouchPhase::Began, _touchWorldPos);
 }
 
 /// Heads for the height that puts the touched ground back under the finger.
 void TouchCamera2::MoveTouch(Vec2 point)
 {
     const Vec2 world = ToWorld(point);
-    Tell(TouchPhase::Moved, world);
+    TellListeners(_listeners, TouchPhase::Moved, world);
 
     const Vec2 camera = node().localPosition();
     SetPosition(camera.x, camera.y - (world.y - _touchWorldPos.y));
@@ -95,7 +95,7 @@ void TouchCamera2::MoveTouch(Vec2 point)
 void TouchCamera2::EndTouch(Vec2 point)
 {
     _moveMode = false;
-    Tell(TouchPhase::Ended, ToWorld(point));
+    TellListeners(_listeners, TouchPhase::Ended, ToWorld(point));
 
     IBattleHud& hud = Board::Instance->hud();
     const float threshold = Time::time() - _touchTime < FlickSeconds ? detectingDist / 3 : detectingDist;
@@ -106,13 +106,6 @@ void TouchCamera2::EndTouch(Vec2 point)
         hud.UpperView();
     else
         hud.SetCamPosition(hud.camPosition(), false);
-}
-
-void TouchCamera2::Tell(TouchPhase phase, Vec2 worldPoint) const
-{
-    for (const Ref<TouchListener>& listener : std::vector(_listeners))
-        if (listener)
-            listener->OnTouch(phase, worldPoint, 0);
 }
 
 } // namespace ox

@@ -33,7 +33,6 @@ private:
     void BeginTouch(Vec2 point);
     void MoveTouch(Vec2 point);
     void EndTouch(Vec2 point);
-    void Tell(TouchPhase phase, Vec2 worldPoint) const;
 
     bool _touchable = true;
     bool _moveMode = false;

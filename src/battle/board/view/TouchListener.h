@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+#include <vector>
 
 namespace ox
 {
@@ -22,5 +25,13 @@ public:
 protected:
     ~TouchListener() = default;
 };
+
+/// It takes a copy, since a listener may leave the list while it is being told.
+inline void TellListeners(std::vector<Ref<TouchListener>> listeners, TouchPhase phase, Vec2 worldPoint)
+{
+    for (const Ref<TouchListener>& listener : listeners)
+        if (listener)
+            listener->OnTouch(phase, worldPoint, 0);
+}
 
 } // namespace ox
