@@ -2,6 +2,7 @@
 #include "battle/board/ai/MoveAttackAI.h"
 #include "battle/board/grid/UnitGrid.h"
 #include "battle/board/terrain/ObstacleUnit.h"
+#include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "foundations/common/Collections.h"
 #include "foundations/data/ResourceItem.h"
@@ -35,6 +36,18 @@ public:
         return testing::AssertionSuccess();
     }
 
+    std::string Survivors() const
+    {
+        std::string text = Format(", with layout {0}:", board._curObstacle);
+        for (const Ref<GameUnit>& unit : board.GetAllFieldUnits([](const GameUnit& unit) { return unit.live; }))
+        {
+            text += Format("\n{0} at ({1}, {2}), hp {3}/{4}+{5}, mana {6}/{7}, after {8}", unit->resUnit->prefab,
+                           unit->tilePos.x, unit->tilePos.y, unit->hp, unit->maxHp, unit->shield, unit->mana,
+                           unit->maxMana, unit->target ? unit->target->resUnit->prefab : "nobody");
+        }
+        return text;
+    }
+
     /// Heals weaken as they do in a run's overtime.
     testing::AssertionResult FightToTheEnd()
     {
@@ -44,7 +57,7 @@ public:
         for (int frame = 0; board.isStageStarted(); ++frame)
         {
             if (frame == LastFrame)
-                return testing::AssertionFailure() << "the battle does not end";
+                return testing::AssertionFailure() << "the battle does not end" << Survivors();
             if (auto order = CellsAreInOrder(); !order)
                 return order << " in frame " << frame;
             board._stageHealRatio = frame < OvertimeFrame ? 1 : 0.3f;

@@ -76,7 +76,8 @@ TEST_F(IsometricTest, AWorldObjectChangesItsPictureAndBreaksAtTheThirdHit)
           <WorldObjectHpSpriteSwitch type="Ratio" targetRenderer="#">
             <Pair value="1" sprite="Board/Pillar"/><Pair value="0.5" sprite="Board/Stump"/>
           </WorldObjectHpSpriteSwitch>
-        </Sprite>)").Get<WorldObject>();
+        </Sprite>)")
+                                       .Get<WorldObject>();
     DamageInfo blow;
     blow.objectValue = 1;
     crate->Init(1);

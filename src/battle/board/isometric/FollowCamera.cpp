@@ -74,7 +74,8 @@ Vec2 FollowCamera::Goal() const
     const Vec2 followed = target ? Vec2(target->position()) : _originPosition;
     const float x = followX ? followed.x : _originPosition.x;
     const float y = followY ? followed.y : _originPosition.y;
-    return offset + Vec2(boundX ? Clamp(x, minBounds.x, maxBounds.x) : x, boundY ? Clamp(y, minBounds.y, maxBounds.y) : y);
+    return offset +
+           Vec2(boundX ? Clamp(x, minBounds.x, maxBounds.x) : x, boundY ? Clamp(y, minBounds.y, maxBounds.y) : y);
 }
 
 } // namespace ox

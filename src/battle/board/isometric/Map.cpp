@@ -41,7 +41,8 @@ bool Map::InMap(Vec2 point) const
 
 bool Map::IsBlock(Vec2 point) const
 {
-    return !InMap(point) || std::ranges::any_of(Collider::At(point), [](const Collider* c) { return c->tag == "Block"; });
+    return !InMap(point) ||
+           std::ranges::any_of(Collider::At(point), [](const Collider* c) { return c->tag == "Block"; });
 }
 
 void Map::Bind(Binder& bind)
