@@ -128,6 +128,26 @@ TEST_F(LoginTest, ANewPlayerPicksALanguageAgreesRegistersAndIsKnownAfterARestart
     EXPECT_EQ(ZorvPrefs::keyPrefix(), id);
 }
 
+TEST_F(LoginTest, OnlyAPlayerWhoHasNeverFoughtGoesToTheBattleTutorial)
+{
+    const auto expectStartToLeadTo = [&](const char* scene) {
+        Step();
+        Restart();
+        Launch();
+        WaitForScene(scene, 3);
+    };
+    LogIn({.pastTutorials = false});
+    expectStartToLeadTo(SceneName::Game);
+    EXPECT_EQ(manager().currentTheme, GameManager::TutorialTheme);
+
+    ZorvPrefs::SetInt(PrefKey::InGameTutorial, 1);
+    expectStartToLeadTo(SceneName::Lobby);
+
+    ZorvPrefs::DeleteKey(PrefKey::InGameTutorial);
+    EditAccount([](server::Account& account) { account.playedCount = 1; });
+    expectStartToLeadTo(SceneName::Lobby);
+}
+
 TEST_F(LoginTest, EveryWindowFitsInEveryLanguage)
 {
     for (const Locale locale : Localizer::LOCALES)
