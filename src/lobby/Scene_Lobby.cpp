@@ -281,7 +281,8 @@ void Scene_Lobby::StartGame()
         Tweens::Fade(*sprite, 0, LeavingSeconds);
 
     Camera& camera = *Camera::main();
-    Tweens::Zoom(camera, PulledBackSize, PullBackSeconds);
+    // A taller screen pulls back less, for the backdrop is only so high.
+    Tweens::Zoom(camera, PulledBackSize * Screen::BaseHeight / Screen::size().y, PullBackSeconds);
     Tweens::MoveLocalY(camera.node(), PulledBackY, PullBackSeconds);
     Tweens::Fade(*blackBack, LeavingShade, LeavingSeconds);
     WorkTimer::Do(this, LeavingSeconds, [] { Scene::Load(SceneName::Game); });

@@ -1,0 +1,157 @@
+#include "account/player/ZorvPrefs.h"
+#include "engine/core/JsonRecord.h"
+#include "engine/scene/Scene.h"
+#include "support/game/LobbyFixture.h"
+
+namespace ox
+{
+namespace
+{
+
+class GameStart : public LobbyFixture
+{
+protected:
+    void StartARunAndRestart()
+    {
+        EnterLobby();
+        player.Tap("StartButton");
+        WaitForScene(SceneName::Game);
+        player.WaitUntil([] { return !ZorvPrefs::GetString(PrefKey::SavedGameData).empty(); });
+        Step();
+        RestartIntoLobby();
+    }
+};
+
+TEST_F(GameStart, ASlowStartIsPaidForOnceAndLeadsToTheBattle)
+{
+    EnterLobby();
+    const int hearts = manager().data.heart;
+    ScriptedPeer peer;
+    peer.Delay("/game/start", 2);
+    const Vec2 button = Find("StartButton").worldRect().center();
+
+    player.Tap(button);
+    player.Tap(button);
+    home().GameStart();
+    EXPECT_FALSE(player.IsVisible("LoadingPopup"));
+    player.WaitUntilVisible("LoadingPopup");
+
+    player.WaitUntil([] { return !manager().currentGameId.empty(); });
+    player.Back();
+    EXPECT_EQ(Message(), "");
+    RunFor(0.8f);
+    player.Screenshot("leaving");
+
+    WaitForScene(SceneName::Game);
+    EXPECT_EQ(peer.RequestsFor("/game/start").size(), 1);
+    EXPECT_EQ(manager().currentTheme, 1);
+    EXPECT_EQ(manager().data.heart, hearts - 5);
+    ExpectInStepWithServer();
+}
+
+TEST_F(GameStart, TheRunIsTheOneThatWasPaidFor)
+{
+    EnterLobby([](server::Account& account) {
+        account.bestClearedTheme = 3;
+        account.eliteRecord[2] = 3;
+        account.level = account.buildingPoint = 4;
+        account.buildingLevels[1] = 1;
+    });
+    ScriptedPeer peer;
+    peer.Delay("/game/start", 0.5f);
+    manager().data.buildings[1].level = 4;
+    manager().data.remainBuildingPoint = 0;
+
+    player.Tap("StartButton");
+    for (const char* row : {"EliteType1/Up", "EliteType2/Up", "EliteType2/Up", "EliteType4/Up"})
+        player.Tap(row);
+    EXPECT_EQ(home().eliteText->text, "Elite Lv.6");
+    player.Tap("EliteStart");
+    home().OnSelectTheme(1);
+    manager().data.currentDeckPreset = 1;
+    player.WaitUntil([] { return !manager().currentGameId.empty(); });
+
+    const auto request = FromJson<GameStartRequestModel>(peer.RequestsFor("/game/start").at(0).body).value();
+    EXPECT_EQ(request.eliteLevel, 4);
+    EXPECT_EQ(request.theme, 3);
+    EXPECT_EQ(manager().currentTheme, 3);
+    EXPECT_EQ(manager().eliteLevels, (std::array{1, 2, 0, 1}));
+    EXPECT_EQ(manager().data.currentDeckPreset, 0);
+    EXPECT_EQ(manager().data.buildings[1].level, 1);
+    EXPECT_EQ(manager().data.remainBuildingPoint, 3);
+}
+
+TEST_F(GameStart, WhatIsMissingIsNamedAndNothingIsSent)
+{
+    EnterLobby([](server::Account& account) {
+        account.heart = 4;
+        account.lastHeartTime = DateTime::Now();
+    });
+    ScriptedPeer peer;
+
+    player.Tap("PrevTheme");
+    player.Tap("StartButton");
+    EXPECT_EQ(Toast(), "");
+
+    player.Tap("PrevTheme");
+    player.Tap("StartButton");
+    EXPECT_EQ(Toast(), L("NotYetPlayTheme"));
+
+    home().OnSelectTheme(1);
+    const int lastHero = std::exchange(manager().data.currentDeck().back(), PlayerData::EmptySlot);
+    player.Tap("StartButton");
+    EXPECT_EQ(Toast(), L("NotEnoughDeck"));
+
+    manager().data.currentDeck().back() = lastHero;
+    player.Tap("StartButton");
+    EXPECT_EQ(Toast(), L("NotEnoughHeart"));
+    player.WaitUntilVisible("BuyHeartWindow");
+    EXPECT_TRUE(peer.RequestsFor("/game/start").empty());
+}
+
+TEST_F(GameStart, ARefusalIsShownAndThePlayerMayTryAgain)
+{
+    EnterLobby();
+    ScriptedPeer peer;
+    peer.Refuse("/game/start", ResponseCode::Refused, "Refusal_NotEnoughHearts");
+
+    player.Tap("StartButton");
+    RunFor(0.5f);
+    EXPECT_EQ(Message(), L("GameStartFailed") + "\n\n<size=24>" + L("Refusal_NotEnoughHearts") + "</size>");
+    CheckScreen("start-refused");
+    ExpectInStepWithServer();
+
+    player.Tap("Popup/Ok");
+    player.Tap("StartButton");
+    WaitForScene(SceneName::Game);
+}
+
+TEST_F(GameStart, ASavedRunResumesForFreeAfterARestart)
+{
+    StartARunAndRestart();
+    EXPECT_EQ(Message(), L("RestartOldGame"));
+    CheckScreen("resume");
+    const int hearts = manager().data.heart;
+    ScriptedPeer peer;
+
+    player.Tap("Popup/Yes");
+    EXPECT_TRUE(manager().loadSavedGame);
+    player.Back();
+    WaitForScene(SceneName::Game);
+    EXPECT_NE(ZorvPrefs::GetString(PrefKey::SavedGameData), "");
+    EXPECT_TRUE(peer.RequestsFor("/game/start").empty());
+    EXPECT_EQ(manager().data.heart, hearts);
+    ExpectInStepWithServer();
+}
+
+TEST_F(GameStart, TheBackKeyDeclinesASavedRun)
+{
+    StartARunAndRestart();
+    player.Back();
+    RunFor(1);
+    EXPECT_EQ(Scene::name(), SceneName::Lobby);
+    EXPECT_EQ(ZorvPrefs::GetString(PrefKey::SavedGameData), "");
+}
+
+} // namespace
+} // namespace ox

@@ -1,0 +1,164 @@
+#include "account/net/RestAPI.h"
+#include "account/player/ZorvPrefs.h"
+#include "engine/core/JsonRecord.h"
+#include "engine/scene/Scene.h"
+#include "support/game/LobbyFixture.h"
+
+namespace ox
+{
+namespace
+{
+
+class LobbyRefresh : public LobbyFixture
+{
+protected:
+    static std::string StoredReport() { return ZorvPrefs::GetString(PrefKey::LastGameCompleteRequest); }
+
+    void PlayARunWhoseReportIsLost()
+    {
+        GameCompleteRequestModel report;
+        report.gameId = Await(RestAPI::GameStart({.theme = 1})).gameId;
+        report.theme = 1;
+        report.stage = 4;
+        report.deck = manager().data.currentDeck();
+        ZorvPrefs::SetString(PrefKey::LastGameCompleteRequest, ToJson(report));
+        Step();
+    }
+
+    void EnterLobbyWithHearts(int hearts, float secondsOnTheClock)
+    {
+        EnterLobby([=](server::Account& account) {
+            account.heart = hearts;
+            account.lastHeartTime = DateTime::Now() - TimeSpan::FromSeconds(secondsOnTheClock);
+        });
+    }
+};
+
+TEST_F(LobbyRefresh, AnUnsentReportIsDeliveredAfterARestart)
+{
+    LogIn();
+    const int goldBefore = manager().data.gold;
+    PlayARunWhoseReportIsLost();
+
+    RestartIntoLobby();
+    EXPECT_EQ(Message(), L("LastGameRestoreSuccess"));
+    EXPECT_EQ(StoredReport(), "");
+    CheckScreen("report-restored");
+
+    player.Tap("Popup/Ok");
+    WaitForScene(SceneName::Login);
+    WaitForScene(SceneName::Lobby, 30);
+    RunFor(1);
+    EXPECT_EQ(Message(), "");
+    EXPECT_GT(manager().data.gold, goldBefore);
+    ExpectInStepWithServer();
+}
+
+TEST_F(LobbyRefresh, AReportIsKeptOnlyWhileAnotherTryCouldSucceed)
+{
+    LogIn();
+    PlayARunWhoseReportIsLost();
+    ScriptedPeer peer;
+    peer.Refuse("/game/complete", 500);
+    peer.Refuse("/game/complete", ResponseCode::RepeatedReport);
+
+    ShowLobby();
+    EXPECT_NE(StoredReport(), "");
+    ShowLobby();
+    EXPECT_EQ(StoredReport(), "");
+
+    ZorvPrefs::SetString(PrefKey::LastGameCompleteRequest, "{\"theme\":");
+    ZorvPrefs::SetString(PrefKey::SavedGameData, "[");
+    ShowLobby();
+    EXPECT_EQ(StoredReport(), "");
+    EXPECT_EQ(peer.RequestsFor("/game/complete").size(), 2);
+    EXPECT_EQ(Message(), "");
+}
+
+TEST_F(LobbyRefresh, TheHeartClockRunsOutAndFetchesAHeart)
+{
+    EnterLobbyWithHearts(18, 74);
+    EXPECT_EQ(player.TextOf("HeartText"), "18/20");
+    EXPECT_TRUE(player.TextOf("HeartTimer").starts_with("08:4"));
+
+    AdvanceClock(TimeSpan::FromMinutes(9));
+    RunFor(1);
+    EXPECT_EQ(player.TextOf("HeartText"), "19/20");
+    ExpectInStepWithServer();
+
+    // After a heart the lobby does not ask again for a good while, whatever the clock says.
+    AdvanceClock(TimeSpan::FromMinutes(5));
+    RunFor(545);
+    EXPECT_EQ(manager().data.heart, 19);
+    RunFor(6);
+    EXPECT_EQ(player.TextOf("HeartText"), "20/20");
+    EXPECT_FALSE(player.IsVisible("HeartTimer"));
+    ExpectInStepWithServer();
+}
+
+TEST_F(LobbyRefresh, FruitlessHeartRequestsPauseForAMinute)
+{
+    EnterLobbyWithHearts(3, 0);
+    ScriptedPeer peer;
+    for (int i = 0; i < 5; ++i)
+        peer.Refuse("/player/heart/recover", 500);
+
+    AdvanceClock(TimeSpan::FromMinutes(11));
+    RunFor(30);
+    EXPECT_EQ(peer.RequestsFor("/player/heart/recover").size(), 5) << "the one at the start was the first of six";
+    EXPECT_EQ(player.TextOf("HeartTimer"), "00:00");
+    EXPECT_EQ(manager().data.heart, 3);
+
+    RunFor(35);
+    EXPECT_EQ(manager().data.heart, 4);
+}
+
+TEST_F(LobbyRefresh, TheDayRollsOverOnceAndKeepsThePreset)
+{
+    EnterLobby();
+    manager().data.currentDeckPreset = 2;
+    const std::string oldRefreshTime = manager().currentShop.nextRefreshTime;
+    ScriptedPeer peer;
+
+    AdvanceClock(TimeSpan::FromDays(1));
+    RunFor(2);
+    for (const char* path : {"/auth/login", "/player", "/shop", "/mission"})
+        EXPECT_EQ(peer.RequestsFor(path).size(), 1) << path;
+    EXPECT_GT(manager().data.model.tomorrow_(), DateTime::Now());
+    EXPECT_NE(manager().currentShop.nextRefreshTime, oldRefreshTime);
+    EXPECT_EQ(manager().data.currentDeckPreset, 2);
+    ExpectInStepWithServer();
+}
+
+TEST_F(LobbyRefresh, AServerStillInYesterdayIsAskedOnceAMinute)
+{
+    EnterLobby();
+    ScriptedPeer peer;
+    manager().serverTimeGap = TimeSpan::FromDays(1);
+    RunFor(50);
+    EXPECT_EQ(peer.RequestsFor("/player").size(), 1);
+    RunFor(15);
+    EXPECT_EQ(peer.RequestsFor("/player").size(), 2);
+}
+
+TEST_F(LobbyRefresh, TheLobbyOpensWithoutAnyAnswerAndLateOnesRedrawIt)
+{
+    LogIn({.edit = [](server::Account& account) { account.SendPost({.rewardType = "Gold", .rewardAmount = 5}); }});
+    ScriptedPeer peer;
+    peer.Disconnect("/player");
+    peer.Disconnect("/shop");
+    peer.Delay("/post", 3);
+    peer.Delay("/mission", 3);
+    ShowLobby();
+    EXPECT_TRUE(player.CanTap("StartButton"));
+    EXPECT_FALSE(player.IsVisible("PostBadge"));
+    EXPECT_EQ(Find<Text>("BestElite").text, "");
+
+    RunFor(3);
+    EXPECT_EQ(player.TextOf("PostBadge"), std::to_string(ServerAccount().posts.size()));
+    EXPECT_EQ(player.TextOf("BestElite"), L("EliteDisabled"));
+    EXPECT_TRUE(player.IsVisible("MissionBadge"));
+}
+
+} // namespace
+} // namespace ox
