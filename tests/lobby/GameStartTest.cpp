@@ -1,6 +1,7 @@
 #include "account/player/ZorvPrefs.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/scene/Scene.h"
+#include "support/game/Bot.h"
 #include "support/game/LobbyFixture.h"
 
 namespace ox
@@ -47,6 +48,29 @@ TEST_F(GameStart, ASlowStartIsPaidForOnceAndLeadsToTheBattle)
     EXPECT_EQ(manager().currentTheme, 1);
     EXPECT_EQ(manager().data.heart, hearts - 5);
     ExpectInStepWithServer();
+}
+
+TEST_F(GameStart, APlayerComesBackFromARunWithItsRewards)
+{
+    EnterLobby();
+    const int goldBefore = manager().data.gold;
+    player.Tap("StartButton");
+    WaitForScene(SceneName::Game);
+
+    Bot bot{player};
+    bot.PlayRun();
+    bot.LeaveResult();
+    WaitForScene(SceneName::Lobby);
+    RunFor(3);
+
+    const server::Account account = ServerAccount();
+    EXPECT_EQ(Message(), "");
+    EXPECT_GT(account.gold, goldBefore);
+    EXPECT_EQ(player.TextOf("GoldText"), std::to_string(account.gold));
+    EXPECT_EQ(player.TextOf("HeartText"), std::to_string(account.heart) + "/20");
+    EXPECT_EQ(player.TextOf("Top/LevelText"), std::to_string(account.level));
+    ExpectInStepWithServer();
+    CheckScreen("back-from-run");
 }
 
 TEST_F(GameStart, TheRunIsTheOneThatWasPaidFor)
