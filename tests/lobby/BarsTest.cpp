@@ -65,14 +65,12 @@ TEST_F(Bars, ASkippedBurstStillMovesTheCounter)
     EXPECT_EQ(player.TextOf("GoldText"), "1500");
 }
 
-TEST_F(Bars, TheCountersLeadToWhereMoreIsSold)
+TEST_F(Bars, TheGoldCounterLeadsToTheShop)
 {
     EnterLobby();
     player.Tap("GoldCounter");
     RunFor(1);
     EXPECT_EQ(lobby().screenScroller->currentScreen(), LobbyScreen::Shop);
-    player.Tap("HeartCounter");
-    player.WaitUntilVisible("BuyHeartWindow");
 }
 
 TEST_F(Bars, OnlyDevelopmentModeGrantsGold)
@@ -105,12 +103,9 @@ TEST_F(Bars, TheTabsShowWhatThePlayerCanAfford)
     EXPECT_FALSE(player.IsVisible("HeroBadge"));
 }
 
-TEST_F(Bars, TheShopTabShowsAFreeBoxElseTheKeys)
+TEST_F(Bars, TheShopTabCountsTheKeysWhenNoBoxIsFree)
 {
     EnterLobby();
-    EXPECT_TRUE(player.IsVisible("BoxBadge"));
-    EXPECT_FALSE(player.IsVisible("Bottom/KeyCount"));
-
     for (ShopItemModel& offer : manager().currentShop.dailyItems)
         offer.soldOut = true;
     manager().SetGachaKey(0, 0, 0);

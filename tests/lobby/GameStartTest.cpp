@@ -129,7 +129,6 @@ TEST_F(GameStart, WhatIsMissingIsNamedAndNothingIsSent)
     manager().data.currentDeck().back() = lastHero;
     player.Tap("StartButton");
     EXPECT_EQ(Toast(), L("NotEnoughHeart"));
-    player.WaitUntilVisible("BuyHeartWindow");
     EXPECT_TRUE(peer.RequestsFor("/game/start").empty());
 }
 

@@ -204,12 +204,13 @@ TEST_F(HomeScreen, MissionBadgesCountWhatCanBeClaimed)
     EXPECT_EQ(player.TextOf("MissionBadge"), "!");
 
     constexpr int Daily = 1;
-    const int chapterMission = ResourceMission::GetAllID([](auto& m) { return m.type == ResourceMission::Type::Normal; })[0];
+    const int chapterMission =
+        ResourceMission::GetAllID([](auto& m) { return m.type == ResourceMission::Type::Normal; })[0];
     const std::string now = DateTime::Now().ToIso();
     const std::string longAgo = (DateTime::Now() - TimeSpan::FromDays(3)).ToIso();
     ZorvPrefs::SetInt(PrefKey::LastMissionCount, 99);
-    manager().missionModel->missions = {{Daily, 2, 2, false, now},     {Daily, 1, 2, false, now},
-                                        {Daily, 2, 2, true, now},      {Daily, 2, 2, false, longAgo},
+    manager().missionModel->missions = {{Daily, 2, 2, false, now},       {Daily, 1, 2, false, now},
+                                        {Daily, 2, 2, true, now},        {Daily, 2, 2, false, longAgo},
                                         {FirstGoalId, 1, 1, false, now}, {chapterMission, 9, 5, false, longAgo},
                                         {987654, 1, 1, false, now}};
     home().ReloadMissionBadge();
