@@ -155,7 +155,9 @@ void GameUnit::AnnounceSkill(const ResourceSkill& skill, Ref<GameUnit> aim)
     if (skill.GetValueBool("ShowTileEffect", true) && skill.atkType != AtkType::Summon)
         ShowTileEffect(skill, aim);
     ShowEffects(skill.GetEffects("Self"));
-    Audio::Play(skill.sound);
+    // A record that names no sound gets a name by its id, which need not exist.
+    if (Audio::IsValidAudioID(skill.sound))
+        Audio::Play(skill.sound);
 }
 
 void GameUnit::HandleEvent(std::string_view eventName)

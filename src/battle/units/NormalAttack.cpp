@@ -82,7 +82,8 @@ void NormalAttack::Strike(const DamageInfo& hit)
     }
     else if (record.atkType == ResourceSkill::AtkType::Arrow)
     {
-        Audio::Play(record.shotSound);
+        if (Audio::IsValidAudioID(record.shotSound))
+            Audio::Play(record.shotSound);
         _attacker.ShootArrowTo(_victim, record.arrowPrefab, hit, ArrowSwing(), Vec2(0), Delivery(_victim, hit));
     }
 }
