@@ -1,0 +1,109 @@
+#include "battle/flow/windows/RevivePanel.h"
+#include "battle/flow/windows/WindowFixture.h"
+#include "support/game/ScriptedPeer.h"
+
+namespace ox
+{
+namespace
+{
+
+class Revive : public WindowFixture
+{
+protected:
+    static constexpr const char* Path = "/game/revive";
+
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        EditAccount([](server::Account& account) { account.cash = 12; });
+        run().ForceSetLife(0, false);
+        hud().revivePanel->Show({run(), [this] { ++declined; }}, true, true);
+    }
+
+    void ExpectRevived()
+    {
+        player.WaitUntilVisible("Smith");
+        EXPECT_FALSE(player.IsVisible("Revive"));
+        EXPECT_EQ(declined, 0);
+        EXPECT_EQ(Saved().life, 1);
+        EXPECT_TRUE(Saved().gameCompleteRequestModel.revived);
+        EXPECT_EQ(Saved().craftPopupData.tier, 2);
+    }
+
+    void ExpectDeclined()
+    {
+        player.WaitUntilGone("Revive");
+        RunFor(2);
+        EXPECT_EQ(declined, 1);
+        EXPECT_EQ(Saved().gameCompleteRequestModel.revived, false);
+        EXPECT_EQ(run().life(), 0);
+        EXPECT_EQ(manager().data.cash, 12);
+        EXPECT_FALSE(run().popupDisplayed);
+    }
+
+    ScriptedPeer peer;
+    int declined = 0;
+};
+
+TEST_F(Revive, CountsDownAndDeclinesByItself)
+{
+    RunFor(0.5f);
+    for (const char* seconds : {"5", "4", "3", "2", "1"})
+    {
+        EXPECT_EQ(player.TextOf("Revive/Seconds"), seconds);
+        RunFor(1);
+    }
+    ExpectDeclined();
+}
+
+TEST_F(Revive, AWatchedAdvertRevives)
+{
+    player.Tap("Revive/Watch");
+    EXPECT_EQ(Saved().life, 1) << "quitting during the advert keeps the run";
+    WatchAdvert();
+    ExpectRevived();
+}
+
+TEST_F(Revive, ASkippedAdvertIsTakenBack)
+{
+    player.Tap("Revive/Watch");
+    SkipAdvert();
+    EXPECT_EQ(Saved().life, 0);
+    ExpectDeclined();
+}
+
+TEST_F(Revive, ASlowPaymentIsMadeOnceWhateverIsTappedMeanwhile)
+{
+    peer.Delay(Path, 3);
+    for (const char* button : {"Revive/Pay", "Revive/Pay", "Revive/Watch", "Revive/Close"})
+        player.Tap(button);
+    EXPECT_FALSE(player.IsVisible(hud().loadingPopup));
+    player.WaitUntilVisible(hud().loadingPopup, 2);
+
+    ExpectRevived();
+    EXPECT_FALSE(player.IsVisible(hud().loadingPopup));
+    EXPECT_EQ(manager().data.cash, 7);
+    EXPECT_EQ(ServerAccount().cash, 7);
+}
+
+TEST_F(Revive, AnAnswerAfterTheWaitWasGivenUpChangesNothing)
+{
+    peer.Delay(Path, 6);
+    player.Tap("Revive/Pay");
+    EXPECT_NEAR(SecondsUntil([&] { return !player.IsVisible("Revive/Pay"); }), 5, 0.1);
+    ExpectDeclined();
+}
+
+TEST_F(Revive, ARefusedPaymentLeavesTheOtherChoices)
+{
+    peer.Refuse(Path, ResponseCode::Refused);
+    player.Tap("Revive/Pay");
+    ExpectToast("NotEnoughCash");
+    EXPECT_FALSE(player.IsVisible("Revive/Pay"));
+    player.Tap("Revive/Close");
+    EXPECT_EQ(declined, 1);
+    ExpectDeclined();
+}
+
+} // namespace
+} // namespace ox

@@ -1,0 +1,107 @@
+#include "account/player/ZorvPrefs.h"
+#include "battle/flow/windows/GameOverPanel.h"
+#include "battle/flow/windows/PausePanel.h"
+#include "battle/flow/windows/WindowFixture.h"
+#include "support/game/ScriptedPeer.h"
+
+namespace ox
+{
+namespace
+{
+
+class GameOver : public WindowFixture
+{
+protected:
+    static GameOverPanel& result() { return *hud().gameOverPanel; }
+    std::string Reads(const std::string& label) { return player.TextOf("GameOver/" + label); }
+
+    void WaitForCountUp()
+    {
+        player.WaitUntil([&] { return player.CanTap("GameOver/Confirm"); });
+        RunFor(1);
+    }
+};
+
+TEST_F(GameOver, CountsUpThroughEachLevelBeforeItLeadsToTheLobby)
+{
+    // Levels 1 and 2 take 50 and 100.
+    result().Show(true, false, false, 1, 40, 75, 130, 10);
+    EXPECT_EQ(Reads("Ribbon"), "Victory!");
+    EXPECT_EQ(Reads("Elite"), "Elite 10");
+    EXPECT_FALSE(player.IsVisible("GameOver/Ranking"));
+
+    for (const char* level : {"2", "3"})
+    {
+        player.WaitUntil([&] { return Reads("Level") == level; });
+        EXPECT_TRUE(player.IsVisible("GameOver/LevelUp"));
+        EXPECT_FALSE(player.CanTap("GameOver/Confirm"));
+    }
+    WaitForCountUp();
+    EXPECT_EQ(Reads("ExpGauge"), "20 / 200");
+    EXPECT_EQ(Reads("Exp/Amount"), "130");
+    EXPECT_EQ(Reads("Gold/Amount"), "75");
+
+    player.Tap("GameOver/Confirm");
+    WaitForScene(SceneName::Lobby);
+}
+
+TEST_F(GameOver, ThereIsNoLevelAboveTheTop)
+{
+    result().Show(false, true, false, Constants::PlayerMaxLv, 0, 0, 9000, 0);
+    WaitForCountUp();
+    EXPECT_EQ(Reads("Ribbon"), "Defeat!");
+    EXPECT_EQ(Reads("Level"), "25");
+    EXPECT_EQ(Reads("ExpGauge"), "Max level");
+    EXPECT_EQ(Reads("Exp/Amount"), "9000");
+}
+
+TEST_F(GameOver, AnAdvertDuringTheCountUpDoublesItOnce)
+{
+    result().Show(true, true, false, 1, 0, 75, 160, 0);
+    player.Tap("GameOver/Double");
+    SkipAdvert();
+    player.Tap("GameOver/Double");
+    WatchAdvert();
+    EXPECT_FALSE(result().adsBonusButton->interactable);
+
+    RunFor(10);
+    EXPECT_EQ(Reads("Gold/Amount"), "150");
+    EXPECT_EQ(Reads("Level"), "3");
+    EXPECT_EQ(Reads("ExpGauge"), "170 / 200");
+}
+
+using Pause = WindowFixture;
+
+TEST_F(Pause, ClosesByButtonOrBackKeyAndGivingUpLeavesNothingToResume)
+{
+    const ScriptedPeer peer;
+    player.Tap(hud().pauseButton);
+    player.Back();
+    EXPECT_FALSE(run().popupDisplayed);
+    player.Tap(hud().pauseButton);
+    player.Tap("Pause/Continue");
+    ASSERT_TRUE(SavedRun::Read());
+
+    player.Tap(hud().pauseButton);
+    player.Tap("Pause/GiveUp");
+    EXPECT_EQ(ZorvPrefs::GetString(PrefKey::SavedGameData), "");
+    WaitForScene(SceneName::Lobby);
+    EXPECT_TRUE(peer.RequestsFor("/game/complete").empty());
+}
+
+TEST_F(Pause, SkippingTheTutorialIsReportedAfterTheBattleIsGone)
+{
+    const ScriptedPeer peer;
+    hud().skipTutorialPanel->Show(false);
+    player.Tap("SkipTutorial/GiveUp");
+    WaitForScene(SceneName::Lobby);
+
+    const auto requests = peer.RequestsFor("/game/complete");
+    ASSERT_EQ(requests.size(), 1u);
+    const auto report = FromJson<GameCompleteRequestModel>(requests[0].body).value();
+    EXPECT_EQ(report.theme, -1);
+    EXPECT_FALSE(report.win);
+}
+
+} // namespace
+} // namespace ox

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "battle/flow/Scene_Game.h"
+#include "battle/flow/hud/MainUI.h"
+#include "engine/core/Format.h"
+#include "engine/core/JsonRecord.h"
+#include "engine/core/Time.h"
+#include "engine/graphics/Canvas.h"
+#include "engine/ui/Button.h"
+#include "foundations/data/ResourceItem.h"
+#include "support/TableFixture.h"
+#include "support/game/GameFixture.h"
+
+namespace ox
+{
+
+/// A fresh run in its first preparation, over which a test opens windows.
+class WindowFixture : private TableFixture, public GameFixture
+{
+protected:
+    void SetUp() override
+    {
+        LogIn();
+        StartRun();
+    }
+
+    static Scene_Game& run() { return *Scene_Game::Instance; }
+    static MainUI& hud() { return *run().mainUI; }
+
+    void StartRun()
+    {
+        LoadScene(SceneName::Game);
+        player.WaitUntil([&] { return player.CanTap(hud().pauseButton); });
+    }
+
+    void ResumeRun()
+    {
+        manager().loadSavedGame = true;
+        LoadScene(SceneName::Game);
+    }
+
+    /// Leaves the item table only these pieces of equipment, each of the tier that its last digit tells.
+    void KeepOnlyItems(std::initializer_list<int> ids)
+    {
+        std::string records;
+        for (const int id : ids)
+            records += Format(R"(<Item ID="{0}"> <Tier>{1}</Tier> <Sprite>Sword_1</Sprite> <Atk>1</Atk>
+                                   <RandomOptionCount>4</RandomOptionCount>
+                                   <RandomOptions> <AddAtk>1</AddAtk> <Drain>1</Drain> <Hp>1</Hp> </RandomOptions>
+                                 </Item>)", id, id % 10 + 1);
+        Replace<ResourceItem>(records);
+    }
+
+    static SaveGameData Saved() { return SavedRun::Read().value(); }
+
+    static std::vector<ItemPtr> MakeItems(std::initializer_list<int> ids)
+    {
+        std::vector<ItemPtr> items;
+        for (const int id : ids)
+            items.push_back(std::make_shared<Item>(id, true));
+        return items;
+    }
+
+    double SecondsUntil(const std::function<bool()>& condition)
+    {
+        const double start = Time::time();
+        player.WaitUntil(condition);
+        return Time::time() - start;
+    }
+
+    void ExpectToast(const char* key)
+    {
+        player.WaitUntil([&] { return player.FindText(L(key)); }, 1, key);
+    }
+
+    void WatchAdvert()
+    {
+        player.WaitUntilVisible("AdvertDone");
+        player.Tap("AdvertDone");
+        Step(3);
+    }
+
+    void SkipAdvert()
+    {
+        player.Tap("AdvertClose");
+        Step(3);
+    }
+};
+
+} // namespace ox
