@@ -55,7 +55,7 @@ TEST_F(Devil, TakesNoAnswerUntilTheTermsHaveBeenShown)
     EXPECT_EQ(answers, (std::vector{false, true}));
 }
 
-TEST_F(Devil, AnOpenDealIsStillOnAfterARestart)
+TEST_F(Devil, AnOpenDealIsStillOnAfterAResume)
 {
     const ItemPtr reward = MakeItems({102})[0];
     hud().devilPanel->Show(Damage, reward, {});

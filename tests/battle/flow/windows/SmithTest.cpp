@@ -1,6 +1,7 @@
 #include "battle/flow/windows/RandomItemPanel.h"
 #include "battle/flow/windows/SelectItemPanel.h"
 #include "battle/flow/windows/WindowFixture.h"
+#include "foundations/data/ResourceBuilding.h"
 
 #include <set>
 
@@ -54,7 +55,7 @@ TEST_F(Smith, ReelsStopInTurnAndOnlyAChosenItemIsTaken)
     EXPECT_EQ(result.selectedItem, offer[1]);
 }
 
-TEST_F(Smith, ARerolledOfferSurvivesARestartWithItsOptionsAndCount)
+TEST_F(Smith, ARerolledOfferSurvivesAResumeWithItsOptionsAndCount)
 {
     KeepOnlyItems({100, 110, 120, 130, 140, 150, 160, 170});
     smith().ShowImpl(1, 2, -1, true);
@@ -98,6 +99,26 @@ TEST_F(Smith, OffersThreeFamiliesOfItsTier)
         }
         EXPECT_EQ(families.size(), 3u);
     }
+}
+
+TEST_F(Smith, BuildingsGrantRerollsAndAChanceOfTheNextTier)
+{
+    manager().SetBuildingLevels(std::vector<int>(manager().data.buildings.size(), ResourceBuilding::MaxLevel));
+    const int percent = manager().GetBuildingEffect("WeaponUp", 0);
+    ASSERT_GT(percent, 5);
+
+    constexpr int Draws = 4000;
+    int raised = 0;
+    for (int draw = 0; draw < Draws; ++draw)
+    {
+        raised += RandomItemPanel::GetItemTier(2) - 2;
+        ASSERT_EQ(RandomItemPanel::GetItemTier(3), 3);
+    }
+    EXPECT_NEAR(100.0 * raised / Draws, percent, 3);
+
+    smith().Show(1);
+    EXPECT_TRUE(player.IsVisible("Smith/Reroll"));
+    EXPECT_EQ(Saved().craftPopupData.remainRerollCount, manager().GetBuildingEffect("RerollCount", 0));
 }
 
 TEST_F(Smith, MakesDoWithTheItemsThatExist)

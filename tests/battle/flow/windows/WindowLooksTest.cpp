@@ -38,6 +38,8 @@ TEST_P(WindowLooks, EveryTextFits)
     Check("smith_rolling", 2.5f);
     player.Tap("Smith/Reel0");
     Check("smith", 2);
+    hud().randomItemPanel->OnClickInfo(2);
+    Check("smith_tooltip");
     hud().randomItemPanel->SetActive(false);
 
     hud().ShowItemChoice(MakeItems({100, 111, 122, 133, 161, 173}), {});
