@@ -26,7 +26,7 @@ TEST_F(Devil, AsksForALifeOnlyAtTheTierThatMatchesTheLivesLeft)
     };
     for (const auto& [life, tier, offered] : cases)
     {
-        run().ForceSetLife(life, false);
+        game().ForceSetLife(life, false);
         EXPECT_EQ(DevilPanel::GetConditions(tier), offered) << life << " lives, tier " << tier;
     }
 }
@@ -34,7 +34,7 @@ TEST_F(Devil, AsksForALifeOnlyAtTheTierThatMatchesTheLivesLeft)
 TEST_F(Devil, SpellsOutDurationAndDifficulty)
 {
     EXPECT_EQ(DevilPanel::GetDesc(Damage, true), "You lose one life.");
-    run().ForceSetLife(2, false);
+    game().ForceSetLife(2, false);
     EXPECT_EQ(DevilPanel::GetDesc(Damage, true), "You lose one life.\n\n<size=30><Color=#FF1111>Hard</Color></size>");
     EXPECT_EQ(DevilPanel::GetDesc(EnemySpawnRate_3, true), "20% more monsters appear.\n<size=30>(3-stage curse)</size>"
                                                            "\n\n<size=30><Color=#FF0056>Very hard</Color></size>");
@@ -47,20 +47,20 @@ TEST_F(Devil, TakesNoAnswerUntilTheTermsHaveBeenShown)
     std::vector<bool> answers;
     for (const char* button : {"Devil/Decline", "Devil/Accept"})
     {
-        hud().devilPanel->Show(EnemyLevelUp_1, MakeItems({101})[0], {run(), [&](bool yes) { answers.push_back(yes); }});
+        hud().devilPanel->Show(EnemyLevelUp_1, MakeItems({101})[0], {game(), [&](bool yes) { answers.push_back(yes); }});
         EXPECT_NEAR(SecondsUntil([&] { return player.CanTap(button); }), 2.6, 0.05);
         player.Tap(button);
-        EXPECT_FALSE(run().popupDisplayed);
+        EXPECT_FALSE(game().popupDisplayed);
     }
     EXPECT_EQ(answers, (std::vector{false, true}));
 }
 
-TEST_F(Devil, AnOpenDealIsStillOnAfterAResume)
+TEST_F(Devil, AnOpenDealIsStillOnAfterARestart)
 {
     const ItemPtr reward = MakeItems({102})[0];
     hud().devilPanel->Show(Damage, reward, {});
 
-    ResumeRun();
+    Runs::RestartAndResume(*this);
     player.WaitUntil([&] { return player.CanTap("Devil/Accept"); });
     player.Tap("Devil/Accept");
 

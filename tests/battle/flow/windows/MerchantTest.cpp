@@ -19,7 +19,7 @@ protected:
 
     void Visit(const MerchantPanel::MerchantResult& offer, int gold)
     {
-        run().SetGold(gold);
+        game().SetGold(gold);
         merchant().Show(offer);
         WaitUntilOpen();
     }
@@ -42,13 +42,13 @@ TEST_F(Merchant, OffersWhatTheRunCouldPayForAndKeepsHisRules)
         {3, 9, 6, {1}, 1},     {1, 50, 6, {1}, 1},        {3, 19, 6, {1, 2}, 1},
         {2, 50, 11, {1, 2}, 1}, {3, 20, 16, {1, 2, 3}, 2},
     };
-    run().ForceSetLife(1, false);
+    game().ForceSetLife(1, false);
     int adRows = 0;
     for (const auto& [maxTier, gold, stage, tiers, lastTier] : cases)
     {
         SCOPED_TRACE(Format("tier {0}, {1} gold", maxTier, gold));
-        run().SetGold(gold);
-        run().SetStage(stage);
+        game().SetGold(gold);
+        game().SetStage(stage);
         std::set<int> seen;
         for (int visit = 0; visit < 100; ++visit)
         {
@@ -72,7 +72,7 @@ TEST_F(Merchant, OffersWhatTheRunCouldPayForAndKeepsHisRules)
 
 TEST_F(Merchant, SellsEachRowOnceAndReportsTheVisitOnce)
 {
-    run().SetGold(24);
+    game().SetGold(24);
     merchant().Show({.item1 = 101, .item2 = 112, .item3 = 120});
     EXPECT_NEAR(SecondsUntil([] { return merchant().confirmButton->interactable; }), 2.2, 0.05);
 
@@ -85,14 +85,14 @@ TEST_F(Merchant, SellsEachRowOnceAndReportsTheVisitOnce)
     EXPECT_FALSE(player.CanTap("Ware0/Buy"));
     merchant().OnBuyItem(0);
 
-    ResumeRun();
+    Runs::RestartAndResume(*this);
     WaitUntilOpen();
     EXPECT_TRUE(player.IsVisible("Ware0/Stamp"));
     player.Tap("Merchant/Leave");
     merchant().Close();
     merchant().OnBuyItem(2);
 
-    EXPECT_EQ(run().gold(), 14);
+    EXPECT_EQ(game().gold(), 14);
     const SaveGameData saved = Saved();
     EXPECT_FALSE(saved.merchantPopupData.saved);
     ASSERT_EQ(saved.items.size(), 1u);
@@ -106,22 +106,22 @@ TEST_F(Merchant, TheFreeRowCostsAWholeAdvert)
     Visit({.item1 = 100, .item2 = 110, .item3 = 10020, .hasAd = true}, 0);
     player.Tap("Ware2/Watch");
     SkipAdvert();
-    EXPECT_EQ(run().gold(), 0);
+    EXPECT_EQ(game().gold(), 0);
 
     player.Tap("Ware2/Watch");
     WatchAdvert();
-    EXPECT_EQ(run().gold(), ResourceItem::Get(10020)->GetValueInt("Gold"));
+    EXPECT_EQ(game().gold(), ResourceItem::Get(10020)->GetValueInt("Gold"));
     EXPECT_TRUE(Saved().merchantPopupData.data.buy3);
     EXPECT_TRUE(Saved().merchantPopupData.data.hasAd);
 }
 
 TEST_F(Merchant, StepsAsideForAHealWithoutUncoveringTheBoard)
 {
-    run().ForceSetLife(1, false);
+    game().ForceSetLife(1, false);
     Visit({.item1 = 10001, .item2 = 110, .item3 = 120}, 20);
     player.Tap("Ware0/Buy");
     RunFor(1);
-    EXPECT_EQ(run().life(), 2);
+    EXPECT_EQ(game().life(), 2);
     EXPECT_EQ(merchant().canvasGroup->alpha, 0);
     EXPECT_FALSE(player.CanTap(hud().startButton));
     EXPECT_NEAR(SecondsUntil([&] { return player.CanTap("Merchant/Leave"); }), 0.9, 0.1);
@@ -130,12 +130,12 @@ TEST_F(Merchant, StepsAsideForAHealWithoutUncoveringTheBoard)
 TEST_F(Merchant, LeavesOutARowThatNothingFits)
 {
     KeepOnlyItems({101});
-    run().SetGold(0);
-    run().SetStage(16);
+    game().SetGold(0);
+    game().SetStage(16);
     merchant().canAd = false;
     merchant().Show(1);
 
-    ResumeRun();
+    Runs::RestartAndResume(*this);
     WaitUntilOpen();
     EXPECT_FALSE(player.IsVisible("Ware0"));
     EXPECT_TRUE(player.CanTap("Ware2/Buy"));

@@ -16,8 +16,8 @@ protected:
     {
         WindowFixture::SetUp();
         EditAccount([](server::Account& account) { account.cash = 12; });
-        run().ForceSetLife(0, false);
-        hud().revivePanel->Show({run(), [this] { ++declined; }}, true, true);
+        game().ForceSetLife(0, false);
+        hud().revivePanel->Show({game(), [this] { ++declined; }}, true, true);
     }
 
     void ExpectRevived()
@@ -36,9 +36,9 @@ protected:
         RunFor(2);
         EXPECT_EQ(declined, 1);
         EXPECT_EQ(Saved().gameCompleteRequestModel.revived, false);
-        EXPECT_EQ(run().life(), 0);
+        EXPECT_EQ(game().life(), 0);
         EXPECT_EQ(manager().data.cash, 12);
-        EXPECT_FALSE(run().popupDisplayed);
+        EXPECT_FALSE(game().popupDisplayed);
     }
 
     ScriptedPeer peer;

@@ -46,7 +46,7 @@ TEST_F(Smith, ReelsStopInTurnAndOnlyAChosenItemIsTaken)
     player.Tap("Smith/Take");
 
     EXPECT_FALSE(smith().IsActive());
-    EXPECT_FALSE(run().popupDisplayed);
+    EXPECT_FALSE(game().popupDisplayed);
     const SaveGameData saved = Saved();
     EXPECT_FALSE(saved.craftPopupData.saved);
     ASSERT_EQ(saved.gameCompleteRequestModel.craftResults.size(), 1u);
@@ -55,7 +55,7 @@ TEST_F(Smith, ReelsStopInTurnAndOnlyAChosenItemIsTaken)
     EXPECT_EQ(result.selectedItem, offer[1]);
 }
 
-TEST_F(Smith, ARerolledOfferSurvivesAResumeWithItsOptionsAndCount)
+TEST_F(Smith, ARerolledOfferSurvivesARestartWithItsOptionsAndCount)
 {
     KeepOnlyItems({100, 110, 120, 130, 140, 150, 160, 170});
     smith().ShowImpl(1, 2, -1, true);
@@ -67,7 +67,7 @@ TEST_F(Smith, ARerolledOfferSurvivesAResumeWithItsOptionsAndCount)
     EXPECT_NE(ToJson(rerolled.items), first);
     EXPECT_EQ(rerolled.remainRerollCount, 1) << "a tap on turning reels spends nothing";
 
-    ResumeRun();
+    Runs::RestartAndResume(*this);
     WaitForReels();
     EXPECT_EQ(ToJson(Saved().craftPopupData), ToJson(rerolled));
     EXPECT_EQ(player.TextOf("Smith/Reroll"), "Reroll 1/2");
@@ -82,7 +82,7 @@ TEST_F(Smith, ARerolledOfferSurvivesAResumeWithItsOptionsAndCount)
     ASSERT_EQ(Saved().items.size(), 1u);
     EXPECT_EQ(Saved().items[0].id, last.id);
     EXPECT_EQ(ToJson(Saved().items[0].options), ToJson(last.options));
-    EXPECT_EQ(run().gameCompleteRequestModel.craftResults.at(0).reRollCount, 2);
+    EXPECT_EQ(game().gameCompleteRequestModel.craftResults.at(0).reRollCount, 2);
 }
 
 TEST_F(Smith, OffersThreeFamiliesOfItsTier)
@@ -137,7 +137,7 @@ TEST_F(ItemChoice, HandsBackExactlyThreeAndForgetsThemAfterwards)
 {
     const std::vector<ItemPtr> pool = MakeItems({100, 111, 122, 133, 160, 171});
     std::vector<ItemPtr> chosen;
-    const Callback<std::vector<ItemPtr>> keep{run(), [&](std::vector<ItemPtr> items) { chosen = std::move(items); }};
+    const Callback<std::vector<ItemPtr>> keep{game(), [&](std::vector<ItemPtr> items) { chosen = std::move(items); }};
 
     hud().ShowItemChoice(pool, keep);
     for (const char* card : {"Choice5", "Choice1", "Confirm"})
@@ -149,7 +149,7 @@ TEST_F(ItemChoice, HandsBackExactlyThreeAndForgetsThemAfterwards)
     for (const char* card : {"Choice1", "Choice3", "Confirm"})
         player.Tap(std::string("ItemChoice/") + card);
     EXPECT_EQ(chosen, (std::vector{pool[0], pool[3], pool[5]}));
-    EXPECT_FALSE(run().popupDisplayed);
+    EXPECT_FALSE(game().popupDisplayed);
 
     hud().ShowItemChoice(MakeItems({100, 110, 120, 130}), keep);
     EXPECT_EQ(player.TextOf("ItemChoice/Count"), "0/3");

@@ -1,43 +1,21 @@
 #pragma once
 
-#include "battle/flow/Scene_Game.h"
-#include "battle/flow/hud/MainUI.h"
+#include "battle/flow/RunFixture.h"
 #include "engine/core/Format.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Canvas.h"
-#include "engine/ui/Button.h"
 #include "foundations/data/ResourceItem.h"
 #include "support/TableFixture.h"
-#include "support/game/GameFixture.h"
 
 namespace ox
 {
 
 /// A fresh run in its first preparation, over which a test opens windows.
-class WindowFixture : private TableFixture, public GameFixture
+class WindowFixture : private TableFixture, public RunFixture
 {
 protected:
-    void SetUp() override
-    {
-        LogIn();
-        StartRun();
-    }
-
-    static Scene_Game& run() { return *Scene_Game::Instance; }
-    static MainUI& hud() { return *run().mainUI; }
-
-    void StartRun()
-    {
-        LoadScene(SceneName::Game);
-        player.WaitUntil([&] { return player.CanTap(hud().pauseButton); });
-    }
-
-    void ResumeRun()
-    {
-        manager().loadSavedGame = true;
-        LoadScene(SceneName::Game);
-    }
+    void SetUp() override { BeginRun(); }
 
     /// Leaves the item table only these pieces of equipment, each of the tier that its last digit tells.
     void KeepOnlyItems(std::initializer_list<int> ids)
@@ -50,8 +28,6 @@ protected:
                                  </Item>)", id, id % 10 + 1);
         Replace<ResourceItem>(records);
     }
-
-    static SaveGameData Saved() { return SavedRun::Read().value(); }
 
     static std::vector<ItemPtr> MakeItems(std::initializer_list<int> ids)
     {

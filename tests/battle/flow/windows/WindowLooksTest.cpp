@@ -22,7 +22,7 @@ protected:
         if (GetParam() == Localizer::Locale::JA)
             Screen::SetPixelSize({1080, 2400});
         LogIn({.locale = GetParam()});
-        StartRun();
+        BeginRun();
     }
 
     void Check(const std::string& name, float afterSeconds = 0.5f)
@@ -52,7 +52,7 @@ TEST_P(WindowLooks, EveryTextFits)
     Check("devil", 3);
     player.Tap("Devil/Decline");
 
-    run().SetGold(14);
+    game().SetGold(14);
     hud().merchantPanel->Show({.item1 = 172, .item2 = 101, .item3 = 21010, .buy2 = true, .hasAd = true});
     Check("merchant", 3);
     player.Tap("Merchant/Leave");

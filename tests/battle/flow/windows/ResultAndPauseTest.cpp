@@ -77,7 +77,7 @@ TEST_F(Pause, ClosesByButtonOrBackKeyAndGivingUpLeavesNothingToResume)
     const ScriptedPeer peer;
     player.Tap(hud().pauseButton);
     player.Back();
-    EXPECT_FALSE(run().popupDisplayed);
+    EXPECT_FALSE(game().popupDisplayed);
     player.Tap(hud().pauseButton);
     player.Tap("Pause/Continue");
     ASSERT_TRUE(SavedRun::Read());
