@@ -17,12 +17,9 @@ TEST_F(Devil, AsksForALifeOnlyAtTheTierThatMatchesTheLivesLeft)
         std::vector<DevilCondition> offered;
     };
     const Case cases[] = {
-        {3, 1, {EnemySpawnRate_1, Damage}},
-        {2, 1, {EnemySpawnRate_1}},
-        {3, 2, {EnemyLevelUp_1, EnemySpawnRate_2}},
-        {2, 2, {EnemyLevelUp_1, EnemySpawnRate_2, Damage}},
-        {1, 3, {EnemyLevelUp_2, EnemySpawnRate_3}},
-        {3, 4, {}},
+        {3, 1, {EnemySpawnRate_1, Damage}},         {2, 1, {EnemySpawnRate_1}},
+        {3, 2, {EnemyLevelUp_1, EnemySpawnRate_2}}, {2, 2, {EnemyLevelUp_1, EnemySpawnRate_2, Damage}},
+        {1, 3, {EnemyLevelUp_2, EnemySpawnRate_3}}, {3, 4, {}},
     };
     for (const auto& [life, tier, offered] : cases)
     {
@@ -47,7 +44,8 @@ TEST_F(Devil, TakesNoAnswerUntilTheTermsHaveBeenShown)
     std::vector<bool> answers;
     for (const char* button : {"Devil/Decline", "Devil/Accept"})
     {
-        hud().devilPanel->Show(EnemyLevelUp_1, MakeItems({101})[0], {game(), [&](bool yes) { answers.push_back(yes); }});
+        hud().devilPanel->Show(EnemyLevelUp_1, MakeItems({101})[0],
+                               {game(), [&](bool yes) { answers.push_back(yes); }});
         EXPECT_NEAR(SecondsUntil([&] { return player.CanTap(button); }), 2.6, 0.05);
         player.Tap(button);
         EXPECT_FALSE(game().popupDisplayed);

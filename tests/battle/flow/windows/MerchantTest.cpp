@@ -39,8 +39,7 @@ TEST_F(Merchant, OffersWhatTheRunCouldPayForAndKeepsHisRules)
         int lastTier;
     };
     const Case cases[] = {
-        {3, 9, 6, {1}, 1},     {1, 50, 6, {1}, 1},        {3, 19, 6, {1, 2}, 1},
-        {2, 50, 11, {1, 2}, 1}, {3, 20, 16, {1, 2, 3}, 2},
+        {3, 9, 6, {1}, 1}, {1, 50, 6, {1}, 1}, {3, 19, 6, {1, 2}, 1}, {2, 50, 11, {1, 2}, 1}, {3, 20, 16, {1, 2, 3}, 2},
     };
     game().ForceSetLife(1, false);
     int adRows = 0;

@@ -25,7 +25,8 @@ protected:
             records += Format(R"(<Item ID="{0}"> <Tier>{1}</Tier> <Sprite>Sword_1</Sprite> <Atk>1</Atk>
                                    <RandomOptionCount>4</RandomOptionCount>
                                    <RandomOptions> <AddAtk>1</AddAtk> <Drain>1</Drain> <Hp>1</Hp> </RandomOptions>
-                                 </Item>)", id, id % 10 + 1);
+                                 </Item>)",
+                              id, id % 10 + 1);
         Replace<ResourceItem>(records);
     }
 
