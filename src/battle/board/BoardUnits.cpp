@@ -1,4 +1,5 @@
 #include "battle/board/Board.h"
+#include "battle/board/DragUnit.h"
 #include "battle/board/ai/MoveAttackAI.h"
 #include "battle/board/grid/GridObject.h"
 #include "battle/board/grid/GridTile.h"
@@ -169,6 +170,8 @@ void Board::ReBatch()
 
 void Board::RemovePiece(GameUnit& piece)
 {
+    if (piece.dragUnit)
+        piece.dragUnit->Cancel();
     for (UnitList* list : {&fieldUnits, &waitingUnits, &enemies, &summonedUnits, &obstacles})
         std::erase(*list, &piece);
     std::erase_if(items, [&piece](const Ref<ItemUnit>& item) { return item.Get() == &piece; });
@@ -219,7 +222,7 @@ int Board::GetPlayerFieldUnitCount(bool onlyLive) const
 
 bool Board::IsFieldFull() const
 {
-    return std::ssize(fieldUnits) == maxUnitCount();
+    return std::ssize(GetFieldHeroes()) == maxUnitCount();
 }
 
 GameUnit* Board::GetUnitFromTilePos(const UnitGrid& grid, Vec2Int tilePos) const

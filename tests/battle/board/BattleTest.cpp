@@ -69,16 +69,19 @@ public:
     /// Tries each unit on a random cell of these rows, and leaves it out when that is taken.
     void Scatter(const std::vector<const ResourceUnit*>& kinds, int count, int firstRow, int rows)
     {
-        for (int i = 0; i < count; ++i)
+        const bool areHeroes = firstRow == 0;
+        // Monsters never carry the highest tier.
+        const int tiers = areHeroes ? 4 : 3;
+        for (int i = 0; i < count || (areHeroes ? board.fieldUnits : board.enemies).empty(); ++i)
         {
             const ResourceUnit& kind = *Utility::Pick(kinds);
             const Vec2Int cell(Random::Range(0, GridMap::Width), firstRow + Random::Range(0, rows));
             const int level = Random::Range(1, 5);
-            GameUnit& unit = firstRow == 0 ? Hero(kind.id, cell, level) : Enemy(kind.id, cell, level);
+            GameUnit& unit = areHeroes ? Hero(kind.id, cell, level) : Enemy(kind.id, cell, level);
             if (!GridMap::IsInMap(cell, unit.GetTileSize()) || !board.gridMap.Reserve(cell, unit))
                 board.RemovePiece(unit);
             else if (Random::Range(0, 2) == 0)
-                unit.Equip(std::make_shared<Item>(Sword + 10 * Random::Range(0, 8) + Random::Range(0, 4)));
+                unit.Equip(std::make_shared<Item>(Sword + 10 * Random::Range(0, 8) + Random::Range(0, tiers)));
         }
     }
 
@@ -93,8 +96,8 @@ public:
 
         const auto isHero = [](const ResourceUnit& u) { return u.type == ResourceUnit::Type::Player && u.visible; };
         const auto isMonster = [theme](const ResourceUnit& u) { return u.id / 1000 == 19 + theme; };
-        Scatter(ResourceUnit::GetAll(isHero), 7, 0, 4);
-        Scatter(ResourceUnit::GetAll(isMonster), 10, 7, 5);
+        Scatter(ResourceUnit::GetAll(isHero), Random::Range(1, 8), 0, 4);
+        Scatter(ResourceUnit::GetAll(isMonster), Random::Range(1, 11), 7, 5);
         for (const int rune : {20030, 21000, 21010})
             board.AddTileBuff(Utility::Pick(board.fieldUnits)->tilePos, *ResourceItem::Get(rune));
         board.gridMap.Clear();

@@ -76,7 +76,10 @@ TEST_F(DragTest, AFullFieldRefusesAnotherHeroButAllowsASwap)
         Hero(Knight, {x, 0}, x + 1);
     GameUnit& archer = BenchHero(Archer, {3, 0});
 
+    // For a moment after a stage its summons still stand there. They make no room.
+    board.SummonUnit({6, 6}, Clockwork, 1, Constants::Team::Player, *board.fieldUnits[0]);
     player.Drag(OnBench({3, 0}), OnField({5, 1}));
+    board.ClearSummonedUnits();
     EXPECT_TRUE(StandsAt(archer, bench, {3, 0}));
     EXPECT_EQ(board.notes.slotFlashes, 1);
 

@@ -84,7 +84,10 @@ TEST_F(ItemTest, TheMagicSwapSurvivesAMergeIsNotSavedAndIsUndoneOnItsOwnOption)
     item.SetMAtkSwap(true);
     EXPECT_THAT(Lines(item.options), ElementsAre("Atk=10", "Atk=20", "?AtkPer=2.5"));
     EXPECT_THAT(Lines(item.GetSavedOptions()), ElementsAre("Atk=10", "MAtkPer=20", "?AtkPer=2.5"));
+    item.SetMAtkSwap(false);
+    EXPECT_THAT(Lines(item.options), ElementsAre("Atk=10", "MAtkPer=20", "?AtkPer=2.5"));
 
+    item.SetMAtkSwap(true);
     item.MergeWith(other);
     EXPECT_THAT(Lines(item.options), ElementsAre("?AtkPer=5+", "?Atk=4", "Atk=30", "MAtkPer=50", "?Atk=5"));
     item.SetMAtkSwap(false);
