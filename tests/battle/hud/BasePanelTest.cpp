@@ -1,7 +1,8 @@
 #include "battle/hud/HudFixture.h"
 #include "engine/graphics/Image.h"
 #include "foundations/data/ResourceStage.h"
-#include "foundations/ui/Border.h"
+
+#include <algorithm>
 
 namespace ox
 {

@@ -7,6 +7,7 @@
 #include "battle/units/GameUnit.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Text.h"
+#include "engine/ui/Button.h"
 #include "support/game/GameFixture.h"
 
 namespace ox

@@ -2,7 +2,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Format.h"
 #include "engine/graphics/Screen.h"
-#include "engine/ui/Button.h"
 #include "foundations/data/ResourceItem.h"
 
 namespace ox

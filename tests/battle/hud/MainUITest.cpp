@@ -2,7 +2,6 @@
 #include "battle/board/grid/UnitGrid.h"
 #include "battle/board/items/ItemUnit.h"
 #include "battle/hud/HudFixture.h"
-#include "engine/ui/Button.h"
 #include "foundations/common/Colors.h"
 #include "foundations/data/ResourceItem.h"
 
