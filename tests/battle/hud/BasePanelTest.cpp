@@ -41,8 +41,7 @@ TEST_F(BasePanelTest, TheRewardShownIsTheRewardPaid)
     const std::string promised = player.TextOf("NextGold");
     player.Tap(hud().startButton);
     const int before = game().gold();
-    for (const Ref<GameUnit>& enemy : UnitList(game().enemies))
-        enemy->Die(false);
+    KillEnemies();
     player.WaitUntil([] { return game().stage() == 2; });
 
     EXPECT_EQ(std::to_string(game().gold() - before), promised);

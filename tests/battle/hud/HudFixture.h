@@ -55,6 +55,13 @@ public:
         player.Wait(2);
     }
 
+    /// No enemy pays for its death.
+    static void KillEnemies()
+    {
+        for (const Ref<GameUnit>& enemy : UnitList(game().enemies))
+            enemy->Die(false, false);
+    }
+
     /// Pulls the camera by the empty ground, and waits for it to settle.
     void SwipeTo(int view)
     {

@@ -88,7 +88,7 @@ TEST_P(HudScreensTest, FinalBattleAndRankingStage)
 
     manager().eliteLevels = {2, 2, 2, 2};
     player.Tap("MeterToggle");
-    game().KillAllEnemy();
+    KillEnemies();
     player.Wait(1.2f);
     Check("win");
 
@@ -98,6 +98,16 @@ TEST_P(HudScreensTest, FinalBattleAndRankingStage)
     player.Tap(hud().startButton);
     player.Wait(6);
     Check("ranking");
+}
+
+TEST_P(HudScreensTest, Defeat)
+{
+    GameUnit& hero = AddHero(Knight);
+    player.Tap(hud().startButton);
+    player.Wait(2);
+    hero.Die();
+    player.Wait(0.9f);
+    Check("defeat");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, HudScreensTest,

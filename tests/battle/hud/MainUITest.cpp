@@ -146,7 +146,7 @@ TEST_F(MainUITest, TheBoardComesBackAfterAStageEvenWhenTheCameraIsStoppedOnItsWa
     GameUnit& hero = AddHero(Knight);
     player.Tap(hud().startButton);
     player.Wait(1);
-    game().KillAllEnemy();
+    KillEnemies();
     player.WaitUntil([] { return hud().camPosition() == MainUI::PreparationView; });
     EXPECT_FALSE(hero.dragUnit->draggable);
 
