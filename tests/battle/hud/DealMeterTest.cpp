@@ -17,6 +17,7 @@ public:
         knight = &AddHero(Knight);
         archer = &AddHero(Archer);
         meter().Run();
+        player.Wait(0.1f);
         player.Tap("MeterToggle");
     }
 

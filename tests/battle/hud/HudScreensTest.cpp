@@ -40,6 +40,7 @@ TEST_P(HudScreensTest, Preparation)
     for (const int id : {103, 112, 131})
         hero.Equip(std::make_shared<Item>(id));
     AddHero(Knight, 2);
+    player.Tap("MeterToggle");
     JumpToStage(10);
     AddHero(Archer);
     game().GetItem(20000);
@@ -53,7 +54,7 @@ TEST_P(HudScreensTest, Preparation)
     player.Wait(1);
     Check("unit");
 
-    player.Tap(Vec2(20, 1200));
+    player.Tap("MeterToggle");
     hud().ShowItemInfo(std::make_shared<Item>(20000), {-100, 700});
     game().GenRandomHero();
     hud().ShowToast(Format(L("HeroSummonedFormat"), 2));
@@ -83,6 +84,11 @@ TEST_P(HudScreensTest, FinalBattleAndRankingStage)
     player.Tap("MeterToggle");
     player.Wait(3);
     hud().ShowOvertime(true);
+    for (const Ref<GameUnit>& enemy : game().enemies)
+    {
+        enemy->SetHp(enemy->maxHp / 2);
+        enemy->SetMana(enemy->maxMana / 2);
+    }
     player.Wait(0.5f);
     Check("boss");
 
@@ -108,6 +114,11 @@ TEST_P(HudScreensTest, Defeat)
     hero.Die();
     player.Wait(0.9f);
     Check("defeat");
+
+    player.Wait(1.5f);
+    hud().ShowItemReward({ResourceItem::Get(Sword), ResourceItem::Get(20000)}, false);
+    player.Wait(0.4f);
+    Check("rewards");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, HudScreensTest,

@@ -111,11 +111,13 @@ void DealMeterPanel::Slide(bool open)
 void DealMeterPanel::SetToggleButtonPos(bool bottom)
 {
     CanvasGroup& group = toggleButton->node().GetOrAdd<CanvasGroup>();
-    const Vec2 place(0, bottom ? ToggleMargin : rectTransform().size().y - ToggleMargin);
+    const auto move = [this, bottom] {
+        toggleButton->node().anchoredPosition = {0, bottom ? ToggleMargin : rectTransform().size().y - ToggleMargin};
+    };
     _toggleBtnTweener.Kill();
     _toggleBtnTweener = Sequence(this)
                             .Append(Tweens::Fade(group, 0, ToggleFadeOutSeconds))
-                            .AppendCallback([this, place] { toggleButton->node().anchoredPosition = place; })
+                            .AppendCallback(move)
                             .Append(Tweens::Fade(group, 1, ToggleFadeInSeconds));
 }
 

@@ -27,6 +27,13 @@ void InputPopup::OnClickOk()
     _callback(inputField->text());
 }
 
+/// The battle scene itself does not answer the back key.
+void InputPopup::Update()
+{
+    if (Input::KeyWentDown(Key::Back))
+        PopupManager::Instance().Close();
+}
+
 void InputPopup::Bind(Binder& bind)
 {
     bind.Field("contentText", contentText);

@@ -28,6 +28,9 @@ public:
 
     void Bind(Binder& bind) override;
 
+protected:
+    void Update() override;
+
 private:
     Callback<std::string> _callback;
 };
