@@ -170,6 +170,18 @@ TEST_F(MainUITest, ASkippedCameraChangeHandsTheBoardBackAtOnce)
     EXPECT_TRUE(player.CanTap("SubStart"));
 }
 
+TEST_F(MainUITest, TheFieldViewButtonStaysUnderTheFingerWhileTheStageBarLeaves)
+{
+    player.Press("FieldView");
+    player.Wait(1);
+    EXPECT_FALSE(player.IsVisible("StageText"));
+    EXPECT_FALSE(player.IsVisible("SubStart"));
+
+    player.Release();
+    player.Wait(1);
+    EXPECT_TRUE(player.CanTap(hud().startButton));
+}
+
 TEST_F(MainUITest, TheOvertimeSignSurvivesAQuickChangeOfMind)
 {
     hud().ShowOvertime(true);
