@@ -1,5 +1,5 @@
-#include "battle/flow/hud/DevDeckPanel.h"
 #include "battle/flow/hud/DevMenu.h"
+#include "battle/flow/hud/DevDeckPanel.h"
 #include "battle/hud/HudFixture.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
