@@ -5,12 +5,19 @@
 namespace ox
 {
 
+class BuyConfirmPanel;
+class GachaPanel;
+class SelectExpPanel;
+
 /// The shop screen.
 class ShopPanel : public BaseLobbyPanel
 {
 public:
     static inline Ref<ShopPanel> Instance;
 
+    Ref<BuyConfirmPanel> buyConfirmPanel;
+    Ref<GachaPanel> gachaPanel;
+    Ref<SelectExpPanel> selectExpPanel;
     /// The next visit leaves the list where it stands.
     bool skipScrollInit = false;
     void Reload() {}
