@@ -94,7 +94,7 @@ def bar_pictures():
     for name, height in (("HPBar_Back", 20), ("HPBar_Back_Small", 14)):
         yield f"Sprites/{name}", svg(flat(box(0, 0, 67, height - 3, 3), NIGHT, 3), centred_frame(70, height))
     yield "Board/ItemPip", svg(flat(star(0, 0, 5.5, 5.5, 2), GOLD, 2), centred_frame(14, 14))
-    yield "Board/BuffFrame", svg(line(box(0, 0, 27, 27, 7), INK, 2.6), centred_frame(30, 30))
+    yield "Board/BuffFrame", svg(flat(box(0, 0, 27, 27, 7), "#f3e9d2", 2.6), centred_frame(30, 30))
     yield "Board/BuffFill", svg(fill(box(0, 0, 27, 27, 7), lighter(SLATE, 0.15)), centred_frame(30, 30))
 
 
