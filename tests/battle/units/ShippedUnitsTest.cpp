@@ -38,7 +38,9 @@ public:
             const Vec2Int cell = isGiant ? Vec2Int(2, 10) : Vec2Int(index % 7, 6 + index / 7 * 2);
             ++index;
             GameUnit& monster = Enemy(id, cell, 3, {Utility::Pick(gear)});
-            monster.SetBoss(isGiant ? GameUnit::FinalBoss : id % 1000 / 100 == 1 ? GameUnit::EliteBoss : GameUnit::NoBoss);
+            monster.SetBoss(isGiant                ? GameUnit::FinalBoss
+                            : id % 1000 / 100 == 1 ? GameUnit::EliteBoss
+                                                   : GameUnit::NoBoss);
             monster.controller->SetColor(Color::White());
         }
     }
