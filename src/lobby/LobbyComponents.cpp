@@ -6,6 +6,7 @@
 #include "lobby/bars/BottomPanel.h"
 #include "lobby/bars/TopPanel.h"
 #include "lobby/buildings/BuildingPanel.h"
+#include "lobby/cards/UnitCard.h"
 #include "lobby/deck/DeckPanel.h"
 #include "lobby/home/CardPreviewItem.h"
 #include "lobby/home/ChapterGaugePanel.h"
@@ -45,6 +46,7 @@ void RegisterHome()
 
 void RegisterDeckAndBuildings()
 {
+    Register<UnitCard>("UnitCard");
     Register<DeckPanel>("DeckPanel");
     Register<BuildingPanel>("BuildingPanel");
 }

@@ -23,8 +23,6 @@ public:
     void Bind(Binder& bind) override;
 
 private:
-    void AddSynergyIcon(Picture sprite);
-
     std::vector<Ref<Image>> _synergyIcons;
 };
 
