@@ -1,0 +1,32 @@
+#pragma once
+
+#include "playtest/Trials.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+/// The commands of oxbrell-playtest. Each has a source file of its own, and returns its summary.
+namespace ox::playtest
+{
+
+struct RunsOptions
+{
+    int theme = 1;
+    int count = 1;
+    int cardLevel = 1;
+    /// Of the six buildings.
+    std::array<int, 6> buildingLevels{};
+    std::array<int, 4> eliteLevels{};
+    /// Six heroes; empty for a new account's deck.
+    std::vector<int> deck;
+    bool revives = false;
+    bool declinesDeals = false;
+    /// Prints the state of the run after every battle.
+    bool verbose = false;
+};
+
+/// Lets the bot play whole runs.
+std::string PlayRuns(Trials& trials, const RunsOptions& options);
+
+} // namespace ox::playtest
