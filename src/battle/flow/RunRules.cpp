@@ -36,11 +36,6 @@ constexpr float HardenedOvertimeFactor = 1.2f;
 /// The share by which each level of the elite setting raises the monster budget.
 constexpr float EliteSpawnRate = 0.2f;
 
-float DevilSpawnRate(std::optional<DevilCondition> devil)
-{
-    return devil ? static_cast<float>(DevilPanel::GetSpawnRate(*devil)) / 100 : 0;
-}
-
 } // namespace
 
 std::vector<int> HeroWeights(std::vector<int> bestLevels)
@@ -100,6 +95,21 @@ float OvertimeSeconds(int stage, int timeBonus, bool hardened)
     return (SpeedUpTimes[block] + static_cast<float>(timeBonus)) * (hardened ? HardenedOvertimeFactor : 1);
 }
 
+int DevilSpawnPercent(DevilCondition cond)
+{
+    switch (cond)
+    {
+    case DevilCondition::EnemySpawnRate_1:
+        return 10;
+    case DevilCondition::EnemySpawnRate_2:
+        return 15;
+    case DevilCondition::EnemySpawnRate_3:
+        return 20;
+    default:
+        return 0;
+    }
+}
+
 int EnemyLevelBonus(std::optional<DevilCondition> devil, int eliteLevel)
 {
     const bool devilRaises = devil >= DevilCondition::EnemyLevelUp_1;
@@ -108,7 +118,8 @@ int EnemyLevelBonus(std::optional<DevilCondition> devil, int eliteLevel)
 
 int MonsterBudget(int valueSum, std::optional<DevilCondition> devil, int eliteLevel)
 {
-    const float rate = DevilSpawnRate(devil) + EliteSpawnRate * static_cast<float>(eliteLevel);
+    const float devilRate = devil ? static_cast<float>(DevilSpawnPercent(*devil)) / 100 : 0;
+    const float rate = devilRate + EliteSpawnRate * static_cast<float>(eliteLevel);
     return valueSum + ToInt(rate * static_cast<float>(valueSum));
 }
 

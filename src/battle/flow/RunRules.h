@@ -52,6 +52,8 @@ std::array<int, 3> DevilTierWeights(int winningStreak);
 /// The seconds of battle after which overtime begins. A run against more or higher enemies gets longer.
 float OvertimeSeconds(int stage, int timeBonus, bool hardened);
 
+/// By how many percent a condition raises the number of enemies; 0 for the other kinds.
+int DevilSpawnPercent(DevilCondition cond);
 /// By how many levels the devil's condition in force and the elite setting raise every enemy.
 int EnemyLevelBonus(std::optional<DevilCondition> devil, int eliteLevel);
 /// A stage's budget for random monsters, as the two raise it.

@@ -1,5 +1,6 @@
 #include "account/adverts/AdManager.h"
 #include "account/player/GameManager.h"
+#include "battle/board/ai/BaseAI.h"
 #include "battle/board/grid/GridTile.h"
 #include "battle/board/grid/UnitGrid.h"
 #include "battle/board/view/UnitController.h"
@@ -221,8 +222,14 @@ void Scene_Game::UpdateRankingStage()
     _rankingStageTimer = std::max(_rankingStageTimer - Time::deltaTime(), 0.0f);
     ShowRankingClock();
     mainUI->rankingMeterText->text = Utility::ToMoneyNum(GetRankingScore());
-    if (_rankingStageTimer == 0)
-        DecideStage(true);
+    if (_rankingStageTimer > 0)
+        return;
+
+    // The dummies still stand: the heroes stop, and blows that are on their way do not count.
+    _finalRankingScore = GetRankingScore();
+    for (const auto& hero : fieldUnits)
+        hero->SetAI(nullptr);
+    DecideStage(true);
 }
 
 int Scene_Game::GetRankingScore() const

@@ -8,6 +8,7 @@
 #include "battle/flow/windows/GameOverPanel.h"
 #include "battle/flow/windows/RevivePanel.h"
 #include "battle/units/GameUnit.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/core/Log.h"
@@ -20,6 +21,7 @@
 #include "foundations/common/Localizer.h"
 #include "foundations/data/ResourceItem.h"
 #include "foundations/data/ResourceStage.h"
+#include "foundations/ui/CenterText.h"
 #include "foundations/ui/Gauge.h"
 #include "foundations/ui/Popup.h"
 
@@ -59,6 +61,17 @@ void TakeRewards(const GameResponseModel& answer)
         account.SetPlayerLevelExp(answer.playerLevel, answer.playerExp);
     if (answer.rankedIn)
         account.fetchNonCachedRanking = true;
+}
+
+/// The last battle's banner and toast are still up when the result of a win comes.
+void MakeRoomForResult(MainUI& hud)
+{
+    hud.pauseButton->SetActive(false);
+    hud.rankingTimer->SetActive(false);
+    hud.rankingMeter->SetActive(false);
+    hud.battleAnim->SetActive(false);
+    hud.centerText->Hide();
+    hud.HideInfoPanels();
 }
 
 /// True when `value` has beaten the record.
@@ -145,9 +158,7 @@ Task<> Scene_Game::HandleGameEndImpl(bool cleared, bool adBonus)
     const bool newThemeClear = cleared && RaiseRecord(account.data.bestClearedTheme, curStage().theme);
     const int shownGold = RunRules::GoldWithBonus(answer.addGold, account.GetBuildingEffect("ClearBonus", 0));
 
-    mainUI->pauseButton->SetActive(false);
-    mainUI->rankingTimer->SetActive(false);
-    mainUI->rankingMeter->SetActive(false);
+    MakeRoomForResult(*mainUI);
     mainUI->gameOverPanel->Show(cleared, newRecord, newThemeClear, beforeLevel, beforeExp, shownGold, answer.addExp,
                                 account.GetEliteLevelSum());
 }

@@ -11,6 +11,7 @@
 #include "battle/flow/windows/DevilPanel.h"
 #include "battle/flow/windows/MerchantPanel.h"
 #include "battle/flow/windows/RandomItemPanel.h"
+#include "battle/units/ArrowFactory.h"
 #include "battle/units/GameUnit.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
@@ -110,6 +111,7 @@ void Scene_Game::ResetField()
 {
     mainUI->dealMeterPanel->Stop();
     mainUI->bossHpBar->SetActive(false);
+    ArrowFactory::Instance->Clear();
     ClearSummonedUnits();
     ClearEnemies();
     gridMap.Clear();
@@ -145,9 +147,6 @@ void Scene_Game::HandleStageClear()
 
 void Scene_Game::HandleFinalStageClear()
 {
-    // Blows that land after the clock has run out do not count.
-    if (_isRankingStage)
-        _finalRankingScore = GetRankingScore();
     if (_isRankingStage || GameManager::Get().GetEliteLevelSum() != RunRules::RankingEliteSum)
     {
         HandleGameEnd(true);

@@ -86,6 +86,21 @@ TEST_F(RunEndTest, ARunSavedWithoutLivesResumesAtItsAdvertRevive)
     EXPECT_FALSE(game().enemies.empty());
 }
 
+TEST_F(RunEndTest, AnAdvertReviveIsSpentEvenIfTheGameIsClosedDuringTheAdvert)
+{
+    BeginOnLastLife(0);
+    Lose();
+    RunFor(1);
+    Runs::Resume(*this, [](SaveGameData& run) { run.lastReviveAdEnabled = true; });
+    player.Tap(hud().revivePanel->adButton);
+    Runs::RestartAndResume(*this);
+
+    EXPECT_EQ(bot.WaitForTurn(), Turn::Preparation);
+    EXPECT_EQ(game().life(), 1);
+    Lose();
+    EXPECT_EQ(bot.WaitForTurn(), Turn::Result);
+}
+
 TEST_F(RunEndTest, WithoutCashOrAdvertAResumedLossEndsAtOnce)
 {
     BeginOnLastLife(9);
@@ -148,6 +163,12 @@ TEST_F(RunEndTest, TheHighestEliteEndsInARankingStageThatCanBeResumed)
     EXPECT_GT(score, 0);
     EXPECT_EQ(hud().gameOverPanel->rankingScoreText->text, Utility::ToMoneyNum(score));
     EXPECT_TRUE(manager().fetchNonCachedRanking);
+    EXPECT_FALSE(player.FindText(L("BattleWin")));
+
+    RunFor(2);
+    const int damage = game().fieldUnits.at(0)->allDamageSum();
+    RunFor(5);
+    EXPECT_EQ(game().fieldUnits.at(0)->allDamageSum(), damage);
 }
 
 } // namespace

@@ -119,6 +119,8 @@ TEST_F(StageTest, AWinPaysInterestAndDropsWhatTheEnemiesCarried)
     EXPECT_EQ(game().gold(), 45 + 9 + 3 * 2);
     EXPECT_EQ(Saved().items.size(), 1u);
     EXPECT_EQ(Saved().winningStreak, 1);
+    RunFor(1);
+    EXPECT_NEAR(hud().basePanel->playerPawn->anchoredPosition.y, -22, 0.01f);
 }
 
 TEST_F(StageTest, ALossCostsALifePaysSupportAndBringsTheSameEnemies)

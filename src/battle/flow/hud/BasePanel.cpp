@@ -29,8 +29,7 @@ namespace ox
 namespace
 {
 
-/// The last stage of a block has a boss.
-constexpr int BlockLength = 5;
+using RunRules::BlockLength;
 
 constexpr std::string_view BattleMark = "Icon_02";
 constexpr std::string_view ItemRewardMark = "Icon_03";
@@ -189,7 +188,8 @@ void BasePanel::MovePlayerPawn()
         return;
     }
 
-    _pawnJump = Tweens::JumpLocal(*playerPawn, target, JumpHeight, 1, JumpSeconds).SetEase(Ease::InOutCubic);
+    const Vec2 landing = Vec2(playerPawn->localPosition()) + target - playerPawn->anchoredPosition;
+    _pawnJump = Tweens::JumpLocal(*playerPawn, landing, JumpHeight, 1, JumpSeconds).SetEase(Ease::InOutCubic);
     _pawnJump.OnComplete(this, [] {
         if (!Scene_Game::Instance->popupDisplayed)
             Audio::Play("se_unit_drag_end");

@@ -1,5 +1,6 @@
 #include "battle/flow/windows/DevilPanel.h"
 
+#include "battle/flow/RunRules.h"
 #include "battle/flow/Scene_Game.h"
 #include "battle/flow/hud/ItemInfoPanel.h"
 #include "battle/flow/windows/Reveal.h"
@@ -21,7 +22,6 @@ using enum DevilCondition;
 struct Terms
 {
     const char* descKey = "";
-    int spawnRatePercent = 0;
     int stages = -1;
     int tier = 1;
 };
@@ -29,9 +29,9 @@ struct Terms
 /// In the order of the conditions. The tier of a life depends on the run.
 constexpr std::array TermsByCondition{
     Terms{.descKey = "DevilDamage"},
-    Terms{.descKey = "DevilSpawnRateFormat", .spawnRatePercent = 10, .stages = 3, .tier = 1},
-    Terms{.descKey = "DevilSpawnRateFormat", .spawnRatePercent = 15, .stages = 3, .tier = 2},
-    Terms{.descKey = "DevilSpawnRateFormat", .spawnRatePercent = 20, .stages = 3, .tier = 3},
+    Terms{.descKey = "DevilSpawnRateFormat", .stages = 3, .tier = 1},
+    Terms{.descKey = "DevilSpawnRateFormat", .stages = 3, .tier = 2},
+    Terms{.descKey = "DevilSpawnRateFormat", .stages = 3, .tier = 3},
     Terms{.descKey = "DevilLvUp", .stages = 1, .tier = 2},
     Terms{.descKey = "DevilLvUp", .stages = 2, .tier = 3},
     Terms{.descKey = "DevilLvUp", .stages = 3, .tier = 3},
@@ -72,7 +72,7 @@ void Shake(Node& node)
 std::string DevilPanel::GetDesc(Condition cond, bool withDetail)
 {
     const Terms terms = TermsOf(cond);
-    const std::string desc = Format(L(terms.descKey), terms.spawnRatePercent);
+    const std::string desc = Format(L(terms.descKey), RunRules::DevilSpawnPercent(cond));
     if (!withDetail)
         return desc;
 
@@ -83,11 +83,6 @@ std::string DevilPanel::GetDesc(Condition cond, bool withDetail)
 int DevilPanel::GetEffectStageCount(Condition cond)
 {
     return TermsOf(cond).stages;
-}
-
-int DevilPanel::GetSpawnRate(Condition cond)
-{
-    return TermsOf(cond).spawnRatePercent;
 }
 
 int DevilPanel::GetTier(Condition cond)

@@ -33,8 +33,6 @@ public:
     static std::string GetDesc(Condition cond, bool withDetail);
     /// -1 for a price that is paid at once.
     static int GetEffectStageCount(Condition cond);
-    /// By how many percent it raises the number of enemies; 0 for the other kinds.
-    static int GetSpawnRate(Condition cond);
     /// How hard it is, from 1 to 3. A life weighs more the fewer the run has.
     static int GetTier(Condition cond);
     /// What a deal of that tier may ask of the run. It never asks for the last life.
