@@ -86,6 +86,21 @@ TEST_F(WholeRunTest, ANewcomerLosesAgainstTheElite)
     WaitForScene(SceneName::Lobby);
 }
 
+TEST_F(WholeRunTest, TheBotSellsToMakeRoomOnAFullBench)
+{
+    BeginAtStage(2, [](SaveGameData& run) {
+        run.gold = 3;
+        run.fieldUnits = {UnitAt({3, 3}, Knight, 7), UnitAt({2, 3}, Knight, 7), UnitAt({4, 3}, Knight, 7)};
+        run.waitingUnits.assign(13, {Archer, 7});
+        run.waitingUnits.push_back({10110, 1});
+    });
+    bot.Prepare();
+
+    EXPECT_LT(game().gold(), 3);
+    for (const auto& hero : game().waitingUnits)
+        EXPECT_NE(hero->resUnit->id, 10110);
+}
+
 TEST_F(WholeRunTest, ARunThatIsStoppedInEveryStageAndOfferResumesWhole)
 {
     LogInVeteran();
