@@ -2,6 +2,8 @@
 
 #include "account/player/GameManager.h"
 #include "app/GameComponents.h"
+#include "engine/core/Log.h"
+#include "foundations/common/Constants.h"
 #include "foundations/common/Localizer.h"
 
 namespace ox
@@ -9,6 +11,7 @@ namespace ox
 
 void PrepareGame()
 {
+    Log::SetEnabled(Constants::DEVELOPMENT_MODE());
     RegisterGameComponents();
     GameManager::Get().LoadSetting();
     Localizer::Instance().Initialize();

@@ -44,6 +44,8 @@ int main(int argc, char** argv)
     app.add_option("--seed", options.seed, "Makes offers, boxes and missions repeat");
     CLI11_PARSE(app, argc, argv);
 
+    // Only errors are worth printing beside the line that names the port.
+    ox::Log::SetEnabled(false);
     const bool served = ox::Log::Guard([&] {
         ox::Content::SetRoot(contentDir);
         ox::server::ServeUntilSignalled(options);

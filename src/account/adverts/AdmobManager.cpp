@@ -65,6 +65,8 @@ void AdmobManager::ShowAd(Callback<bool> callback, Callback<> failCallback)
 
 void AdmobManager::HandleRewardedAdClosed(bool rewarded)
 {
+    if (rewarded)
+        Utility::Log("HandleUserEarnedReward");
     Utility::Log("HandleRewardedAdClosed");
     std::exchange(_callback, nullptr)(rewarded);
     ReadyAd();

@@ -34,8 +34,7 @@ void TapjoyManager::Init()
     Network().listener = {
         .connected = [this] { OnConnectSuccess(); },
         .loadFailed = [](const std::string&, const std::string& error) { Utility::Log("OnRequestFailure: " + error); },
-        .closed = [this](const std::string& name,
-                         AdResult result) { OnVideoClosed(name, result == AdResult::Finished); },
+        .closed = [this](const std::string& name, AdResult result) { OnVideoClosed(name, result); },
     };
     Network().Connect("");
 }
@@ -92,11 +91,13 @@ void TapjoyManager::OnConnectSuccess()
             Open(*placement);
 }
 
-void TapjoyManager::OnVideoClosed(const std::string& name, bool completed)
+void TapjoyManager::OnVideoClosed(const std::string& name, AdResult result)
 {
+    if (result == AdResult::Failed)
+        Utility::Log("OnVideoError: " + name);
     for (Placement* placement : {&_lobby, &_game})
         if (placement->name == name)
-            std::exchange(placement->callback, nullptr)(completed);
+            std::exchange(placement->callback, nullptr)(result == AdResult::Finished);
     ReadyAd();
 }
 

@@ -6,6 +6,7 @@
 
 namespace ox
 {
+enum class AdResult;
 
 /// The second advert network. It has one placement for the lobby and one for every other scene.
 class TapjoyManager
@@ -40,7 +41,7 @@ private:
     Placement& currentPlacement();
     void Open(Placement& placement);
     void OnConnectSuccess();
-    void OnVideoClosed(const std::string& name, bool completed);
+    void OnVideoClosed(const std::string& name, AdResult result);
 
     Placement _lobby{"Lobby"};
     Placement _game{"Ingame"};

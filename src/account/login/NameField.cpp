@@ -83,6 +83,7 @@ void NameField::Bind(Binder& bind)
     bind.Field("localeConditional", localeConditional);
     bind.Field("previews", previews);
     bind.Handler("OnNameChange", &NameField::OnNameChange);
+    bind.Handler("OnNameChangeEnd", &NameField::OnNameChange);
 }
 
 } // namespace ox

@@ -60,6 +60,8 @@ public:
     Kind kind() const override { return Kind::Login; }
     Popup* GetPopup() const override { return popup.Get(); }
     void ShowLoading(bool shown) override;
+    /// Asks the player to update, and opens the store. Unlike the transport's message, it does not quit.
+    void VersionIssue();
 
     void Bind(Binder& bind) override;
 

@@ -2,6 +2,7 @@
 #include "account/net/RestAPI.h"
 #include "account/net/Web.h"
 #include "account/player/GameManager.h"
+#include "account/player/Links.h"
 #include "account/player/ZorvPrefs.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -131,17 +132,15 @@ Task<> Scene_Login::Auth(std::string id)
     RememberSignIn(id, _accountType);
     ShowStatusText("Auth...");
 
-    // The watchdog and the answer race; whichever comes first ends the attempt for the other.
-    Lifetime attempt;
-    const Owner undecided = attempt;
-    WorkTimer::Do(this, AuthPatienceSeconds, [this, undecided, &attempt] {
-        if (!undecided.IsAlive())
-            return;
-        attempt.Renew();
-        NetworkIssue();
+    const Task<AuthResponseModel> request = RestAPI::Auth(id);
+    const auto timedOut = std::make_shared<bool>(false);
+    WorkTimer::Do(this, AuthPatienceSeconds, [this, request, timedOut] {
+        *timedOut = request.IsRunning();
+        if (*timedOut)
+            NetworkIssue();
     });
-    const AuthResponseModel answer = co_await RestAPI::Auth(id);
-    if (!undecided.IsAlive())
+    const AuthResponseModel answer = co_await request;
+    if (*timedOut)
         co_return;
 
     if (answer.isSuccess())
@@ -208,6 +207,11 @@ void Scene_Login::NetworkIssue()
     ShowStatusText("CanNotConnectServer");
     popup->Show(Web::OutageNotice());
     ReadyToAuth(false);
+}
+
+void Scene_Login::VersionIssue()
+{
+    popup->Show(L("PleaseUpdate"), Popup::Type::Ok, {this, [](bool) { Links::OpenStorePage(); }});
 }
 
 template <class Answer>

@@ -1,5 +1,6 @@
 #include "account/player/GameManager.h"
 
+#include "account/player/EliteLevels.h"
 #include "account/player/ZorvPrefs.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/core/Log.h"
@@ -10,7 +11,6 @@
 #include "foundations/data/ResourceManager.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace ox
 {
@@ -197,7 +197,7 @@ void GameManager::SetGachaStack(int box1, int box2, int box3)
 
 int GameManager::GetEliteLevelSum() const
 {
-    return std::inner_product(eliteLevels.begin(), eliteLevels.end(), eliteLevelRatio.begin(), 0);
+    return Elite::GetTotalLevel(eliteLevels);
 }
 
 int GameManager::GetBestClearElite(int theme) const

@@ -3,6 +3,7 @@
 #include "engine/core/Crypto.h"
 #include "engine/core/Format.h"
 #include "engine/core/Numbers.h"
+#include "foundations/common/Collections.h"
 #include "foundations/data/ResourceBuilding.h"
 #include "foundations/data/ResourceStage.h"
 #include "foundations/data/ResourceTheme.h"
@@ -53,13 +54,16 @@ RunReward RewardFor(const FinishedRun& run, const Tuning& tuning)
 /// The result window works out the same figure, so the arithmetic must match it to the coin.
 int WithClearBonus(int gold, const Account& account)
 {
-    for (const ResourceBuilding* building : ResourceBuilding::GetAll())
-        if (building->HasEffect("ClearBonus"))
-        {
-            const int percent = ToInt(building->GetEffectValue("ClearBonus", account.buildingLevels.at(building->id)));
-            return RoundToInt((static_cast<float>(percent) / 100 + 1) * static_cast<float>(gold));
-        }
-    return gold;
+    const std::vector<const ResourceBuilding*> buildings = ResourceBuilding::GetAll();
+    const ResourceBuilding* giver =
+        Utility::Find(buildings, [](const ResourceBuilding* building) { return building->HasEffect("ClearBonus"); });
+    if (!giver)
+        return gold;
+
+    // Levels are kept in the order of the table, whatever the ids.
+    const int level = Utility::At(account.buildingLevels, Utility::GetIndex(buildings, giver));
+    const int percent = ToInt(giver->GetEffectValue("ClearBonus", level));
+    return RoundToInt((static_cast<float>(percent) / 100 + 1) * static_cast<float>(gold));
 }
 
 void KeepRecords(const FinishedRun& run, Account& account)
