@@ -9,8 +9,10 @@
 #include "services/ranking/RankingTab.h"
 #include "services/settings/NicknameChangePopup.h"
 #include "services/settings/SettingsPanel.h"
+#include "services/tutorials/IngameTutorialPanel.h"
 #include "services/tutorials/OpeningScenePanel.h"
 #include "services/tutorials/OutgameTutorialPanel.h"
+#include "services/tutorials/TutorialHand.h"
 
 namespace ox
 {
@@ -38,6 +40,9 @@ void RegisterWindows()
 
 void RegisterTutorials()
 {
+    Register<TutorialStep>("TutorialStep");
+    Register<TutorialHand>("TutorialHand");
+    Register<IngameTutorialPanel>("IngameTutorialPanel");
     Register<OutgameTutorialPanel>("OutgameTutorialPanel");
     Register<OpeningScenePanel>("OpeningScenePanel");
 }

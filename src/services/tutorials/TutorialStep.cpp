@@ -1,0 +1,171 @@
+#include "services/tutorials/TutorialStep.h"
+
+#include "battle/board/Board.h"
+#include "battle/board/view/TouchCamera2.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Input.h"
+#include "foundations/common/Nodes.h"
+#include "foundations/common/WorkTimer.h"
+#include "foundations/ui/Fading.h"
+
+#include <glm/common.hpp>
+
+#include <optional>
+#include <utility>
+
+namespace ox
+{
+
+Gesture TutorialStep::gesture() const
+{
+    if (AwaitsTap() && target)
+        return {&focus->node(), nullptr};
+    return _triggerType == TriggerType::Condition && hint && !_check() ? hint() : Gesture();
+}
+
+void TutorialStep::SetClick(Callback<> callback, int count)
+{
+    _triggerType = TriggerType::Click;
+    _count = count;
+    _callback = std::move(callback);
+}
+
+void TutorialStep::SetDelay(float time, Callback<> callback)
+{
+    _triggerType = TriggerType::Delay;
+    _time = time;
+    _callback = std::move(callback);
+    if (nextButton)
+        nextButton->SetActive(false);
+}
+
+void TutorialStep::SetCameraMove(Callback<> callback)
+{
+    _triggerType = TriggerType::CameraMove;
+    _callback = std::move(callback);
+    Board::Instance->touchCamera->RemoveListener(this);
+    Board::Instance->touchCamera->AddListener(this);
+}
+
+void TutorialStep::SetCondition(std::function<bool()> check, Callback<> callback)
+{
+    _triggerType = TriggerType::Condition;
+    _check = std::move(check);
+    _callback = std::move(callback);
+}
+
+void TutorialStep::OnEnable()
+{
+    if (tapArea)
+        tapArea->SetActive(_triggerType == TriggerType::Click && !target);
+    // The player meets a condition by working on what lies in the hole. On any other page that is only on show.
+    if (focus)
+        focus->node().Get<Image>()->raycastTarget = _triggerType != TriggerType::Condition;
+    if (_triggerType == TriggerType::Delay)
+        WorkTimer::Do(_showing, _time, [this] { EndDelay(); });
+}
+
+void TutorialStep::OnDisable()
+{
+    _showing.Renew();
+    _isListening = false;
+    _awaitsNext = false;
+    if (nextButton)
+        nextButton->SetActive(false);
+    if (focus)
+        Tween::KillAll(focus->targetGraphic);
+}
+
+void TutorialStep::Update()
+{
+    if (_triggerType == TriggerType::Condition && _check())
+        _callback();
+    else if (AwaitsTap() && target)
+        ForwardPointer();
+}
+
+/// Lets the real button look pressed under the page's own.
+void TutorialStep::ForwardPointer()
+{
+    if (!Utility::IsPointerOver(focus->node()))
+        return;
+    Pointer::SendEnter(target->node());
+    if (Input::PointerWentDown())
+        Pointer::SendDown(target->node());
+}
+
+void TutorialStep::EndDelay()
+{
+    if (!nextButton)
+    {
+        _callback();
+        return;
+    }
+    _awaitsNext = true;
+    Fading::In(nextButton->node().GetOrAdd<CanvasGroup>());
+}
+
+void TutorialStep::OnClick()
+{
+    if (!AwaitsTap())
+        return;
+
+    Audio::Play("se_click");
+    if (target)
+    {
+        Pointer::SendUp(target->node());
+        target->onClick.Emit();
+    }
+    if (--_count == 0)
+        _callback();
+}
+
+void TutorialStep::OnClickNext()
+{
+    if (_isListening && std::exchange(_awaitsNext, false))
+        _callback();
+}
+
+void TutorialStep::OnTouch(TouchPhase phase, Vec2, int)
+{
+    if (phase != TouchPhase::Ended || _triggerType != TriggerType::CameraMove)
+        return;
+    Board::Instance->touchCamera->RemoveListener(this);
+    _callback();
+}
+
+void TutorialStep::FollowSpots()
+{
+    std::optional<Rect> box;
+    for (const Ref<Node>& spot : spots)
+    {
+        if (!spot || (box && !spot->IsActiveInHierarchy()))
+            continue;
+        const Rect area = Pointer::ScreenRectOf(*spot);
+        box = box ? Rect{glm::min(box->min, area.min), glm::max(box->max, area.max)} : area;
+    }
+    if (!box)
+        return;
+
+    Node& hole = focus->node();
+    const Rect local{Pointer::ToLocal(*hole.parent(), box->min), Pointer::ToLocal(*hole.parent(), box->max)};
+    hole.SetLocalPosition(local.center());
+    hole.SetSize(local.size() + spotMargin * 2.0f);
+}
+
+void TutorialStep::Bind(Binder& bind)
+{
+    bind.Optional("focus", focus);
+    bind.Field("spots", spots);
+    bind.Field("spotMargin", spotMargin);
+    if (bind.Optional("target", target) && !focus)
+        bind.Fail("needs a focus to take the taps");
+    bind.Optional("tapArea", tapArea);
+    bind.Optional("nextButton", nextButton);
+    bind.Handler("OnClick", &TutorialStep::OnClick);
+    bind.Handler("OnClickNext", &TutorialStep::OnClickNext);
+}
+
+} // namespace ox

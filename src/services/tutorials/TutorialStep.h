@@ -1,0 +1,88 @@
+#pragma once
+
+#include "battle/board/view/TouchListener.h"
+#include "engine/core/Callback.h"
+#include "services/tutorials/Gesture.h"
+
+#include <functional>
+#include <vector>
+
+namespace ox
+{
+
+class Button;
+
+/// One page of a tutorial: a text, perhaps a spotlight, and the one trigger that makes its script go on.
+/// The script sets the trigger; it is armed while the page is active.
+class TutorialStep : public Component, public TouchListener
+{
+public:
+    enum class TriggerType
+    {
+        Click,
+        Delay,
+        CameraMove,
+        Condition,
+    };
+
+    /// The hole in the spotlight. A page without one has no spotlight.
+    Ref<Button> focus;
+    /// What the hole follows, on any canvas or in the world. All but the first count only while they are active.
+    std::vector<Ref<Node>> spots;
+    /// How far the hole reaches beyond its spots, in canvas units.
+    Vec2 spotMargin{0};
+    /// The real button that a tap on `focus` operates.
+    Ref<Button> target;
+    /// Takes the taps of a tap page that has no `target`, anywhere on the screen.
+    Ref<Button> tapArea;
+    /// Appears when a delay has passed. Without it, a delay page goes on by itself.
+    Ref<Button> nextButton;
+    /// Tells the player's next move while a condition is awaited.
+    std::function<Gesture()> hint;
+
+    TriggerType triggerType() const { return _triggerType; }
+    /// The move that would bring the page on; empty when it only wants to be read.
+    Gesture gesture() const;
+
+    void SetClick(Callback<> callback, int count = 1);
+    /// In seconds of game time from each activation.
+    void SetDelay(float time, Callback<> callback);
+    /// Fires when the player lets go of the battle camera.
+    void SetCameraMove(Callback<> callback);
+    /// Fires in every frame in which the check holds.
+    void SetCondition(std::function<bool()> check, Callback<> callback);
+
+    /// Taps count from now until the page is left. Before, the player cannot see what they would answer.
+    void BeginListening() { _isListening = true; }
+    /// Lays `focus` over the spots as they stand now.
+    void FollowSpots();
+
+    void OnClick();
+    void OnClickNext();
+    void OnTouch(TouchPhase phase, Vec2 position, int touchId) override;
+    void Bind(Binder& bind) override;
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    bool AwaitsTap() const { return _triggerType == TriggerType::Click && _count > 0 && _isListening; }
+    void EndDelay();
+    void ForwardPointer();
+
+    TriggerType _triggerType = TriggerType::Click;
+    Callback<> _callback;
+    /// The taps still needed.
+    int _count = 0;
+    float _time = -1;
+    std::function<bool()> _check;
+
+    /// Ends when the page is left, and its timer with it.
+    Lifetime _showing;
+    bool _isListening = false;
+    bool _awaitsNext = false;
+};
+
+} // namespace ox
