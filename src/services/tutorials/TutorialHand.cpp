@@ -1,6 +1,7 @@
 #include "services/tutorials/TutorialHand.h"
 
 #include "engine/core/Time.h"
+#include "engine/graphics/Screen.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Pointer.h"
@@ -19,8 +20,8 @@ constexpr float TravelSeconds = 0.9f;
 
 /// Where the fingertip lies from a button's middle, as shares of its size: clear of most of its label.
 constexpr Vec2 TipShare{0.3f, -0.2f};
-/// Below this screen height there is no room under a button, and the hand comes from above.
-constexpr float LowestUprightY = 150;
+/// What the hand needs to the right of and below a button's middle. It is mirrored where the screen leaves less.
+constexpr Vec2 HandRoom{110, 150};
 
 } // namespace
 
@@ -42,15 +43,15 @@ void TutorialHand::Act(const Gesture& gesture)
 
 void TutorialHand::PointAt(const Rect& button)
 {
-    const bool isUpright = button.center().y >= LowestUprightY;
-    node().localScale.y = isUpright ? 1 : -1;
+    const Vec2 room(Screen::size().x - button.center().x, button.center().y);
+    node().localScale = {room.x < HandRoom.x ? -1 : 1, room.y < HandRoom.y ? -1 : 1};
     node().SetPosition(button.center() + button.size() * TipShare * node().localScale);
 }
 
 void TutorialHand::Glide(Vec2 from, Vec2 to)
 {
     _seconds = std::fmod(_seconds + Time::deltaTime(), TravelSeconds + 2 * RestSeconds);
-    node().localScale.y = 1;
+    node().localScale = Vec2(1);
     node().SetPosition(glm::mix(from, to, glm::smoothstep(RestSeconds, RestSeconds + TravelSeconds, _seconds)));
 }
 

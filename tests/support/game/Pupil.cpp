@@ -24,7 +24,7 @@ constexpr float GlanceSeconds = 0.05f;
 /// Long enough for a drop to be taken and for the hand to move on.
 constexpr float AfterDragSeconds = 0.3f;
 
-Node* NodeOf(const Ref<Button>& button)
+Node* NodeOf(Ref<Component> button)
 {
     return button ? &button->node() : nullptr;
 }
@@ -95,7 +95,9 @@ void Pupil::Read(const TutorialStep& step)
 {
     if (step.nextButton)
     {
-        const auto isWhole = [&] { return step.nextButton->IsActive() && step.nextButton->node().Get<CanvasGroup>()->alpha == 1; };
+        const auto isWhole = [&] {
+            return step.nextButton->IsActive() && step.nextButton->node().Get<CanvasGroup>()->alpha == 1;
+        };
         _player.WaitUntil(isWhole, Patience, "the button of the page " + _lastPage);
     }
     if (onPage)
@@ -127,7 +129,8 @@ bool Pupil::PlayOnAlone()
 
 bool Pupil::TapIfOffered(Node* button)
 {
-    if (!button || !_player.CanTap(button))
+    const Button* control = button ? button->Get<Button>() : nullptr;
+    if (!control || !control->IsInteractable() || !_player.CanTap(button))
         return false;
     _player.Tap(button);
     return true;
