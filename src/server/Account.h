@@ -1,22 +1,12 @@
 #pragma once
 
+#include "account/wire/Rules.h"
 #include "account/wire/Responses.h"
 
 namespace ox::server
 {
 
-// What the game's screens take for granted.
-inline constexpr int MaxHeart = 20;
-inline constexpr TimeSpan HeartPeriod = TimeSpan::FromSeconds(600);
-inline constexpr int EmptySlot = -1;
-inline constexpr int DailyOfferCount = 6;
-
-// Shop items. The other boxes follow the first.
-inline constexpr int HeroExpItemId = 100;
-inline constexpr int ChosenExpItemId = 110;
-inline constexpr int NewHeroItemId = 200;
-inline constexpr int FirstBoxId = 300;
-inline constexpr int AdHeartItemId = 602;
+using namespace Rules;
 
 /// Adds to a total, which stops at the largest number instead of wrapping round.
 void AddTo(int& total, int amount);

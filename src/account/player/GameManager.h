@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/wire/Rules.h"
 #include "account/player/ISceneController.h"
 #include "account/player/PlayerData.h"
 #include "account/player/Settings.h"
@@ -42,9 +43,9 @@ public:
         Gacha,
     };
 
-    static constexpr int TutorialTheme = -1;
+    static constexpr int TutorialTheme = Rules::TutorialTheme;
     /// The weight of each elite setting in their sum.
-    static constexpr std::array eliteLevelRatio{1, 2, 1, 1};
+    static constexpr std::array eliteLevelRatio = Rules::EliteWeights;
 
     static GameManager& Get();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/wire/Rules.h"
 #include "account/wire/Responses.h"
 #include "foundations/data/BuildingData.h"
 #include "foundations/data/CardData.h"
@@ -22,8 +23,8 @@ std::string TitledName(const std::string& name, std::string_view titleKey, int t
 struct PlayerData
 {
     /// Hearts recover up to this many. Gifts may exceed it.
-    static constexpr int MaxHeart = 20;
-    static constexpr int EmptySlot = -1;
+    static constexpr int MaxHeart = Rules::MaxHeart;
+    static constexpr int EmptySlot = Rules::EmptySlot;
 
     /// The record to play with until the server's arrives: every hero at level 1, the first six of them in each deck.
     static PlayerData Starting();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/wire/Rules.h"
 #include "battle/flow/DevilCondition.h"
 #include "engine/core/Math.h"
 
@@ -22,7 +23,7 @@ namespace ox::RunRules
 /// Stages come in blocks of this many. A block ends with a boss, and may be followed by an offer.
 inline constexpr int BlockLength = 5;
 /// The weighted sum of the elite settings that earns the ranking stage.
-inline constexpr int RankingEliteSum = 10;
+inline constexpr int RankingEliteSum = Rules::HighestEliteTotal;
 
 /// The places of the elite settings in `GameManager::eliteLevels`.
 enum Elite

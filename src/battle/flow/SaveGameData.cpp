@@ -1,5 +1,6 @@
 #include "battle/flow/SaveGameData.h"
 
+#include "account/wire/Rules.h"
 #include "account/player/ZorvPrefs.h"
 #include "battle/board/grid/GridMap.h"
 #include "battle/flow/RunRules.h"
@@ -39,7 +40,6 @@ namespace
 
 /// No run counts anything this high, and sums of such numbers cannot overflow.
 constexpr int MaxCount = 1'000'000;
-constexpr int MaxEliteLevel = 2;
 constexpr int OfferSize = 3;
 constexpr int MaxOfferTier = 3;
 
@@ -103,7 +103,7 @@ bool HasSoundCounters(const SaveGameData& data)
 
 bool HasSoundSetUp(const SaveGameData& data)
 {
-    return AllWithin(data.eliteLevels, RunRules::FewerLives + 1, 0, MaxEliteLevel) &&
+    return AllWithin(data.eliteLevels, RunRules::FewerLives + 1, 0, Rules::MaxEliteSetting) &&
            AllWithin(data.buildingLevels, BuildingCount, 0, ResourceBuilding::MaxLevel) &&
            std::ssize(data.currentDeck) == DeckSize && std::ranges::all_of(data.currentDeck, ResourceUnit::Get) &&
            DateTime::Parse(data.gameCompleteRequestModel.startTime);

@@ -1,5 +1,6 @@
 #include "lobby/bars/TopPanel.h"
 
+#include "account/wire/Rules.h"
 #include "account/net/RestAPI.h"
 #include "account/player/GameManager.h"
 #include "engine/audio/Audio.h"
@@ -22,7 +23,6 @@ namespace
 {
 
 constexpr float ClockTickSeconds = 0.5f;
-constexpr TimeSpan TimePerHeart = TimeSpan::FromMinutes(10);
 /// Smaller gains come from the clock, and are not celebrated.
 constexpr int FewestFlyingHearts = 5;
 constexpr float HeartEchoSeconds = 0.05f;
@@ -116,7 +116,7 @@ void TopPanel::ReloadHeartTimer()
     if (game.IsMaxHeart())
         return;
 
-    const TimeSpan left = std::max(TimeSpan(), TimePerHeart - (DateTime::Now() - game.lastHeartTime));
+    const TimeSpan left = std::max(TimeSpan(), Rules::HeartPeriod - (DateTime::Now() - game.lastHeartTime));
     heartTimerText->text = Format("{0:00}:{1:00}", FloorToInt(left.totalMinutes()), left.seconds());
     if (left == TimeSpan())
         Scene_Lobby::Instance->RecoverHeart();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/wire/Rules.h"
 #include "engine/core/Task.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
@@ -112,7 +113,7 @@ protected:
     void Awake() override;
 
 private:
-    static constexpr int RunHeartCost = 5;
+    static constexpr int RunHeartCost = Rules::RunHearts;
     static constexpr const char* LastPlayedThemeKey = "lastPlayedTheme";
 
     bool IsThemeCleared() const;

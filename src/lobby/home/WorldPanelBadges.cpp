@@ -2,6 +2,7 @@
 
 #include "lobby/home/WorldPanel.h"
 
+#include "account/wire/Rules.h"
 #include "account/player/GameManager.h"
 #include "account/player/ZorvPrefs.h"
 #include "engine/core/Format.h"
@@ -24,7 +25,6 @@ constexpr const char* BadgedThemeKey = "NewThemeBadge";
 constexpr const char* AnnouncedChapterKey = "NewThemeAlert_";
 constexpr const char* AnnouncedChallengeKey = "NewChallangeAlert";
 
-constexpr TimeSpan DailyMissionLife = TimeSpan::FromDays(2);
 
 /// True the first time that the key sees a theme this high.
 bool TakeNews(const char* key, int theme)
@@ -41,7 +41,7 @@ int CountClaimable(ResourceMission::Type type)
         const ResourceMission* record = ResourceMission::Get(mission.missionId);
         if (!record || record->type != type || mission.clear || mission.value < mission.goalValue)
             return false;
-        return type != ResourceMission::Type::Daily || mission.createdAt_() + DailyMissionLife >= DateTime::Now();
+        return type != ResourceMission::Type::Daily || mission.createdAt_() + Rules::DailyMissionLife >= DateTime::Now();
     }));
 }
 

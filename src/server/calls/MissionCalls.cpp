@@ -10,9 +10,6 @@ namespace ox::server
 namespace
 {
 
-// The mission window promises these.
-constexpr int KeysPerDifficulty = 2;
-constexpr int UnitMissionExp = 10;
 
 /// Marks the mission as claimed, if it may be.
 const ResourceMission& Claim(int missionId, Account& account, DateTime now)

@@ -11,7 +11,6 @@ namespace ox::server
 namespace
 {
 
-constexpr int RenameCash = 100;
 constexpr int HighestTitle = 9;
 
 bool IsAllowed(const std::string& name, int title)

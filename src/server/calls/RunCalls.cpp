@@ -17,9 +17,6 @@ namespace ox::server
 namespace
 {
 
-constexpr int RunHearts = 5;
-constexpr int ReviveCash = 5;
-constexpr int PercentPerElitePoint = 10;
 constexpr int NoRank = -1;
 constexpr std::size_t GameIdBytes = 16;
 
@@ -43,7 +40,7 @@ void CloseRun(Call& call, const Account& account, const FinishedRun& report)
 RunReward RewardFor(const FinishedRun& run, const Tuning& tuning)
 {
     const double themePercent = 100 + tuning.percentPerLaterTheme * (run.theme - 1);
-    const double elitePercent = 100 + PercentPerElitePoint * run.eliteTotal();
+    const double elitePercent = 100 + RewardPercentPerElitePoint * run.eliteTotal();
     const auto earned = [&](Tuning::RunPay pay) {
         const int base = pay.perStage * run.stage + (run.win ? pay.forWin : 0);
         return RoundToInt(base * themePercent * elitePercent / (100 * 100));

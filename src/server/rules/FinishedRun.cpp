@@ -1,5 +1,6 @@
 #include "server/rules/FinishedRun.h"
 
+#include "account/wire/Rules.h"
 #include "foundations/data/ResourceStage.h"
 
 #include <algorithm>
@@ -8,11 +9,11 @@
 
 namespace ox::server
 {
+using namespace Rules;
+
 namespace
 {
 
-constexpr std::array<int, EliteSettingCount> EliteWeights{1, 2, 1, 1};
-constexpr int HighestEliteTotal = 10;
 
 std::array<int, EliteSettingCount> EliteSettings(const FinishedRun& run)
 {

@@ -10,9 +10,6 @@ class ResourceStage;
 namespace ox::server
 {
 
-inline constexpr int TutorialTheme = -1;
-inline constexpr int MaxEliteSetting = 2;
-inline constexpr int EliteSettingCount = 4;
 
 /// A run report, and what follows from it.
 struct FinishedRun : GameCompleteRequestModel

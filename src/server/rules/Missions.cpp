@@ -13,8 +13,6 @@ namespace
 
 using Type = ResourceMission::Type;
 
-constexpr TimeSpan DailyLife = TimeSpan::FromHours(48);
-constexpr TimeSpan UnitLife = TimeSpan::FromHours(72);
 
 const ResourceMission& RecordOf(const Mission& mission)
 {
@@ -140,7 +138,7 @@ bool IsExpired(const Mission& mission, DateTime now)
 {
     const Type type = RecordOf(mission).type;
     const TimeSpan age = now - mission.createdAt;
-    return (type == Type::Daily && age > DailyLife) || (type == Type::Unit && age > UnitLife);
+    return (type == Type::Daily && age > DailyMissionLife) || (type == Type::Unit && age > UnitMissionLife);
 }
 
 void HandOutDailies(Call& call, Account& account)

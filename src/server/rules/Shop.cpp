@@ -9,8 +9,7 @@ namespace ox::server::Shop
 namespace
 {
 
-/// The box after so many plain ones is upgraded, which multiplies its gold and experience.
-constexpr int FullStack = 3;
+/// An upgraded box multiplies its gold and experience.
 constexpr int UpgradeFactor = 2;
 
 /// Deals a list of heroes in random order, each once.
@@ -123,7 +122,7 @@ void Restock(Call& call, Account& account)
 GachaResultCollection OpenBox(Call& call, Account& account, const ResourceShopItem& item)
 {
     Box& box = account.GetBox(item.id);
-    const bool upgraded = box.stack >= FullStack;
+    const bool upgraded = box.stack >= FullBoxStack;
     box.stack = upgraded ? 0 : box.stack + 1;
 
     const std::vector<GachaResult> draws = Draw(call, account, item, upgraded ? UpgradeFactor : 1);

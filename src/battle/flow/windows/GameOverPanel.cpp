@@ -1,5 +1,6 @@
 #include "battle/flow/windows/GameOverPanel.h"
 
+#include "account/wire/Rules.h"
 #include "account/adverts/AdManager.h"
 #include "battle/flow/Scene_Game.h"
 #include "battle/flow/hud/MainUI.h"
@@ -22,8 +23,6 @@ namespace ox
 namespace
 {
 
-/// A run at this elite level ends in the ranking stage.
-constexpr int RankingEliteLevel = 10;
 
 constexpr float StepSeconds = 0.5f;
 constexpr Vec2 ConfirmPosition{0, -390};
@@ -51,7 +50,7 @@ void GameOverPanel::Show(bool win, bool newRecord, bool /*newThemeClear*/, int b
 
     ShowVerdict(win, newRecord);
     ShowPlace(eliteLevel);
-    ShowRankingScore(win && eliteLevel == RankingEliteLevel ? run().GetRankingScore() : 0);
+    ShowRankingScore(win && eliteLevel == Rules::HighestEliteTotal ? run().GetRankingScore() : 0);
     PrepareCounters(beforeLevel, beforeExp);
     adsBonusButton->SetActive((addGold > 0 || addExp > 0) && AdManager::Instance().IsReady());
     confirmButton->alpha = 0;

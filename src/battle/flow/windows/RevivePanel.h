@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/wire/Rules.h"
 #include "battle/flow/windows/BattleWindow.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Task.h"
@@ -14,7 +15,7 @@ class Text;
 class RevivePanel : public BattleWindow
 {
 public:
-    static constexpr int CashPrice = 5;
+    static constexpr int CashPrice = Rules::ReviveCash;
 
     Ref<Node> adButton;
     Ref<Node> cashButton;
