@@ -1,7 +1,7 @@
 #pragma once
 
-#include "account/wire/Rules.h"
 #include "account/wire/Responses.h"
+#include "account/wire/Rules.h"
 
 namespace ox::server
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "account/wire/Rules.h"
 #include "account/player/ISceneController.h"
 #include "account/player/PlayerData.h"
 #include "account/player/Settings.h"
+#include "account/wire/Rules.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Task.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "account/wire/Rules.h"
 #include "account/wire/Responses.h"
+#include "account/wire/Rules.h"
 #include "foundations/data/BuildingData.h"
 #include "foundations/data/CardData.h"
 

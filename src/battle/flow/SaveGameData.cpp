@@ -1,7 +1,7 @@
 #include "battle/flow/SaveGameData.h"
 
-#include "account/wire/Rules.h"
 #include "account/player/ZorvPrefs.h"
+#include "account/wire/Rules.h"
 #include "battle/board/grid/GridMap.h"
 #include "battle/flow/RunRules.h"
 #include "battle/flow/Scene_Game.h"

@@ -1,8 +1,8 @@
 #include "lobby/bars/TopPanel.h"
 
-#include "account/wire/Rules.h"
 #include "account/net/RestAPI.h"
 #include "account/player/GameManager.h"
+#include "account/wire/Rules.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
 #include "engine/core/Numbers.h"

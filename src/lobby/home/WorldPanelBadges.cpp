@@ -2,9 +2,9 @@
 
 #include "lobby/home/WorldPanel.h"
 
-#include "account/wire/Rules.h"
 #include "account/player/GameManager.h"
 #include "account/player/ZorvPrefs.h"
+#include "account/wire/Rules.h"
 #include "engine/core/Format.h"
 #include "foundations/data/ResourceMission.h"
 #include "foundations/data/ResourceTheme.h"
@@ -25,7 +25,6 @@ constexpr const char* BadgedThemeKey = "NewThemeBadge";
 constexpr const char* AnnouncedChapterKey = "NewThemeAlert_";
 constexpr const char* AnnouncedChallengeKey = "NewChallangeAlert";
 
-
 /// True the first time that the key sees a theme this high.
 bool TakeNews(const char* key, int theme)
 {
@@ -41,7 +40,8 @@ int CountClaimable(ResourceMission::Type type)
         const ResourceMission* record = ResourceMission::Get(mission.missionId);
         if (!record || record->type != type || mission.clear || mission.value < mission.goalValue)
             return false;
-        return type != ResourceMission::Type::Daily || mission.createdAt_() + Rules::DailyMissionLife >= DateTime::Now();
+        return type != ResourceMission::Type::Daily ||
+               mission.createdAt_() + Rules::DailyMissionLife >= DateTime::Now();
     }));
 }
 

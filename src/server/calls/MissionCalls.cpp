@@ -10,7 +10,6 @@ namespace ox::server
 namespace
 {
 
-
 /// Marks the mission as claimed, if it may be.
 const ResourceMission& Claim(int missionId, Account& account, DateTime now)
 {

@@ -14,7 +14,6 @@ using namespace Rules;
 namespace
 {
 
-
 std::array<int, EliteSettingCount> EliteSettings(const FinishedRun& run)
 {
     return {run.eliteValueSum, run.eliteLevel, run.eliteBossItem, run.eliteKillHeart};

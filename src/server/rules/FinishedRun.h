@@ -10,7 +10,6 @@ class ResourceStage;
 namespace ox::server
 {
 
-
 /// A run report, and what follows from it.
 struct FinishedRun : GameCompleteRequestModel
 {

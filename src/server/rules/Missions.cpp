@@ -13,7 +13,6 @@ namespace
 
 using Type = ResourceMission::Type;
 
-
 const ResourceMission& RecordOf(const Mission& mission)
 {
     return *ResourceMission::Get(mission.missionId);

@@ -1,7 +1,7 @@
 #include "battle/flow/windows/GameOverPanel.h"
 
-#include "account/wire/Rules.h"
 #include "account/adverts/AdManager.h"
+#include "account/wire/Rules.h"
 #include "battle/flow/Scene_Game.h"
 #include "battle/flow/hud/MainUI.h"
 #include "engine/animation/Tweens.h"
@@ -22,7 +22,6 @@ namespace ox
 {
 namespace
 {
-
 
 constexpr float StepSeconds = 0.5f;
 constexpr Vec2 ConfirmPosition{0, -390};
