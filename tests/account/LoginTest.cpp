@@ -5,6 +5,7 @@
 #include "engine/graphics/Text.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/BuildSettings.h"
+#include "engine/platform/SignIn.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/InputField.h"
 #include "foundations/common/Cipher.h"
@@ -22,6 +23,22 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+
+/// A sign-in service that fails once and then knows the user "ada".
+class HesitantSignIn : public SignIn
+{
+public:
+    std::string userId() const override { return _attempts > 1 ? "ada" : ""; }
+    Task<SignInResult> Authenticate() override
+    {
+        co_await Wait::NextFrame();
+        ++_attempts;
+        co_return SignInResult{userId(), userId().empty() ? "cancelled" : ""};
+    }
+
+private:
+    int _attempts = 0;
+};
 
 class LoginTest : public GameFixture
 {
@@ -279,6 +296,22 @@ TEST_F(LoginTest, SilenceEndsAnAttemptAfterThreeSecondsAndItsLateAnswerIsDropped
     CheckScreen("login-silence");
     player.Tap("TestLogin");
     WaitUntilLoggedIn();
+}
+
+TEST_F(LoginTest, AFailedAppleSignInSaysSoAndCanBeTriedAgain)
+{
+    SignIn::Install(SignIn::Service::Apple, std::make_unique<HesitantSignIn>());
+    localServer.CreateAccount("ada");
+    LoadScene(SceneName::Login);
+    AgreeToTerms();
+    Find("Apple").SetActive(true);
+    player.Tap("Apple");
+    player.WaitUntilVisible("Status");
+    EXPECT_EQ(Status(), L("AppleLoginFailed"));
+
+    player.Tap("Apple");
+    WaitUntilLoggedIn();
+    EXPECT_EQ(ZorvPrefs::keyPrefix(), "ada");
 }
 
 TEST_F(LoginTest, AnExpiredTokenIsRenewedByTheTransportAndThenOnceByTheScene)

@@ -28,7 +28,7 @@ void SimpleAudioSource::Stop(bool destroy)
 {
     if (std::exchange(_playing, false))
         Audio::Stop(_audioClip);
-    if (destroy)
+    if (destroy && SimpleAudioPool::Instance)
         SimpleAudioPool::Instance->Return(*this);
 }
 
@@ -44,7 +44,7 @@ void SimpleAudioSource::Update()
     if (_loop)
         Play(true);
     else
-        SimpleAudioPool::Instance->Return(*this);
+        Stop(true);
 }
 
 void SimpleAudioPool::Init(int poolCount)
