@@ -98,6 +98,7 @@ TEST_F(DataRules, UnitsCanFight)
         EXPECT_THAT(unit->range.type, AnyOf(RangeType::Sum, RangeType::Rect));
         EXPECT_TRUE(unit->HasValue("AtkType"));
         EXPECT_GT(unit->attackInterval, 0);
+        EXPECT_TRUE(unit->atk <= 0 || !unit->GetEffects("Target").empty()) << "Its hits would show no impact";
         EXPECT_TRUE(unit->tileSize.size() == 1 || (isMonster && !unit->HasValue("Value")));
         for (const char* key : {"Skill", "AttackSkill", "DeathSkill"})
             EXPECT_TRUE(!unit->HasValue(key) || ResourceSkill::Get(unit->GetValueInt(key))) << key;
@@ -141,6 +142,8 @@ TEST_F(DataRules, SkillsCarryWhatTheirKindNeeds)
     {
         SCOPED_TRACE("Skill " + std::to_string(skill->id));
         EXPECT_TRUE(skill->HasValue("MAtkPer"));
+        const bool hurts = skill->atkType == AtkType::Melee || skill->atkType == AtkType::Arrow;
+        EXPECT_TRUE(!hurts || !skill->GetEffects("Target").empty()) << "Its hits would show no impact";
         EXPECT_TRUE(skill->atkType != AtkType::Buff || skill->time != 0);
         EXPECT_EQ(skill->HasValue("TickDamagePer"), skill->HasValue("TickTime"));
         EXPECT_TRUE(!skill->HasValue("ChangeAttackSkill") ||

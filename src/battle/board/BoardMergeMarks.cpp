@@ -45,7 +45,9 @@ void Board::SetHighlight(GameUnit& from, bool set)
             if (piece == &from || !from.CanMerge(*piece))
                 continue;
             piece->gridObj->parentGrid->SetHighlight(piece->gridObj->tilePos);
-            HideMergeMark(*piece->gridObj);
+            // A hero who only carries a partner keeps the mark that is about the hero.
+            if (piece->resUnit == from.resUnit)
+                HideMergeMark(*piece->gridObj);
         }
     }
 }

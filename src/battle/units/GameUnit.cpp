@@ -145,6 +145,7 @@ void GameUnit::SetUnitPrefab(const std::string& prefabName)
     if (controller->shadow)
         _originShadowPos = controller->shadow->node().localPosition();
     spriteFlash->Init(controller->sprites);
+    ShowBossOutline(true);
     UpdateSize();
 }
 
@@ -176,7 +177,7 @@ void GameUnit::ForgetFormerLife()
     _curControllerSkill = nullptr;
     SetShield(0);
     SetSuperShield(0, false);
-    OutlineCharacter(std::nullopt);
+    ShowBossOutline(false);
 }
 
 void GameUnit::ReadyPoolReturn()

@@ -266,6 +266,8 @@ public:
     /// Free moves, by one frame's way, without a path.
     virtual void Move(Vec2 direction, bool runAnim = true);
     virtual void MoveSetPosition(Vec2 direction);
+    /// Units walk to cells, not to points: it does nothing.
+    void MoveTo(Vec2 /*point*/) {}
     Vec2 GetMovedPosition(Vec2 direction) const;
     /// A negative `seconds` means this frame's.
     Vec2 GetMoveVector(Vec2 direction, float seconds = -1) const;
@@ -449,7 +451,7 @@ private:
     void ShowLevelIcons(int level);
     void ShowLevelEffect(int level);
     void ShowBossLook(int boss);
-    void OutlineCharacter(std::optional<Color> color);
+    void ShowBossOutline(bool show);
     void ShowBattleLook(float seconds);
     void ShowPlacementLook();
     void ShowOverhead(bool alive);

@@ -78,7 +78,6 @@ bool GameUnit::Wear(const std::shared_ptr<Item>& item)
     buffManager->Add(Buff(*this, item, item->ratio, BuffType::Item));
     HandleEquipItem(*item);
     ReloadSkill();
-    UpdateHeight();
     Utility::Log(Format("equip <{0}> to {1}", item->resItem->name(), node().name));
     return true;
 }

@@ -57,8 +57,7 @@ void GameUnit::ShowDeath()
 {
     ShowOverhead(false);
     Audio::Play("se_unit_die");
-    if (_boss != NoBoss)
-        OutlineCharacter(std::nullopt);
+    ShowBossOutline(false);
     DieAnim();
     if (unitPrefab)
         ShowWorldEffect("Hero_02", unitPrefab->localPosition() - Vec3(_basePos, 0));

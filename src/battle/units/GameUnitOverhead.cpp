@@ -35,7 +35,7 @@ constexpr float SmallBreakHeight = BarHeight - 3.5f;
 constexpr float BadgeHeight = BarHeight - 1;
 constexpr float StripHeight = 8;
 constexpr float StripHeightWithoutMana = 12;
-constexpr float StarsOverStripHeight = 10;
+constexpr float StarsWithoutBarHeight = 10;
 constexpr float StunMarkerHeight = 20;
 /// The feet stand this far below the middle of the cell.
 constexpr float FeetDrop = 15;
@@ -45,6 +45,7 @@ constexpr float LevelUpFlashDelay = 0.25f;
 constexpr float StarFlashSeconds = 1;
 constexpr float BodyFlashSeconds = 0.75f;
 constexpr float BossFlashDelay = 0.3f;
+constexpr float EliteOutlineAlpha = 0.5f;
 
 void ShowPicture(Image& image, const std::string& name)
 {
@@ -73,11 +74,15 @@ void FadeTo(CanvasGroup& group, float alpha, float seconds = 0)
 
 } // namespace
 
+/// Its former life may have ended in the middle of its arrival, or under the field view.
 void GameUnit::ResetOverhead()
 {
     SetItemCount(0);
     ShowPlacementLook();
     hpGauge->SetActive(true);
+    FadeTo(*hpGauge->canvasGroup, 1);
+    levelIcon->SetActive(true);
+    buffPanel->SetViewMode(false);
     hpDestroyAnim1->SetActive(false);
     hpDestroyAnim2->SetActive(false);
     levelIconEffect->SetActive(false);
@@ -165,18 +170,17 @@ void GameUnit::ShowBossLook(int boss)
         Board::Instance->hud().GetBossHpBar().Set(hp, maxHp, true);
         Board::Instance->hud().GetBossManaBar().Set(mana, maxMana, true);
     }
-    const Color outline = Colors::red.WithAlpha(boss == EliteBoss ? 0.5f : 1);
-    OutlineCharacter(_boss == NoBoss ? std::nullopt : std::optional(outline));
+    ShowBossOutline(true);
 }
 
-void GameUnit::OutlineCharacter(std::optional<Color> color)
+/// Any other unit has none.
+void GameUnit::ShowBossOutline(bool show)
 {
-    if (!controller || controller->sprites.empty())
+    if (!controller)
         return;
     auto& outline = unitPrefab->GetOrAdd<SpriteOutline>();
-    outline.spriteRenderer = controller->sprites.front();
-    outline.otherParts = controller->sprites;
-    outline.Set(color.has_value(), color.value_or(Color()));
+    outline.parts = controller->sprites;
+    outline.Set(show && _boss != NoBoss, Colors::red.WithAlpha(_boss == EliteBoss ? EliteOutlineAlpha : 1));
 }
 
 void GameUnit::SetItemCount(int count)
@@ -238,8 +242,7 @@ void GameUnit::UpdateHeight(float headHeight, float offset)
     _basePos = GridMap::TileSize * Vec2(resUnit->tileWidth - 1, resUnit->tileHeight - 1) * 0.5f;
 
     const auto place = [&](Node& part, float above) { part.anchoredPosition = _basePos + Vec2(0, headHeight + above); };
-    const bool showsItems = !items.empty() && buffPanel->IsActive();
-    place(levelIcon->node(), hpGauge->IsActive() ? BarHeight : showsItems ? StarsOverStripHeight : 0);
+    place(levelIcon->node(), hpGauge->IsActive() ? BarHeight : StarsWithoutBarHeight);
     place(hpGauge->node(), BarHeight);
     place(hpDestroyAnim1->node(), WideBreakHeight);
     place(hpDestroyAnim2->node(), SmallBreakHeight);

@@ -62,9 +62,10 @@ std::vector<int> GameUnit::GetItemValuesInt(std::string_view key) const
     return values;
 }
 
+/// A timer that is stopped in the pass in which it is due still fires, and so may find the unit restored already.
 void GameUnit::HandleTick()
 {
-    if (!live)
+    if (!live || !Board::Instance->isStageStarted())
         return;
     if (const int burn = GetItemValueIntSum("NearAttackByMaxHpPer"); burn > 0)
         BurnNeighbours(Percent(burn));
@@ -101,7 +102,7 @@ bool GameUnit::HasAura() const
 
 void GameUnit::UpdateNearBuff()
 {
-    if (!HasAura())
+    if (!live || !HasAura() || !Board::Instance->isStageStarted())
         return;
     const auto isReached = [this](const Ref<GameUnit>& unit) {
         return IsAlive(unit) && CheckRange(tilePos, unit->tilePos, skillRange(), unit->tilePos - tilePos);

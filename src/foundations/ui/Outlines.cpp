@@ -15,6 +15,8 @@ namespace
 {
 
 constexpr float JustBehind = 0.01f;
+/// Less than lies between two figures that stand side by side.
+constexpr float BehindFigure = 0.002f;
 /// The four sides, then the four corners.
 constexpr std::array<Vec2, 8> Directions{{{0, 1}, {-1, 0}, {1, 0}, {0, -1}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}}};
 
@@ -38,22 +40,39 @@ void SpriteOutline::Set(bool set, Color outlineColor)
 
 void SpriteOutline::Write(bool outlined)
 {
+    const auto outline = outlined ? std::optional(color) : std::nullopt;
+    if (!parts.empty())
+    {
+        OutlineParts(outline);
+        return;
+    }
     if (!spriteRenderer)
         spriteRenderer = FindBody(node());
-
-    const auto outline = outlined ? std::optional(color) : std::nullopt;
     if (spriteRenderer)
         spriteRenderer->outline = outline;
-    for (const Ref<SpriteRenderer>& part : otherParts)
-        if (part)
-            part->outline = outline;
+}
+
+void SpriteOutline::OutlineParts(std::optional<Color> outline)
+{
+    while (outline && _backings.size() < parts.size())
+        _backings.push_back(&MakeSilhouette(*parts[_backings.size()], "Backing", BehindFigure));
+
+    for (std::size_t i = 0; i < _backings.size(); ++i)
+    {
+        SpriteRenderer& backing = *_backings[i];
+        backing.SetActive(outline.has_value());
+        backing.outline = outline;
+        backing.flashColor = color;
+        backing.sprite = parts[i]->sprite;
+        backing.color.a = parts[i]->color.a;
+    }
 }
 
 void SpriteOutline::Bind(Binder& bind)
 {
     bind.Field("color", color);
     bind.Optional("spriteRenderer", spriteRenderer);
-    bind.Field("otherParts", otherParts);
+    bind.Field("parts", parts);
 }
 
 void FoolSpriteOutline::MakeOutline()

@@ -14,8 +14,8 @@ public:
     Color color;
     /// Unless given: the first active sprite on or below its node that is not a shadow.
     Ref<SpriteRenderer> spriteRenderer;
-    /// The further sprites of a figure that is made of several.
-    std::vector<Ref<SpriteRenderer>> otherParts;
+    /// In place of that, the sprites of a figure that is made of several. One line runs round them all.
+    std::vector<Ref<SpriteRenderer>> parts;
 
     void Set(bool set, Color outlineColor = {});
 
@@ -26,6 +26,10 @@ protected:
 
 private:
     void Write(bool outlined);
+    void OutlineParts(std::optional<Color> outline);
+
+    /// By part: a copy of it that lies behind the whole figure, and carries the line.
+    std::vector<Ref<SpriteRenderer>> _backings;
 };
 
 /// An outline made of white copies of the sprite on its node, shifted around it.

@@ -1,5 +1,8 @@
 #include "battle/units/UnitFixture.h"
 
+#include "engine/graphics/Canvas.h"
+#include "foundations/common/WorkTimer.h"
+
 namespace ox
 {
 namespace
@@ -86,6 +89,8 @@ TEST_F(UnitStats, NothingOfAFormerLifeComesOutOfThePool)
     first.equipable = false;
     first.isSummoned = true;
     first.parentUnit = first.killedBy = &Ally("", {0, 0});
+    first.buffPanel->SetViewMode(true);
+    first.hpGauge->canvasGroup->alpha = 0;
     const Ref<GameUnit> formerLife = first.ThisLife();
     board.RemovePiece(first);
 
@@ -97,6 +102,8 @@ TEST_F(UnitStats, NothingOfAFormerLifeComesOutOfThePool)
               std::tuple(1, 100, 0, 0, 0));
     EXPECT_TRUE(second.equipable && !second.isSummoned && !second.parentUnit && !second.killedBy);
     EXPECT_TRUE(second.items.empty() && second.buffPanel->icons().empty() && second.hpGauge->IsActive());
+    EXPECT_EQ(std::tuple(second.buffPanel->node().localScale, second.hpGauge->canvasGroup->alpha),
+              std::tuple(Vec2(1), 1));
 }
 
 using Equipment = UnitFixture;
@@ -275,6 +282,22 @@ TEST_F(Buffs, ItemsBurnHealAndShieldOnceASecond)
     hero.SetHp(500);
     RunFor(1.1f);
     EXPECT_EQ(std::tuple(summon.hp, summoner.hp, hero.hp, hero.shield), std::tuple(850, 1000, 520, 30));
+}
+
+TEST_F(Buffs, ATickOrAuraThatIsDueAsTheFieldIsTidiedLeavesNothingForTheNextStage)
+{
+    const int aura = Skill("Type=Passive PassiveTrigger=InRange AtkType=Buff TargetType=Team AddAtk=5 Time=-1");
+    GameUnit& hero = Ally(Format("Skill={0}", aura), {1, 1});
+    hero.Equip(Gear("AutoShieldHealPer=3"));
+    Foe("", {3, 1});
+    // Each of these is the older timer, and so runs first in the pass in which the unit's is due.
+    for (const float seconds : {0.5f, 1.0f})
+    {
+        WorkTimer::Do(&board, seconds, [this] { Stop(); });
+        Start();
+        RunFor(1.1f);
+        EXPECT_EQ(std::tuple(hero.shield, hero.buffManager->atk), std::tuple(0, 0)) << seconds;
+    }
 }
 
 } // namespace

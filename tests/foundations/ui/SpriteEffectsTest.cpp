@@ -57,6 +57,23 @@ TEST_F(SpriteEffectsTest, AnOutlineSkipsTheShadowAndStaysUntilItIsSwitchedOff)
     EXPECT_FALSE(body.outline);
 }
 
+TEST_F(SpriteEffectsTest, TheOutlineOfAFigureLiesBehindAllItsPartsAndFadesWithThem)
+{
+    auto& outline = *Build(R"(<Node><SpriteOutline parts="#Body #Head"/><Sprite name="Body" sprite="Icons/Hero"/>
+                                    <Sprite name="Head" sprite="Icons/Hero"/></Node>)")
+                         .Get<SpriteOutline>();
+    auto& head = Find<SpriteRenderer>("Head");
+    head.color.a = 0.25f;
+    Step();
+    const auto& backing = *head.node().Find("Backing")->Get<SpriteRenderer>();
+    EXPECT_TRUE(backing.outline && !head.outline);
+    EXPECT_GT(backing.node().position().z, Find("Body").position().z);
+    EXPECT_EQ(backing.color.a, 0.25f);
+
+    outline.Set(false);
+    EXPECT_FALSE(backing.IsActive());
+}
+
 TEST_F(SpriteEffectsTest, AnOutlineOfCopiesIsReplacedAndStaysHiddenOnReload)
 {
     Node& sprite = Build(R"(<Sprite sprite="Icons/Hero"><FoolSpriteOutline betterOutline="false"/></Sprite>)");

@@ -3,6 +3,7 @@
 #include "battle/board/Board.h"
 #include "battle/units/GameUnit.h"
 #include "engine/core/Time.h"
+#include "foundations/common/Geometry.h"
 
 namespace ox
 {
@@ -117,7 +118,7 @@ void MoveAttackAI::PursueSkill()
 
     StandStill();
     if (!castsOnSelf)
-        me.SetDirectionTo(*aim);
+        me.SetDirection(Utility::NormalizeDir(aim->tilePos - me.tilePos));
     if (!me.UseSkill())
     {
         me.MoveToTargetRange(me.target, range);

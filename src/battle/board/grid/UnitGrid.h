@@ -55,6 +55,8 @@ public:
 
     void Show() { SetActive(true); }
     void Hide() { SetActive(false); }
+    /// Tiles are painted as they change, so there is nothing to catch up on.
+    void Reload() {}
 
     void Bind(Binder& bind) override;
 
