@@ -10,6 +10,7 @@
 #include "engine/graphics/Image.h"
 
 #include <algorithm>
+#include <array>
 
 namespace ox::BoardHints
 {
@@ -17,9 +18,9 @@ namespace ox::BoardHints
 namespace
 {
 
-/// To one side of where heroes are put first.
-constexpr Vec2Int SwipeStart{5, 3};
-constexpr Vec2Int SwipeEnd{5, 0};
+/// A swipe begins in the field's front row. There are more of these columns than heroes who could stand in its way.
+constexpr int SwipeRow = 3;
+constexpr std::array SwipeColumns{5, 1, 6, 0};
 
 Node* NodeOf(const GridTile* tile)
 {
@@ -76,7 +77,11 @@ Gesture Sell()
 Gesture LookAhead()
 {
     const Board& board = *Board::Instance;
-    return {NodeOf(board.fieldGrid->GetTile(SwipeStart)), NodeOf(board.waitingGrid->GetTile(SwipeEnd))};
+    for (const int column : SwipeColumns)
+        if (!board.GetUnitFromTilePos(*board.fieldGrid, {column, SwipeRow}))
+            return {NodeOf(board.fieldGrid->GetTile({column, SwipeRow})),
+                    NodeOf(board.waitingGrid->GetTile({column, 0}))};
+    return {};
 }
 
 } // namespace ox::BoardHints

@@ -21,6 +21,7 @@
 #include "foundations/common/WorkTimer.h"
 #include "foundations/data/ResourceItem.h"
 #include "foundations/ui/CenterText.h"
+#include "foundations/ui/Gauge.h"
 #include "services/tutorials/BoardHints.h"
 
 #include <algorithm>
@@ -173,7 +174,8 @@ void IngameTutorialPanel::TeachFirstBattle()
     };
     const auto holdDuel = [this] {
         SetDuelSpeed(0);
-        Page(5).spots = {&Game().fieldUnits.front()->node()};
+        const GameUnit& hero = *Game().fieldUnits.front();
+        Page(5).spots = {&hero.node(), &hero.manaGauge->node()};
         Show(5);
     };
     const auto releaseSkill = [this] {

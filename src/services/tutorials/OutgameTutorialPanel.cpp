@@ -62,6 +62,7 @@ void OutgameTutorialPanel::TourElitePlay()
 void OutgameTutorialPanel::Hide()
 {
     EndScript({this, [this] { canvasGroup->alpha = 1; }});
+    HideSkipPanel();
     SetSwipe(true);
 }
 

@@ -1,0 +1,219 @@
+#include "TutorialFixture.h"
+
+#include "battle/board/DragUnit.h"
+#include "battle/board/grid/UnitGrid.h"
+#include "battle/board/items/ItemUnit.h"
+#include "battle/board/view/TouchCamera2.h"
+#include "battle/flow/Scene_Game.h"
+#include "battle/flow/hud/MainUI.h"
+#include "battle/flow/hud/UnitInfoPanel.h"
+#include "engine/core/Time.h"
+#include "foundations/data/ResourceItem.h"
+#include "services/tutorials/IngameTutorialPanel.h"
+#include "support/game/Bot.h"
+
+#include <gmock/gmock.h>
+
+namespace ox
+{
+namespace
+{
+
+using testing::ElementsAre;
+
+constexpr int Knight = 10000;
+constexpr int Duelist = 10010;
+constexpr int Pyromancer = 10030;
+constexpr int Archer = 10040;
+
+class BattleTutorialTest : public TutorialFixture
+{
+public:
+    static Scene_Game& game() { return *Scene_Game::Instance; }
+    static MainUI& hud() { return *MainUI::Instance; }
+    static IngameTutorialPanel& tutorial() { return *hud().tutorialPanel.As<IngameTutorialPanel>(); }
+
+    void BeginFirstRun(Localizer::Locale locale = Localizer::Locale::EN_US)
+    {
+        LogIn({.locale = locale, .pastTutorials = false});
+        Restart();
+        Launch();
+        WaitForScene(SceneName::Game);
+    }
+
+    /// The one on the field, if there are several.
+    static GameUnit& Hero(int id)
+    {
+        for (const Ref<GameUnit>& hero : game().GetAllPlayerUnits())
+            if (hero->resUnit->id == id)
+                return *hero;
+        throw DriverError("The player has no hero " + std::to_string(id));
+    }
+
+    static std::vector<int> ItemTiers(const GameUnit& hero)
+    {
+        std::vector<int> tiers;
+        for (const ItemPtr& item : hero.items)
+            tiers.push_back(item->resItem->tier);
+        return tiers;
+    }
+
+    void ExpectWon()
+    {
+        pupil.PlayBattleTutorial();
+        WaitForScene(SceneName::Lobby);
+        EXPECT_EQ(pagesSeen.back(), "Farewell");
+        EXPECT_EQ(ServerAccount().playedCount, 1);
+    }
+
+    Bot bot{player};
+};
+
+class BattleTutorialInEveryLanguage : public BattleTutorialTest, public testing::WithParamInterface<Localizer::Locale>
+{
+};
+
+TEST_P(BattleTutorialInEveryLanguage, ANewcomerWinsByDoingWhatThePagesShow)
+{
+    shotPrefix = "battle-" + std::string(Utility::EnumName(GetParam())) + "-";
+    BeginFirstRun(GetParam());
+    ExpectWon();
+    EXPECT_EQ(pagesSeen.size(), 34u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, BattleTutorialInEveryLanguage, testing::ValuesIn(Localizer::LOCALES));
+
+TEST_F(BattleTutorialTest, EveryPageFindsTheBoardThatItSpeaksOf)
+{
+    BeginFirstRun();
+    pupil.PlayUntil("ManaFull");
+    RunFor(5);
+    EXPECT_EQ(Hero(Duelist).mana, Hero(Duelist).maxMana) << "the duel stands still while the page is read";
+    EXPECT_EQ(Hero(Duelist).skillDamageSum, 0);
+    player.Tap("Next");
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.7f);
+    player.WaitUntil([] { return Hero(Duelist).skillDamageSum > 0; }, 2);
+
+    pupil.PlayUntil("Bench");
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(game().waitingUnits.size(), 3u);
+    EXPECT_EQ(game().gold(), 0);
+
+    pupil.PlayUntil("Merge");
+    for (const Ref<GameUnit>& hero : game().GetAllPlayerUnits())
+        EXPECT_EQ(hero->dragUnit->draggable, hero->resUnit->id == Pyromancer && !hero->isField);
+
+    pupil.PlayUntil("Weakened");
+    EXPECT_EQ(game().life(), 2);
+    EXPECT_EQ(game().enemies.front()->maxHp, game().enemies.front()->resUnit->hp / 2);
+
+    pupil.PlayUntil("HeroInfo");
+    EXPECT_EQ(Hero(Pyromancer).level(), 3);
+    EXPECT_EQ(hud().unitInfoPanel->node().anchoredPosition.y, 1150);
+
+    pupil.PlayUntil("Fused");
+    EXPECT_THAT(ItemTiers(Hero(Duelist)), ElementsAre(3));
+    EXPECT_TRUE(player.IsVisible("ItemTooltip"));
+    EXPECT_EQ(game().life(), 2);
+}
+
+TEST_F(BattleTutorialTest, EveryPageLetsThePlayerReachTheSkipButton)
+{
+    pupil.onPage = [this](const std::string& page) {
+        player.Tap("TutorialPauseButton");
+        player.WaitUntilVisible("SkipTutorial/GiveUp");
+        EXPECT_TRUE(player.CanTap("SkipTutorial/GiveUp")) << page;
+        player.Tap("SkipTutorial/Continue");
+        pagesSeen.push_back(page);
+    };
+    BeginFirstRun();
+    ExpectWon();
+    EXPECT_EQ(pagesSeen.size(), 34u);
+}
+
+TEST_F(BattleTutorialTest, SkippingInSlowMotionLeadsToALobbyAtFullSpeed)
+{
+    BeginFirstRun();
+    pupil.PlayUntil("ManaFull");
+    player.WaitUntilVisible("Next");
+    player.Tap("Next");
+    pupil.Skip();
+    WaitForScene(SceneName::Lobby);
+    RunFor(1);
+
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(ServerAccount().playedCount, 1);
+}
+
+TEST_F(BattleTutorialTest, SellingTheMergedHeroWithTheOnlyItemIsNoDeadEnd)
+{
+    BeginFirstRun();
+    pupil.PlayUntil("Place");
+    bot.Make({.piece = &Hero(Knight), .cell = {5, 3}});
+    bot.Make({.piece = &Hero(Archer), .cell = {0, 0}});
+    pupil.PlayUntil("Equip");
+    bot.Make({.piece = game().items.front().Get(), .onto = &Hero(Pyromancer)});
+    pupil.PlayUntil("Sell");
+    ASSERT_EQ(Hero(Pyromancer).level(), 2);
+    bot.Sell(Hero(Pyromancer));
+
+    pupil.PlayUntil("Fused");
+    EXPECT_TRUE(game().items.empty());
+    ExpectWon();
+}
+
+TEST_F(BattleTutorialTest, AnItemThatIsEquippedBeforeItsPageShowsSkipsThatPage)
+{
+    BeginFirstRun();
+    pupil.PlayUntil("FightFromHere");
+    player.Tap("FightFromHere/Focus");
+    player.WaitUntil([] { return game().stage() == 4 && tutorial().isTeaching(); }, 60);
+    RunFor(2.6f);
+    bot.Make({.piece = game().items.front().Get(), .onto = &Hero(Archer)});
+
+    pupil.PlayUntil("Merge");
+    EXPECT_THAT(pagesSeen, testing::Not(testing::Contains("Equip")));
+    EXPECT_FALSE(player.IsVisible("ItemTooltip"));
+}
+
+TEST_F(BattleTutorialTest, TheLastStageWithOneLifeHasNoLessonAndStaysLocked)
+{
+    BeginFirstRun();
+    pupil.PlayUntil("SkillRange");
+    game().ForceSetLife(1, false);
+    player.WaitUntilVisible("Next");
+    player.Tap("Next");
+    player.WaitUntil([] { return game().stage() == 5; }, 60);
+    RunFor(8);
+
+    EXPECT_EQ(Pupil::page(), "");
+    EXPECT_FALSE(hud().startButton->interactable);
+    EXPECT_FALSE(game().touchCamera->enabled());
+    pupil.Skip();
+    WaitForScene(SceneName::Lobby);
+}
+
+TEST_F(BattleTutorialTest, TheLastHeroOfTheQueueRepeats)
+{
+    BeginFirstRun();
+    tutorial().heroQueue = {Archer, Knight};
+    EXPECT_THAT((std::vector{tutorial().GetHero(), tutorial().GetHero(), tutorial().GetHero()}),
+                ElementsAre(Archer, Knight, Knight));
+}
+
+TEST_F(BattleTutorialTest, ACameraPageFiresOnceWhenTheGroundIsLetGo)
+{
+    BeginFirstRun();
+    pupil.PlayUntil("Swipe");
+    int fired = 0;
+    tutorial().curStep()->SetCameraMove({Owner::Process(), [&] { ++fired; }});
+
+    player.Press(Vec2(600, 1100));
+    EXPECT_EQ(fired, 0);
+    player.Release();
+    player.Tap(Vec2(600, 1100));
+    EXPECT_EQ(fired, 1);
+}
+
+} // namespace
+} // namespace ox
