@@ -8,6 +8,11 @@
 #include "lobby/buildings/BuildingPanel.h"
 #include "lobby/cards/UnitCard.h"
 #include "lobby/deck/DeckPanel.h"
+#include "lobby/buildings/BuildingInfoPanel.h"
+#include "lobby/buildings/BuildingItem.h"
+#include "lobby/cards/CardUpgradeEffect.h"
+#include "lobby/cards/StatType.h"
+#include "lobby/deck/UnitCardMenu.h"
 #include "lobby/home/CardPreviewItem.h"
 #include "lobby/home/ChapterGaugePanel.h"
 #include "lobby/home/NewChapterPanel.h"
@@ -47,8 +52,15 @@ void RegisterHome()
 void RegisterDeckAndBuildings()
 {
     Register<UnitCard>("UnitCard");
+    Register<DraggableUnitCard>("DraggableUnitCard");
+    Register<UnitCardMenu>("UnitCardMenu");
     Register<DeckPanel>("DeckPanel");
+    Register<CardInfoPanel>("CardInfoPanel");
+    Register<CardUpgradeEffect>("CardUpgradeEffect");
+    Register<StatType>("StatType");
     Register<BuildingPanel>("BuildingPanel");
+    Register<BuildingItem>("BuildingItem");
+    Register<BuildingInfoPanel>("BuildingInfoPanel");
 }
 
 void RegisterShop()

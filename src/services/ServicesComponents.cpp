@@ -3,6 +3,7 @@
 #include "engine/scene/Components.h"
 #include "services/elite/EliteItem.h"
 #include "services/elite/ElitePanel.h"
+#include "services/synergies/SynergyPanel.h"
 #include "services/missions/MissionPanel.h"
 #include "services/post/PostBoxPanel.h"
 #include "services/profile/ProfilePanel.h"
@@ -26,6 +27,9 @@ void RegisterSetUp()
 {
     Register<ElitePanel>("ElitePanel");
     Register<EliteItem>("EliteItem");
+    Register<SynergyPanel>("SynergyPanel");
+    Register<SynergyItem>("SynergyItem");
+    Register<SynergyInfoPanel>("SynergyInfoPanel");
 }
 
 void RegisterWindows()

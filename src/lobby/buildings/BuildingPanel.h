@@ -1,22 +1,92 @@
 #pragma once
 
 #include "engine/core/Task.h"
+#include "foundations/ui/Waiting.h"
 #include "lobby/BaseLobbyPanel.h"
+
+#include <vector>
 
 namespace ox
 {
 
-/// The buildings screen.
+class Animator;
+class BuildingInfoPanel;
+class BuildingItem;
+class Button;
+class Text;
+struct BuildingData;
+
+/// The buildings screen. The player buys points, at most one for each player level, and spends them on levels.
+/// Spending happens on the device at once, and is saved a moment after the last change.
 class BuildingPanel : public BaseLobbyPanel
 {
 public:
     static inline Ref<BuildingPanel> Instance;
 
+    Ref<Text> remainPointText;
+    Ref<Animator> pointFlame;
+    /// Holds the buy button and its price.
+    Ref<Node> buyObject;
+    Ref<Button> buyPointButton;
+    Ref<Text> buyPointPriceText;
+    /// Shown in place of `buyObject` when there is no point to buy.
+    Ref<Text> maxBuyText;
+    Ref<BuildingInfoPanel> buildingInfoPanel;
+    /// By building id.
+    std::vector<Ref<BuildingItem>> buildingItems;
+
+    /// How high a flame burns for that many points or levels: 0 to 4, or -1 for more than there can be.
+    static int FlamePhase(int level);
+    /// Tells a flame or an altar its level, and has it flare up. A switch on its node is told too.
+    static void ShowLevel(Animator& animator, int level);
+
+    void Init() override;
+    void OnPanelSetStart() override;
+    void OnPanelEnabled() override;
+    void OnPanelDisabled() override;
+
+    /// With `effect` the changes are animated.
+    void Reload(bool effect = false);
+    /// Null when there is none.
+    BuildingData* FindBuildingByID(int id) const;
+
+    /// Spends `level` points on a building.
+    void AddBuildingLevel(int idx, int level);
+    /// Saves go out one after another, so that the server ends up with the last.
+    Task<> SaveBuildingLevels();
     /// Sends a save that is still waiting, and ends when none is on its way.
-    Task<> CheckHasRequest() { co_return; }
+    Task<> CheckHasRequest();
+
+    void OnClickBuyPoint();
+    void OnClickReset();
+    void OnOpenBuildingInfo(int idx);
+    void ReloadFlameSound(bool set, int remainPoint);
+
+    void Bind(Binder& bind) override;
 
 protected:
-    void Awake() override { Instance = this; }
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void ReloadPoints(int remain);
+    void ReloadBuyArea();
+    void ShadeBackdrop();
+    /// Eases the music to that share of the player's setting.
+    void FadeMusic(float share);
+    Task<> SendLevelsAfter(Task<> earlierSave);
+    Task<> BuyPoint();
+    Task<> Reset();
+
+    /// As last drawn.
+    int _oldRemainPoint = 0;
+    /// Seconds until the levels are saved; 0 when they need not be.
+    float _requestTimer = 0;
+    Task<> _save;
+    /// A purchase or a reset. Its answer replaces the levels, so none can be raised meanwhile.
+    OneAtATime _request;
 };
 
 } // namespace ox

@@ -1,0 +1,328 @@
+#include "lobby/buildings/BuildingPanel.h"
+
+#include "account/net/RestAPI.h"
+#include "account/player/GameManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Format.h"
+#include "engine/core/Numbers.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/Button.h"
+#include "foundations/common/Colors.h"
+#include "foundations/common/Constants.h"
+#include "foundations/common/Localizer.h"
+#include "foundations/common/WorkTimer.h"
+#include "foundations/data/ResourceBuilding.h"
+#include "foundations/ui/Conditional.h"
+#include "lobby/Scene_Lobby.h"
+#include "lobby/bars/BottomPanel.h"
+#include "lobby/buildings/BuildingInfoPanel.h"
+#include "lobby/buildings/BuildingItem.h"
+
+namespace ox
+{
+
+namespace
+{
+
+constexpr float SaveDelaySeconds = 1;
+constexpr float BackdropShade = 0.7f;
+
+// The music steps back for the fire: to a share of its volume, by a share of the way at each step.
+constexpr const char* MusicCategory = "BGM";
+constexpr float QuietMusic = 0.5f;
+constexpr float MusicStep = 0.2f;
+constexpr float MusicStepSeconds = 0.05f;
+
+PlayerData& Player()
+{
+    return GameManager::Get().data;
+}
+
+bool HasPointForSale()
+{
+    return Player().buildingPoint < Player().level;
+}
+
+int PointCost()
+{
+    return Constants::GetBuildingPointCost(Player().buildingPoint);
+}
+
+void ShowFailure(const std::string& heading, const ResponseModel& answer)
+{
+    Scene_Lobby::Instance->popup->Show(Format("{0}\n\n<size=24>{1}</size>", heading, answer.failureText()));
+}
+
+} // namespace
+
+int BuildingPanel::FlamePhase(int level)
+{
+    if (level == 0)
+        return 0;
+    if (level > Constants::PlayerMaxLv)
+        return -1;
+    return Clamp(level / 5 + 1, 1, 4);
+}
+
+void BuildingPanel::ShowLevel(Animator& animator, int level)
+{
+    animator.SetFloat("Level_Int", static_cast<float>(level));
+    animator.SetTrigger("LEVELUP");
+    if (auto* look = animator.node().Get<ConditionalBase>())
+        look->SetValue(level);
+}
+
+void BuildingPanel::Awake()
+{
+    Instance = this;
+    canvasGroup->alpha = 0;
+
+    using enum GameManager::CallbackType;
+    for (const auto change : {BuildingLevelUp, LevelUp, Gold})
+        GameManager::Get().Subscribe(change, this, [this] { Reload(); });
+}
+
+void BuildingPanel::Init()
+{
+    for (int id = 0; id < std::ssize(buildingItems); ++id)
+        buildingItems[id]->Init(id);
+    Reload();
+}
+
+void BuildingPanel::OnEnable()
+{
+    ShowLevel(*pointFlame, _oldRemainPoint);
+}
+
+/// The player's level may have risen since the last redraw.
+void BuildingPanel::OnPanelSetStart()
+{
+    BaseLobbyPanel::OnPanelSetStart();
+    Reload();
+}
+
+void BuildingPanel::OnPanelEnabled()
+{
+    BaseLobbyPanel::OnPanelEnabled();
+    FadeIn();
+    FadeMusic(QuietMusic);
+    ReloadFlameSound(true, _oldRemainPoint);
+}
+
+void BuildingPanel::OnPanelDisabled()
+{
+    if (panelSetStarted)
+        Scene_Lobby::Instance->blackBack->color.a = 0;
+    BaseLobbyPanel::OnPanelDisabled();
+    FadeMusic(1);
+    ReloadFlameSound(false, 0);
+    CheckHasRequest();
+}
+
+void BuildingPanel::OnDestroy()
+{
+    ReloadFlameSound(false, 0);
+    GameManager::Get().settings.ApplyVolumes();
+}
+
+void BuildingPanel::Update()
+{
+    if (_requestTimer > 0)
+    {
+        _requestTimer -= Time::deltaTime();
+        if (_requestTimer <= 0)
+            SaveBuildingLevels();
+    }
+    if (panelSetStarted)
+        ShadeBackdrop();
+}
+
+/// Darkest when the pager rests here, and clear from half a page away.
+void BuildingPanel::ShadeBackdrop()
+{
+    constexpr float Page = ScreenScroller::cameraMoveOffset;
+    Scene_Lobby& lobby = *Scene_Lobby::Instance;
+    const float pagesAway = std::abs(Page + lobby.screenScroller->background->localPosition().x) / Page;
+    lobby.blackBack->color.a = BackdropShade * Clamp01(1 - 2 * pagesAway);
+}
+
+void BuildingPanel::FadeMusic(float share)
+{
+    const auto goal = [share] { return GameManager::Get().settings.bgmVolume * share; };
+    const auto step = [goal] {
+        Audio::SetCategoryVolume(MusicCategory, Lerp(Audio::GetCategoryVolume(MusicCategory), goal(), MusicStep));
+    };
+    const auto isOnItsWay = [goal] { return !Approximately(Audio::GetCategoryVolume(MusicCategory), goal()); };
+    WorkTimer::Do("BGMFade", this, MusicStepSeconds, step, {.condition = isOnItsWay, .loop = true});
+}
+
+void BuildingPanel::ReloadFlameSound(bool set, int remainPoint)
+{
+    Audio::Stop("se_fireplace");
+    if (set && remainPoint != 0)
+        Audio::Play("se_fireplace");
+}
+
+void BuildingPanel::Reload(bool effect)
+{
+    const int remain = Player().remainBuildingPoint;
+    for (const auto& item : buildingItems)
+    {
+        item->Reload(effect);
+        item->SetUpgradable(remain > 0);
+    }
+    ReloadPoints(remain);
+    ReloadBuyArea();
+    if (buildingInfoPanel->IsRunning())
+        buildingInfoPanel->Reload();
+}
+
+void BuildingPanel::ReloadPoints(int remain)
+{
+    remainPointText->text = ToString(remain);
+    if (FlamePhase(std::exchange(_oldRemainPoint, remain)) != FlamePhase(remain))
+    {
+        ShowLevel(*pointFlame, remain);
+        ReloadFlameSound(panelActivated, remain);
+    }
+}
+
+void BuildingPanel::ReloadBuyArea()
+{
+    buyObject->SetActive(HasPointForSale());
+    buyPointButton->interactable = HasPointForSale();
+    maxBuyText->SetActive(!HasPointForSale());
+
+    if (HasPointForSale())
+    {
+        buyPointPriceText->text = PointCost() == 0 ? L("Free") : ToString(PointCost());
+        buyPointPriceText->color = GameManager::Get().HasGold(PointCost()) ? Colors::white : Colors::nerfed;
+    }
+    else if (Player().level >= Constants::PlayerMaxLv)
+        maxBuyText->text = L("MaxLevel");
+    else
+        maxBuyText->text = Format(L("LevelOpen"), Format("<Color=#5d5>{0}</Color>", Player().level + 1));
+}
+
+BuildingData* BuildingPanel::FindBuildingByID(int id) const
+{
+    return GameManager::Get().GetBuilding(id);
+}
+
+void BuildingPanel::AddBuildingLevel(int idx, int level)
+{
+    BuildingData* building = FindBuildingByID(idx);
+    if (!building || _request.isBusy())
+        return;
+
+    building->level += level;
+    Player().remainBuildingPoint -= level;
+    _requestTimer = SaveDelaySeconds;
+    BottomPanel::Instance->Reload();
+}
+
+Task<> BuildingPanel::SaveBuildingLevels()
+{
+    _requestTimer = 0;
+    return _save = SendLevelsAfter(_save);
+}
+
+Task<> BuildingPanel::SendLevelsAfter(Task<> earlierSave)
+{
+    co_await earlierSave;
+
+    BuildingRequestModel request;
+    int spent = 0;
+    for (std::size_t i = 0; i < std::min(request.levels.size(), Player().buildings.size()); ++i)
+    {
+        const int level = Player().buildings[i].level;
+        if (level < 0 || level > ResourceBuilding::MaxLevel)
+            co_return;
+        request.levels[i] = level;
+        spent += level;
+    }
+    if (spent <= Player().buildingPoint)
+        co_await RestAPI::SaveBuilding(request);
+}
+
+Task<> BuildingPanel::CheckHasRequest()
+{
+    return _requestTimer > 0 ? SaveBuildingLevels() : _save;
+}
+
+void BuildingPanel::OnClickBuyPoint()
+{
+    if (!HasPointForSale())
+        return;
+
+    if (GameManager::Get().HasGold(PointCost()))
+        _request.Run([this] { return Scene_Lobby::Instance->WaitFor(BuyPoint()); });
+    else
+        Scene_Lobby::Instance->ShowToast("NotEnoughMoney");
+}
+
+Task<> BuildingPanel::BuyPoint()
+{
+    co_await CheckHasRequest();
+    const BuildingResponseModel answer = co_await RestAPI::BuyBuildingPoint();
+    if (!answer.isSuccess())
+    {
+        ShowFailure(L("BuyBuildingPointFailed"), answer);
+        co_return;
+    }
+
+    GameManager::Get().HandleBuildingResponse(answer);
+    GameManager::Get().SetGold(answer.playerGold);
+    Scene_Lobby::Instance->ShowToast("BuyPointSuccess");
+    Audio::Play("se_sanctuary_reset");
+    Reload();
+}
+
+void BuildingPanel::OnClickReset()
+{
+    _request.Run([this] { return Scene_Lobby::Instance->WaitFor(Reset()); });
+}
+
+Task<> BuildingPanel::Reset()
+{
+    const bool wasUnsaved = std::exchange(_requestTimer, 0) > 0;
+    co_await _save;
+    const BuildingResponseModel answer = co_await RestAPI::ResetBuildingPoint();
+    if (!answer.isSuccess())
+    {
+        ShowFailure(L("ResetBuildingPointFailed"), answer);
+        if (wasUnsaved)
+            SaveBuildingLevels();
+        co_return;
+    }
+
+    Audio::Play("se_sanctuary_reset");
+    GameManager::Get().HandleBuildingResponse(answer);
+    Reload();
+    BottomPanel::Instance->Reload();
+}
+
+void BuildingPanel::OnOpenBuildingInfo(int idx)
+{
+    buildingInfoPanel->Show(idx);
+}
+
+void BuildingPanel::Bind(Binder& bind)
+{
+    BaseLobbyPanel::Bind(bind);
+    bind.Field("remainPointText", remainPointText);
+    bind.Field("pointFlame", pointFlame);
+    bind.Field("buyObject", buyObject);
+    bind.Field("buyPointButton", buyPointButton);
+    bind.Field("buyPointPriceText", buyPointPriceText);
+    bind.Field("maxBuyText", maxBuyText);
+    bind.Field("buildingInfoPanel", buildingInfoPanel);
+    bind.Field("buildingItems", buildingItems);
+    bind.Handler("OnClickBuyPoint", &BuildingPanel::OnClickBuyPoint);
+    bind.Handler("OnClickReset", &BuildingPanel::OnClickReset);
+    bind.Handler("OnOpenBuildingInfo", &BuildingPanel::OnOpenBuildingInfo);
+}
+
+} // namespace ox
