@@ -39,7 +39,8 @@ protected:
         player.Tap("Synergy[0]");
         CheckScreen("synergy-" + suffix);
 
-        for (const ResourceUnit* unit : ResourceUnit::GetAll([](const auto& u) { return u.type == ResourceUnit::Type::Player && u.visible; }))
+        for (const ResourceUnit* unit :
+             ResourceUnit::GetAll([](const auto& u) { return u.type == ResourceUnit::Type::Player && u.visible; }))
         {
             DeckPanel::Instance->cardInfoPanel->Show(std::make_shared<CardData>(unit->id, 9, 1000), true);
             Step();
