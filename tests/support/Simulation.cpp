@@ -32,7 +32,7 @@ void Simulation::StepBy(float seconds)
     const TimeSpan passed = TimeSpan::FromSeconds(_owedToWallClock += seconds);
     _owedToWallClock -= passed.totalSeconds();
     WallClock::Advance(passed);
-    _engine->Step(seconds);
+    RunFrame(seconds);
 }
 
 void Simulation::RunFor(float seconds)

@@ -17,7 +17,7 @@ public:
     static constexpr float FrameSeconds = 1.0f / 60;
 
     explicit Simulation(std::uint64_t seed = 1);
-    ~Simulation();
+    virtual ~Simulation();
 
     void Step(int frames = 1);
     /// One frame of any length.
@@ -30,6 +30,11 @@ public:
     void SetDataDir(std::string folder) { _options.dataDir = std::move(folder); }
 
     const std::string& dataDir() const { return _options.dataDir; }
+
+protected:
+    Engine& engine() { return *_engine; }
+    /// The engine's part of a frame, once the answers are in and the clock has moved.
+    virtual void RunFrame(float seconds) { _engine->Step(seconds); }
 
 private:
     TempDir _folder;
