@@ -174,6 +174,27 @@ TEST_F(BattleTest, ASearchGoesByCellsThenDistanceAndPassesOverWhomItCannotReach)
     EXPECT_EQ(choose(RangeInfo::Strategy::Near), &walledIn) << "when there is nobody else";
 }
 
+TEST_F(BattleTest, TimedActionsFollowEachOtherAndOnlyAWallInTheWayStopsARush)
+{
+    using State = BaseAI::State;
+    GameUnit& hero = Hero(10000, {0, 0});
+    BaseAI ai(hero);
+    ai.SetEnabled(true, 0);
+    ai.Do(State::RushReady, 1).Next({State::Rush, 1});
+    for (const State expected : {State::RushReady, State::Rush, State::Rush, State::Rush, State::Rush})
+    {
+        ai.Update(0.6f);
+        EXPECT_EQ(ai.currentAction.state, expected);
+    }
+
+    hero.SetTarget(&Enemy(20000, {6, 6}));
+    Node& wall = Build(R"(<Node name="Wall"><Collider size="50 50"/></Node>)");
+    wall.SetPosition(GridMap::GetPosition({5, 1}));
+    EXPECT_TRUE(ai.CanRush());
+    wall.SetPosition(GridMap::GetPosition({3, 3}));
+    EXPECT_FALSE(ai.CanRush());
+}
+
 TEST_F(BattleTest, AHealerWithFullManaTurnsToItsOwnSide)
 {
     GameUnit& cleric = Hero(Cleric, {3, 0});

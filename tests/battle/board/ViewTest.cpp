@@ -1,5 +1,7 @@
 #include "battle/BoardFixture.h"
 #include "battle/board/view/FogManager.h"
+#include "battle/board/view/LineSprite.h"
+#include "battle/board/view/Moving.h"
 #include "battle/board/view/SayBalloon.h"
 #include "battle/board/view/TouchCamera2.h"
 #include "battle/board/view/UnitController.h"
@@ -136,6 +138,25 @@ TEST_F(ViewTest, AHitFlashWearsOffOnlyOnTheLivingAndAFadeReportsOnce)
     RunFor(0.4f);
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(character.shadow->color.a, 0);
+}
+
+TEST_F(ViewTest, ALineReachesFromItsStartToItsEndAndATravellingEffectEndsOnTime)
+{
+    Node& bolt = SimpleAssetDB::GetPrefab("Item_003b").InstantiateActive(&board.node());
+    auto& line = *bolt.Get<LineSprite>();
+    line.Set({10, 20, 0}, {10, 120, 0});
+    EXPECT_EQ(std::tuple(Vec2(bolt.position()), line.spriteRenderer->size()), std::tuple(Vec2(10, 20), Vec2(60, 100)));
+    EXPECT_NEAR(bolt.localRotation, 0, 0.01f);
+    line.Set({10, 20, 0}, {110, 20, 0});
+    EXPECT_NEAR(std::remainder(bolt.localRotation, 360.0f), -90, 0.01f);
+
+    const Ref<Moving> wave = Build("<Node><Moving/></Node>").Get<Moving>();
+    wave->Run({0, 1}, 100, 1, -10);
+    RunFor(0.5f);
+    EXPECT_NEAR(wave->node().position().y, 50, 2);
+    EXPECT_NEAR(wave->node().position().z, -9.5f, 0.02f);
+    RunFor(0.6f);
+    EXPECT_FALSE(wave);
 }
 
 TEST_F(ViewTest, ASecondLineKeepsABalloonOpen)
