@@ -18,7 +18,12 @@
 #include "lobby/home/NewChapterPanel.h"
 #include "lobby/home/SelectThemePanel.h"
 #include "lobby/home/WorldPanel.h"
+#include "lobby/shop/BuyConfirmPanel.h"
 #include "lobby/shop/BuyHeartPanel.h"
+#include "lobby/shop/GachaCard.h"
+#include "lobby/shop/GachaItem.h"
+#include "lobby/shop/GachaPanel.h"
+#include "lobby/shop/GachaResultItem.h"
 #include "lobby/shop/ShopPanel.h"
 
 namespace ox
@@ -66,6 +71,13 @@ void RegisterDeckAndBuildings()
 void RegisterShop()
 {
     Register<ShopPanel>("ShopPanel");
+    Register<ShopItem>("ShopItem");
+    Register<GachaItem>("GachaItem");
+    Register<BuyConfirmPanel>("BuyConfirmPanel");
+    Register<BuyGachaConfirmPanel>("BuyGachaConfirmPanel");
+    Register<GachaPanel>("GachaPanel");
+    Register<GachaCard>("GachaCard");
+    Register<GachaResultItem>("GachaResultItem");
     Register<BuyHeartPanel>("BuyHeartPanel");
 }
 

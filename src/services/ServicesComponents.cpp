@@ -3,6 +3,8 @@
 #include "engine/scene/Components.h"
 #include "services/elite/EliteItem.h"
 #include "services/elite/ElitePanel.h"
+#include "services/experience/SelectExpItem.h"
+#include "services/experience/SelectExpPanel.h"
 #include "services/missions/MissionPanel.h"
 #include "services/post/PostBoxPanel.h"
 #include "services/profile/ProfilePanel.h"
@@ -30,6 +32,8 @@ void RegisterSetUp()
     Register<SynergyPanel>("SynergyPanel");
     Register<SynergyItem>("SynergyItem");
     Register<SynergyInfoPanel>("SynergyInfoPanel");
+    Register<SelectExpPanel>("SelectExpPanel");
+    Register<SelectExpItem>("SelectExpItem");
 }
 
 void RegisterWindows()

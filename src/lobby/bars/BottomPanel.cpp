@@ -1,13 +1,12 @@
 #include "lobby/bars/BottomPanel.h"
 
 #include "account/player/GameManager.h"
-#include "account/player/ZorvPrefs.h"
 #include "engine/core/Format.h"
-#include "engine/core/JsonRecord.h"
 #include "engine/scene/Binder.h"
 #include "foundations/common/Constants.h"
 #include "foundations/common/SimpleAssetDB.h"
 #include "lobby/Scene_Lobby.h"
+#include "lobby/shop/SeenOffers.h"
 #include "lobby/shop/ShopPanel.h"
 
 #include <algorithm>
@@ -37,22 +36,6 @@ void ShowNumber(const std::vector<Ref<Image>>& images, std::int64_t number)
     }
 }
 
-/// Whether a daily offer differs from all that the player saw on the last visit to the shop.
-bool HasUnseenOffer()
-{
-    const auto seen = FromJson<ShopResponseModel>(ZorvPrefs::GetString(PrefKey::ShopData));
-    if (!seen)
-    {
-        ZorvPrefs::DeleteKey(PrefKey::ShopData);
-        return false;
-    }
-
-    return std::ranges::any_of(GameManager::Get().currentShop.dailyItems, [&](const ShopItemModel& offer) {
-        const auto isSame = [&](const ShopItemModel& other) { return offer.CheckEqual(other); };
-        return offer.itemId != 0 && std::ranges::none_of(seen->dailyItems, isSame);
-    });
-}
-
 bool CanBuyBuildingPoint()
 {
     const GameManager& game = GameManager::Get();
@@ -74,7 +57,7 @@ void BottomPanel::Reload()
 {
     const bool isInShop = Scene_Lobby::Instance->screenScroller->currentScreen() == LobbyScreen::Shop;
     ReloadBoxBadge();
-    ShowAll(shopNewBadge, !isInShop && HasUnseenOffer());
+    ShowAll(shopNewBadge, !isInShop && SeenOffers::AreOutdated());
     ReloadHeroBadge();
     ShowAll(altarUpgradableBadge, CanBuyBuildingPoint());
 }

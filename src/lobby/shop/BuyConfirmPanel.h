@@ -44,6 +44,8 @@ public:
     void ShowUnit(int unitId);
     /// The window cannot be closed while it is loading. The buy button goes either way.
     void SetLoading(bool set);
+    /// Closes the window if it is asking about that entry.
+    void Withdraw(const ShopItem& entry);
     void Hide();
     void Close() override { Hide(); }
     void OnClickBuy();
@@ -51,8 +53,16 @@ public:
     void Bind(Binder& bind) override;
 
 private:
+    enum class Mode
+    {
+        Question,
+        BoxQuestion,
+        GainedExp,
+        GainedHero,
+    };
+
     void ShowBoxContents(const ShopItem& from);
-    void OpenAsResult(std::string heading, bool isNewHero);
+    void Open(Mode mode, std::string heading);
 
     Callback<> _buyCallback;
     Ref<ShopItem> _fromShopItem;

@@ -23,6 +23,8 @@ public:
     /// By the last two digits of their shop items. Each has the trigger "TAP", an `AnimationCallback` that its
     /// opening ends with, and an image named "Scroll" for the box's icon.
     std::vector<Ref<Animator>> gachaBoxes;
+    /// What is left of a box for the cards to leap from. It is told the box's number.
+    Ref<ConditionalImage> openedBox;
     Ref<GachaCard> newUnitCard;
     Ref<GachaCard> unitExpCard;
     Ref<GachaCard> goldCard;
@@ -47,21 +49,24 @@ public:
     void Bind(Binder& bind) override;
 
 private:
-    Animator& curBox() const;
+    Animator& curBox() const { return *gachaBoxes.at(_boxIndex); }
+    void ClearStage();
     void OpenBox();
-    bool SkipBoxOpen();
+    void EndBoxOpen();
     bool SkipCardOpen();
     void ShowNextItem();
     void Reveal(const GachaResult& draw);
     void ShowResult();
 
-    const ResourceShopItem* _gacha = nullptr;
+    int _boxIndex = 0;
     /// In the order in which they are shown.
     std::vector<GachaResult> _datas;
     /// Those of them that are still hidden.
     std::span<const GachaResult> _remains;
     bool _boxOpening = false;
     bool _boxOpened = false;
+    /// One of the boxes that are being opened in a row held a new hero.
+    bool _hasNewHero = false;
     Ref<GachaCard> _openedCard;
     Callback<> _onComplete;
 };

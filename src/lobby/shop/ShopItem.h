@@ -20,9 +20,9 @@ public:
 
     Ref<Text> nameText;
     Ref<Image> itemImage;
-    Ref<Price> price;
 
-    // An entry has only those of the following that its kinds of offer use.
+    // An entry has only those of the following that its place and its kinds of offer use.
+    Ref<Price> price;
     /// Holds the hero's level and gauge.
     Ref<Node> expBox;
     Ref<Text> levelText;
@@ -44,6 +44,8 @@ public:
     int id = -1;
 
     static bool CanBuy(int price, int cashPrice, bool isFree);
+    /// What a draw of a box stands for.
+    static ShopItemData DataOf(const GachaResult& draw);
     /// Adds one draw of a box to what the player has.
     static void GiveItem(const ShopItemData& data);
 
@@ -51,6 +53,7 @@ public:
     int exp() const { return _exp; }
     bool isFree() const { return _isFree; }
     bool isSoldOut() const { return _isSoldOut; }
+    bool Sells(ResourceShopItem::Type type) const { return resShopItem && resShopItem->type == type; }
     bool isUpgraded() const { return upObject && upObject->IsActive(); }
 
     /// Takes a slot of the shop record. An offer that the tables do not know hides the entry.
@@ -64,7 +67,7 @@ public:
 
     void CheckAlreadyHasCard();
     void ReloadExp(bool gaugeForce = false);
-    virtual void ReloadPrice();
+    void ReloadPrice();
     /// Writes what the offer costs on any tag.
     virtual void ShowPriceOn(Price& tag) const;
     virtual bool CanBuy() const;
@@ -85,12 +88,16 @@ public:
 protected:
     void Awake() override;
 
+    /// At its own size, in the middle of its place.
+    void ShowPicture(Picture picture, float offsetY = 0);
     /// The request for the offer as it stands.
     virtual BuyRequestModel MakeRequest() const;
 
 private:
     void ShowHero(int unitId);
+    void InitContents(int unitId, int exp);
     void ChooseHero();
+    void WithdrawQuestion();
     Task<> Buy();
 
     int _reaminBuyCount = -1;
@@ -102,7 +109,6 @@ private:
     bool _isSoldOut = false;
     bool _isDailyItem = false;
     int _dailyIndex = 0;
-    bool _awaked = false;
     ShopItemModel _model;
     OneAtATime _purchase;
 };

@@ -1,34 +1,84 @@
 #pragma once
 
+#include "engine/animation/Tween.h"
+#include "engine/graphics/Text.h"
+#include "engine/ui/ScrollRect.h"
 #include "lobby/BaseLobbyPanel.h"
+
+#include <vector>
 
 namespace ox
 {
 
 class BuyConfirmPanel;
+class GachaItem;
 class GachaPanel;
 class SelectExpPanel;
+class ShopItem;
 
-/// The shop screen.
+/// The shop screen: the daily offers, the boxes and the gold offers of `GameManager::currentShop`, in one list.
 class ShopPanel : public BaseLobbyPanel
 {
 public:
     static inline Ref<ShopPanel> Instance;
 
+    /// The sections, which hang from the top of `layoutContent`.
+    Ref<Node> dailyArea;
+    Ref<Node> boxArea;
+    Ref<Node> goldArea;
+    Ref<Node> LinkArea;
+    Ref<Node> layoutContent;
+    Ref<ScrollRect> scrollView;
+
+    std::vector<Ref<ShopItem>> dailyItems;
+    Ref<Node> dailyNewBadge;
+    std::vector<Ref<GachaItem>> gachaItems;
+    std::vector<Ref<ShopItem>> goldItems;
+
     Ref<BuyConfirmPanel> buyConfirmPanel;
     Ref<GachaPanel> gachaPanel;
     Ref<SelectExpPanel> selectExpPanel;
+
+    /// Both count down to the new day.
+    Ref<Text> expRefreshTime;
+    Ref<Text> gachaRefreshTime;
+    Ref<CanvasGroup> expInfoPopup;
+    Ref<CanvasGroup> gachaInfoPopup;
+
     /// The next visit leaves the list where it stands.
     bool skipScrollInit = false;
-    void Reload() {}
-    bool IsGachaFree(int /*box*/) const { return false; }
-    /// Moves the list to the gold offers in half a second.
-    void ScrollToGoldOffers() {}
+
+    void Init() override;
+    void OnPanelEnabled() override;
+    void OnPanelSetStart() override;
+    void Reload();
+
+    /// Whether the box of that tier, from 1, has a free opening left.
+    bool IsGachaFree(int tier) const;
+    /// The first count that has risen flies its new keys to the tab bar.
+    void SetGachaKey(int box1Key, int box2Key, int box3Key);
+    void SetGachaStack(int box1Stack, int box2Stack, int box3Stack);
+
+    void ScrollToGoldOffers();
     /// Opens the box whose results an interrupted opening left stored, if there is one.
-    void ReplayHeldGacha() {}
+    void ReplayHeldGacha();
+
+    void OnClickDailyInfo();
+    void OnClickBoxInfo();
+    void OnClickProvabilityInfo();
+
+    void Bind(Binder& bind) override;
 
 protected:
-    void Awake() override { Instance = this; }
+    void Awake() override;
+    void Update() override { ReloadCountdowns(); }
+
+private:
+    void PlaceSections();
+    void ReloadCountdowns();
+    void ScrollTo(float y);
+
+    Tween _scrollTween;
 };
 
 } // namespace ox

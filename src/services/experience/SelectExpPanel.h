@@ -36,8 +36,10 @@ public:
     void SetSelect(SelectExpItem& chosen);
     /// True stops all input; false closes the window.
     void SetLoading(bool set);
+    /// Closes the window if it is waiting for a choice on behalf of that opener.
+    void Withdraw(Owner opener);
     void Hide() { SetActive(false); }
-    void Close() override { Hide(); }
+    void Close() override;
     void OnClickClose() { Hide(); }
     void OnClickConfirm();
 
