@@ -7,7 +7,7 @@
 #include "foundations/common/Localizer.h"
 #include "foundations/common/WorkTimer.h"
 #include "lobby/Scene_Lobby.h"
-#include "lobby/deck/UnitCard.h"
+#include "lobby/cards/UnitCard.h"
 #include "lobby/shop/NewHeroMission.h"
 #include "lobby/shop/ShopItem.h"
 

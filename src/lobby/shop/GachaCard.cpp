@@ -3,11 +3,11 @@
 #include "account/player/GameManager.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Binder.h"
-#include "foundations/common/Constants.h"
 #include "foundations/data/ResourceUnit.h"
 #include "foundations/ui/Conditional.h"
 #include "foundations/ui/Gauge.h"
-#include "lobby/deck/UnitCard.h"
+#include "lobby/cards/CardParts.h"
+#include "lobby/cards/UnitCard.h"
 
 #include <algorithm>
 
@@ -42,12 +42,19 @@ void GachaCard::Set(const ShopItemData& data)
 void GachaCard::SetUnitExp(const ResourceUnit& unit, int exp)
 {
     const auto card = CardOf(unit);
-    const int needed = Constants::GetNextUnitExp(card->level);
     unitCard->Set(card, {}, true, false);
 
     Gauge& gauge = *unitCard->expGauge;
+    gauge.SetValueCallback({});
+    _cardExpProgress = nullptr;
+    if (CardParts::IsMaxLevel(*card))
+        return;
+
+    const auto showReadiness = [this](int shown) {
+        unitCard->gaugeCond->SetValue(shown >= unitCard->expGauge->maxValue() ? CardParts::Ready : CardParts::Collecting);
+    };
     gauge.SetValue(std::max(0, card->exp - exp), true);
-    gauge.SetValueCallback({this, [this, needed](int shown) { unitCard->gaugeCond->SetValue(shown >= needed); }});
+    gauge.SetValueCallback({this, showReadiness});
     _cardExpProgress = {gauge, [&gauge, card] { gauge.SetValue(card->exp); }};
     _cardExpProgress();
 }

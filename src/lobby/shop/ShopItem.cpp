@@ -3,10 +3,10 @@
 #include "engine/core/Format.h"
 #include "engine/core/Numbers.h"
 #include "engine/scene/Binder.h"
-#include "foundations/common/Constants.h"
 #include "foundations/common/Localizer.h"
 #include "foundations/common/TextFormats.h"
 #include "foundations/data/ResourceUnit.h"
+#include "lobby/cards/CardParts.h"
 
 namespace ox
 {
@@ -176,13 +176,8 @@ void ShopItem::ReloadExp(bool gaugeForce)
 
     const auto owned = GameManager::Get().GetCard(_unitId);
     const CardData card = owned ? *owned : CardData();
-    const int needed = Constants::GetNextUnitExp(card.level);
     levelText->text = ToString(card.level);
-    if (card.level >= Constants::UnitMaxLv)
-        expGauge->Set(1, 0, gaugeForce);
-    else
-        expGauge->Set(card.exp, needed, gaugeForce);
-    gaugeCond->SetValue(card.exp >= needed);
+    CardParts::ShowExp(*expGauge, *gaugeCond, card, gaugeForce);
 }
 
 void ShopItem::ReloadPrice()

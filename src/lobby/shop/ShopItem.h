@@ -27,8 +27,8 @@ public:
     Ref<Node> expBox;
     Ref<Text> levelText;
     Ref<Gauge> expGauge;
-    /// 1 when the hero has the experience for a level.
-    Ref<ConditionalBase> gaugeCond;
+    /// Takes a `CardParts::GaugeLook`.
+    Ref<ConditionalImage> gaugeCond;
     Ref<Text> selectExpCountText;
     /// Holds `expValue`.
     Ref<Node> valueBox;
