@@ -106,6 +106,9 @@ TEST_F(Bars, TheTabsShowWhatThePlayerCanAfford)
 TEST_F(Bars, TheShopTabCountsTheKeysWhenNoBoxIsFree)
 {
     EnterLobby();
+    EXPECT_TRUE(player.IsVisible("BoxBadge"));
+    EXPECT_FALSE(player.IsVisible("Bottom/KeyCount"));
+
     for (ShopItemModel& offer : manager().currentShop.dailyItems)
         offer.soldOut = true;
     manager().SetGachaKey(0, 0, 0);

@@ -129,6 +129,7 @@ TEST_F(GameStart, WhatIsMissingIsNamedAndNothingIsSent)
     manager().data.currentDeck().back() = lastHero;
     player.Tap("StartButton");
     EXPECT_EQ(Toast(), L("NotEnoughHeart"));
+    EXPECT_TRUE(player.IsVisible("BuyHeartWindow"));
     EXPECT_TRUE(peer.RequestsFor("/game/start").empty());
 }
 

@@ -84,6 +84,7 @@ void ShopItem::Init(int itemId)
     resUnit = nullptr;
     _goldPrice = _unitId = _exp = 0;
     _isFree = false;
+    SetSoldOut(false);
     for (const Ref<Node>& view : {expBox, valueBox, newTag})
         ShowIfPresent(view, false);
     ShowIfPresent(selectExpCountText, false);

@@ -58,9 +58,6 @@ def draw_all():
     for name, colours in zip(("WoodenChest", "SilverChest", "RoyalChest"), landmarks.CHESTS):
         crowned = name == "RoyalChest"
         wares[name] = place(48, 88, landmarks.chest(*colours, False, crowned), scale=0.37)
-        wares[f"{name}_Up"] = [
-            glow(48, 48, 48, light(GOLD), 1),
-            place(48, 88, landmarks.chest(*colours, True, crowned), scale=0.37),
-        ]
+        wares[f"{name}_Up"] = [glow(48, 48, 48, light(GOLD), 1), wares[name], GLINTS]
     for name, drawing in wares.items():
         save(f"ShopItems/{name}", 96, 96, drawing)

@@ -1,0 +1,238 @@
+#include "ShopFixture.h"
+#include "engine/platform/Application.h"
+#include "lobby/bars/BottomPanel.h"
+#include "lobby/shop/BuyConfirmPanel.h"
+#include "lobby/shop/Countdown.h"
+#include "lobby/shop/GachaItem.h"
+#include "foundations/common/SimpleAssetDB.h"
+
+#include <gmock/gmock.h>
+
+namespace ox
+{
+namespace
+{
+
+using Shop = ShopFixture;
+
+TEST_F(Shop, ExperienceAHeroAndGoldAreBoughtAsTheServerHasThem)
+{
+    EnterShop([](server::Account& account) {
+        account.offers[1] = account.offers[2] = {.itemId = 100, .unitId = Knight, .count = 7};
+        account.offers[5] = {.itemId = 200, .unitId = UnownedHero};
+    });
+
+    Buy("Daily2");
+    EXPECT_EQ(player.TextOf("BuyWindow/Exp"), "7/5");
+    player.Tap("CloseArea");
+    EXPECT_FALSE(player.IsVisible("Daily1/SoldOut")) << "its twin is still on sale";
+    player.Tap("Daily2");
+    EXPECT_FALSE(player.IsVisible("BuyWindow"));
+    EXPECT_EQ(manager().data.gold, 4930);
+
+    Buy("Daily5");
+    EXPECT_TRUE(player.IsVisible("BuyWindow/NewHero"));
+    player.Back();
+    EXPECT_EQ(Message(), L("NewUnitMission_Alert"));
+    player.Tap("Popup/No");
+
+    TapOffer("Gold1");
+    EXPECT_FALSE(player.IsVisible("Mirror/SoldOut"));
+    player.Tap("BuyWindow/Buy");
+    player.WaitUntilGone("BuyWindow");
+    EXPECT_EQ(manager().data.gold, 6930);
+    EXPECT_EQ(manager().data.cash, 1000 - 150 - 70);
+    ExpectInStepWithServer();
+}
+
+TEST_F(Shop, WhatThePlayerCannotPayIsNotAskedFor)
+{
+    EnterShop([](server::Account& account) { account.gold = 49; });
+    ScriptedPeer peer;
+
+    player.Tap("Daily4");
+    EXPECT_EQ(Toast(), L("NotEnoughMoney"));
+    Buy("Daily1");
+    EXPECT_FALSE(shop().buyConfirmPanel->buyButton->interactable);
+    EXPECT_TRUE(peer.RequestsFor("/shop").empty());
+}
+
+TEST_F(Shop, TheWindowWaitsForALateAnswerAndStaysAfterARefusal)
+{
+    EnterShop();
+    ScriptedPeer peer;
+    peer.Delay("/shop", 2);
+    Buy("Daily1");
+    player.Tap("BuyWindow/Close");
+    RunFor(1);
+    EXPECT_TRUE(player.IsVisible("LoadingPopup"));
+    player.WaitUntilGone("LoadingPopup");
+    player.Tap("CloseArea");
+
+    peer.Refuse("/shop", 400, "Refusal_SoldOut");
+    Buy("Daily2");
+    EXPECT_EQ(Message(), L("BuyFailed") + "\n\n<size=24>" + L("Refusal_SoldOut") + "</size>");
+    player.Tap("Popup/Ok");
+    EXPECT_FALSE(player.IsVisible("BuyWindow/Buy"));
+    player.Tap("BuyWindow/Close");
+    EXPECT_FALSE(player.IsVisible("Daily2/SoldOut"));
+    ExpectInStepWithServer();
+}
+
+TEST_F(Shop, AQuestionClosesOnlyWhenItsOfferIsReplaced)
+{
+    EnterShop();
+    for (const auto& [slot, window] : {std::pair{1, "BuyWindow"}, std::pair{4, "ExpWindow"}})
+    {
+        player.Tap(shop().dailyItems[slot]);
+        Await(lobby().FetchShop());
+        EXPECT_TRUE(player.IsVisible(window));
+
+        EditAccount([slot](server::Account& account) { account.offers[slot].count += 1; });
+        Await(lobby().FetchShop());
+        EXPECT_FALSE(player.IsVisible(window));
+    }
+}
+
+TEST_F(Shop, AHeroWhoArrivesElsewhereSellsOutOnlyTheOfferOfThatHero)
+{
+    EnterShop([](server::Account& account) { account.offers[5] = {.itemId = 200, .unitId = UnownedHero}; });
+    manager().AddCard({UnownedHero, 1, 0});
+    EXPECT_TRUE(player.IsVisible("Daily5/SoldOut"));
+    EXPECT_FALSE(player.IsVisible("Daily1/SoldOut"));
+
+    manager().currentShop.dailyItems[5] = {.itemId = 110, .count = 5};
+    shop().Reload();
+    EXPECT_FALSE(player.IsVisible("Daily5/SoldOut"));
+    EXPECT_FALSE(player.IsVisible("Daily5/NewTag"));
+}
+
+TEST_F(Shop, TheSectionsCloseUpOverOffersThatTheTablesLack)
+{
+    EnterShop();
+    for (const auto& [known, boxY] : {std::pair{4, -920.f}, std::pair{3, -600.f}, std::pair{0, 0.f}})
+    {
+        for (int slot = known; slot < 6; ++slot)
+            manager().currentShop.dailyItems[slot].itemId = 999;
+        shop().Reload();
+        EXPECT_EQ(shop().dailyArea->IsActive(), known > 0);
+        EXPECT_EQ(shop().boxArea->anchoredPosition.y, boxY);
+        EXPECT_EQ(shop().LinkArea->anchoredPosition.y, boxY - 2120);
+        EXPECT_EQ(shop().layoutContent->size().y, 2320 - boxY);
+    }
+}
+
+TEST_F(Shop, ANewDayRestocksAndIsMarkedAsNew)
+{
+    EnterShop();
+    Buy("Daily0");
+    player.Tap("CloseArea");
+    player.Tap("HomeTab");
+    RunFor(1);
+    OpenShop();
+    EXPECT_FALSE(player.IsVisible("NewOffers"));
+
+    player.Tap("HomeTab");
+    AdvanceClock(TimeSpan::FromDays(1));
+    RunFor(1);
+    OpenShop();
+    EXPECT_TRUE(player.IsVisible("NewOffers"));
+    EXPECT_FALSE(player.IsVisible("Daily0/SoldOut"));
+}
+
+TEST_F(Shop, CountdownsShowTheirTwoLargestUnits)
+{
+    LogIn();
+    for (const auto& [seconds, text] : {std::pair{3570, "59m 30s"}, std::pair{3600, "1h 0m"},
+                                        std::pair{51 * 3600, "2d 3h"}, std::pair{-90, "0m 0s"}})
+        EXPECT_EQ(DurationText(TimeSpan::FromSeconds(seconds)), text);
+}
+
+TEST_F(Shop, TheGoldCounterShowsTheGoldOffersAndTheTabTheTop)
+{
+    EnterLobby();
+    player.Tap("GoldCounter");
+    RunFor(1);
+    EXPECT_TRUE(player.CanTap("Gold0"));
+    player.Tap("Odds");
+    EXPECT_THAT(Application::openedAddresses(), testing::ElementsAre(testing::EndsWith("box-odds")));
+
+    player.Tap("HomeTab");
+    RunFor(1);
+    OpenShop();
+    EXPECT_TRUE(player.CanTap("Daily0"));
+}
+
+TEST_F(Shop, ABoxTakesItsFreeOpeningThenAKeyThenItsPriceAndTheFourthIsUpgraded)
+{
+    EnterShop([](server::Account& account) { account.boxes[1].keys = 1; });
+    for (const char* price : {"Free", "x1", "40", "40"})
+    {
+        const bool isFourth = ServerAccount().boxes[1].stack == 3;
+        TapOffer("Box1");
+        EXPECT_EQ(player.TextOf("BuyWindow/Buy"), price);
+        EXPECT_EQ(player.TextOf("GoldInside/Figure"), isFourth ? "300~600" : "150~300");
+        EXPECT_EQ(player.IsVisible("Doubled"), isFourth);
+        player.Tap("BuyWindow/Buy");
+        player.WaitUntilVisible("BoxWindow");
+        TapToResult();
+        player.Tap("BoxWindow/Done");
+        if (!Message().empty())
+            player.Tap("Popup/No");
+        ExpectInStepWithServer();
+    }
+    EXPECT_EQ(ServerAccount().boxes[1].stack, 0);
+    EXPECT_EQ(player.TextOf("Box1/FreeAfter").substr(0, 11), "Free in: 2d");
+    EXPECT_TRUE(shop().IsGachaFree(1));
+}
+
+TEST_F(Shop, OnlyTheFirstKindOfNewKeysFlies)
+{
+    EnterShop([](server::Account& account) { account.boxes[0].keys = 5; });
+    const GetMoneyEffect& burst = *BottomPanel::Instance->shopBoxKeyEffect;
+    EXPECT_EQ(burst.node().childCount(), 1) << "keys that were there from the start do not fly";
+
+    manager().SetGachaKey(5, 2, 3);
+    EXPECT_EQ(burst.node().childCount(), 1 + 2);
+    EXPECT_EQ(burst.prefab->sprite, SimpleAssetDB::GetSprite("ShopItem_301_Key"));
+}
+
+TEST_F(Shop, HeartsArePaidForOnceHoweverOftenThePlayerTaps)
+{
+    EnterShop();
+    ScriptedPeer peer;
+    player.Tap("HeartCounter");
+    peer.Disconnect("/shop");
+    player.Tap("BuyHeartWindow/Buy");
+    RunFor(0.3f);
+    EXPECT_EQ(manager().data.heart, 20);
+    if (!Message().empty())
+        player.Tap("Popup/Ok");
+
+    peer.Delay("/shop", 0.8f);
+    player.Tap("BuyHeartWindow/Buy");
+    player.Tap("BuyHeartWindow/Buy");
+    player.WaitUntilGone("BuyHeartWindow");
+    EXPECT_EQ(Toast(), "You gained 20 hearts.");
+    EXPECT_EQ(manager().data.cash, 985);
+    ExpectInStepWithServer();
+}
+
+TEST_F(Shop, AnAdvertRefillsHeartsWhileRefillsAreLeft)
+{
+    EnterShop([](server::Account& account) { account.remainAdHeart = 1; });
+    player.Tap("HeartCounter");
+    player.Tap("BuyHeartWindow/Watch");
+    player.WaitUntilVisible("AdvertDone");
+    player.Tap("AdvertDone");
+    player.WaitUntilGone("BuyHeartWindow");
+    EXPECT_EQ(manager().data.heart, 25);
+    ExpectInStepWithServer();
+
+    player.Tap("HeartCounter");
+    EXPECT_EQ(player.TextOf("BuyHeartWindow/Remain"), "Left today: 0");
+    EXPECT_FALSE(player.Find("BuyHeartWindow/Watch").Get<Button>()->interactable);
+}
+
+} // namespace
+} // namespace ox
