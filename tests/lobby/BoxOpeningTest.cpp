@@ -37,6 +37,8 @@ TEST_F(BoxOpening, GoldComesFirstAndANewHeroLastAndOnlyTheHeroCannotBeHurried)
     player.Tap("BoxWindow");
     player.Tap("BoxWindow");
     player.Tap("BoxWindow");
+    EXPECT_TRUE(player.Find("GoldDraw").IsActive());
+    RunFor(0.6f);
     EXPECT_EQ(player.TextOf("GoldDraw/Value"), "+70");
     EXPECT_EQ(player.TextOf("Remaining/Count"), "3") << "the unknown hero's draw is skipped";
 
