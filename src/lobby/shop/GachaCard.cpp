@@ -1,6 +1,7 @@
 #include "lobby/shop/GachaCard.h"
 
 #include "account/player/GameManager.h"
+#include "engine/animation/Tween.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Binder.h"
 #include "foundations/data/ResourceUnit.h"
@@ -15,6 +16,9 @@ namespace ox
 {
 namespace
 {
+
+/// The gauge waits until the card has turned over.
+constexpr float TurnSeconds = 0.4f;
 
 /// The player's card of a hero, or else a fresh one.
 std::shared_ptr<CardData> CardOf(const ResourceUnit& unit)
@@ -56,7 +60,11 @@ void GachaCard::SetUnitExp(const ResourceUnit& unit, int exp)
     gauge.SetValue(std::max(0, card->exp - exp), true);
     gauge.SetValueCallback({this, showReadiness});
     _cardExpProgress = {gauge, [&gauge, card] { gauge.SetValue(card->exp); }};
-    _cardExpProgress();
+}
+
+void GachaCard::OnEnable()
+{
+    Tween::Delay(this, TurnSeconds, [this] { _cardExpProgress(); });
 }
 
 void GachaCard::Bind(Binder& bind)

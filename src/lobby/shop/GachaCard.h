@@ -27,6 +27,9 @@ public:
 
     void Bind(Binder& bind) override;
 
+protected:
+    void OnEnable() override;
+
 private:
     void SetUnitExp(const ResourceUnit& unit, int exp);
 
