@@ -32,7 +32,8 @@ protected:
 TEST_F(BoxOpening, GoldComesFirstAndANewHeroLastAndOnlyTheHeroCannotBeHurried)
 {
     EnterShop();
-    BuyBoxes({{{{"Unit", UnownedHero, 1}, {"UnitExp", Knight, 3}, {"UnitExp", 4242, 3}, {"Cash", 0, 5}, {"Gold", 0, 70}}}});
+    BuyBoxes(
+        {{{{"Unit", UnownedHero, 1}, {"UnitExp", Knight, 3}, {"UnitExp", 4242, 3}, {"Cash", 0, 5}, {"Gold", 0, 70}}}});
 
     player.Tap("BoxWindow");
     player.Tap("BoxWindow");

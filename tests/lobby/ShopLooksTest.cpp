@@ -50,7 +50,8 @@ protected:
     void CheckOpening()
     {
         ScriptedPeer peer;
-        const std::vector<GachaResult> draws{{"Gold", 0, 1450}, {"UnitExp", Knight, 70}, {"Cash", 0, 25}, {"Unit", 10080, 1}};
+        const std::vector<GachaResult> draws{
+            {"Gold", 0, 1450}, {"UnitExp", Knight, 70}, {"Cash", 0, 25}, {"Unit", 10080, 1}};
         peer.Answer("/shop", BoxAnswer({{draws, true}}, manager().data.gold + 1450, manager().data.cash - 120 + 25));
         TapOffer("Box2");
         Check("question");

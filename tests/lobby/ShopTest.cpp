@@ -1,10 +1,10 @@
 #include "ShopFixture.h"
 #include "engine/platform/Application.h"
+#include "foundations/common/SimpleAssetDB.h"
 #include "lobby/bars/BottomPanel.h"
 #include "lobby/shop/BuyConfirmPanel.h"
 #include "lobby/shop/Countdown.h"
 #include "lobby/shop/GachaItem.h"
-#include "foundations/common/SimpleAssetDB.h"
 
 #include <gmock/gmock.h>
 
@@ -143,8 +143,8 @@ TEST_F(Shop, ANewDayRestocksAndIsMarkedAsNew)
 TEST_F(Shop, CountdownsShowTheirTwoLargestUnits)
 {
     LogIn();
-    for (const auto& [seconds, text] : {std::pair{3570, "59m 30s"}, std::pair{3600, "1h 0m"},
-                                        std::pair{51 * 3600, "2d 3h"}, std::pair{-90, "0m 0s"}})
+    for (const auto& [seconds, text] :
+         {std::pair{3570, "59m 30s"}, std::pair{3600, "1h 0m"}, std::pair{51 * 3600, "2d 3h"}, std::pair{-90, "0m 0s"}})
         EXPECT_EQ(DurationText(TimeSpan::FromSeconds(seconds)), text);
 }
 

@@ -55,7 +55,8 @@ void GachaCard::SetUnitExp(const ResourceUnit& unit, int exp)
         return;
 
     const auto showReadiness = [this](int shown) {
-        unitCard->gaugeCond->SetValue(shown >= unitCard->expGauge->maxValue() ? CardParts::Ready : CardParts::Collecting);
+        unitCard->gaugeCond->SetValue(shown >= unitCard->expGauge->maxValue() ? CardParts::Ready
+                                                                              : CardParts::Collecting);
     };
     gauge.SetValue(std::max(0, card->exp - exp), true);
     gauge.SetValueCallback({this, showReadiness});

@@ -177,7 +177,10 @@ void GachaPanel::Reveal(const GachaResult& draw)
 {
     const ShopItemData data = ShopItem::DataOf(draw);
     const bool isNewHero = IsNewHero(draw);
-    _openedCard = isNewHero ? newUnitCard : data.type == Type::Gold ? goldCard : data.type == Type::Cash ? cashCard : unitExpCard;
+    _openedCard = isNewHero                 ? newUnitCard
+                  : data.type == Type::Gold ? goldCard
+                  : data.type == Type::Cash ? cashCard
+                                            : unitExpCard;
     _openedCard->Set(data);
 
     const auto turnOver = [this] {
