@@ -6,6 +6,7 @@
 #include "lobby/bars/BottomPanel.h"
 #include "lobby/bars/TopPanel.h"
 #include "lobby/buildings/BuildingInfoPanel.h"
+#include "lobby/buildings/BuildingInfoPanel_old.h"
 #include "lobby/buildings/BuildingItem.h"
 #include "lobby/buildings/BuildingPanel.h"
 #include "lobby/cards/CardUpgradeEffect.h"
@@ -66,6 +67,7 @@ void RegisterDeckAndBuildings()
     Register<BuildingPanel>("BuildingPanel");
     Register<BuildingItem>("BuildingItem");
     Register<BuildingInfoPanel>("BuildingInfoPanel");
+    Register<BuildingInfoPanel_old>("BuildingInfoPanel_old");
 }
 
 void RegisterShop()

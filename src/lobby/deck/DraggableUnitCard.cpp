@@ -86,7 +86,7 @@ void DraggableUnitCard::ShowStatus()
 void DraggableUnitCard::Reload()
 {
     UnitCard::Reload();
-    for (Node* part : {&nameText->node(), &expGauge->node(), levelBox.Get()})
+    for (Node* part : {&nameText->node(), &expGauge->node(), &bg->node(), levelBox.Get()})
         part->SetActive(cardData != nullptr);
 }
 
@@ -122,10 +122,17 @@ void DraggableUnitCard::OnDrag(const PointerEvent& event)
 void DraggableUnitCard::Highlight(DraggableUnitCard* target)
 {
     if (_oldSelected)
-        _oldSelected->bg->color = NotHighlighted;
+        _oldSelected->ShowHighlight(false);
     _oldSelected = target;
     if (target && (slot || target->slot))
-        target->bg->color = Highlighted;
+        target->ShowHighlight(true);
+}
+
+/// An empty slot has a background only while it is lit.
+void DraggableUnitCard::ShowHighlight(bool lit)
+{
+    bg->color = lit ? Highlighted : NotHighlighted;
+    bg->SetActive(lit || cardData);
 }
 
 void DraggableUnitCard::OnEndDrag(const PointerEvent&)

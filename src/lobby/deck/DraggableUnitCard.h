@@ -48,6 +48,7 @@ private:
     void MakeModel(const ResourceUnit& resUnit);
     void ShowStatus();
     void Highlight(DraggableUnitCard* target);
+    void ShowHighlight(bool lit);
     void DropOn(DraggableUnitCard& target);
 
     /// The card that the pointer was over last.

@@ -1,0 +1,169 @@
+#include "engine/audio/Audio.h"
+#include "foundations/common/Colors.h"
+#include "lobby/buildings/BuildingItem.h"
+#include "lobby/buildings/BuildingPanel.h"
+#include "support/game/LobbyFixture.h"
+
+#include <algorithm>
+
+namespace ox
+{
+namespace
+{
+
+using Levels = std::vector<int>;
+
+constexpr const char* SavePath = "/player/building/save";
+constexpr const char* PointPath = "/player/building/point";
+
+class Buildings : public LobbyFixture
+{
+protected:
+    static BuildingItem& item(int id) { return *BuildingPanel::Instance->buildingItems.at(id); }
+
+    void Open(int playerLevel, int points, int gold = 0)
+    {
+        EnterLobby([&](server::Account& account) {
+            account.level = playerLevel;
+            account.buildingPoint = points;
+            account.gold = gold;
+        });
+        player.Tap("BuildingsTab");
+        RunFor(1);
+    }
+
+    /// On the screen and on the server.
+    void ExpectLevels(const Levels& levels, const std::string& pointsLeft)
+    {
+        for (int id = 0; id < BuildingCount; ++id)
+            EXPECT_EQ(item(id).levelText->text, std::to_string(levels[id])) << "building " << id;
+        EXPECT_EQ(BuildingPanel::Instance->remainPointText->text, pointsLeft);
+        EXPECT_EQ(ServerAccount().buildingLevels, levels);
+    }
+};
+
+TEST_F(Buildings, RaisesStopAtTheCapAndAtTheLastPointAndAreSavedOnce)
+{
+    Open(18, 18);
+    ScriptedPeer peer;
+    for (const char* button : {"Raise1", "Raise5", "Raise5", "Raise5", "Raise1"})
+        player.Tap(std::string("Building2/") + button);
+    player.Tap("Building4/Raise5");
+    player.Tap("Building5/Raise1");
+    EXPECT_TRUE(peer.RequestsFor(SavePath).empty());
+
+    RunFor(1.2f);
+    EXPECT_EQ(peer.RequestsFor(SavePath).size(), 1u);
+    ExpectLevels({0, 0, 15, 0, 3, 0}, "0");
+    EXPECT_EQ(item(2).descText[2]->color, Colors::white);
+    EXPECT_EQ(item(4).descText[0]->color, Colors::white);
+    EXPECT_EQ(item(4).descText[1]->color, Colors::gray128);
+    EXPECT_EQ(std::ranges::count(Audio::history(), "se_sanctuary_up_5"), 5);
+    EXPECT_EQ(std::ranges::count(Audio::history(), "se_sanctuary_up"), 13);
+}
+
+TEST_F(Buildings, PointsAreSoldUpToThePlayersLevelAndKeepUnsavedLevels)
+{
+    Open(3, 0, 59);
+    EXPECT_EQ(player.TextOf("PointPrice"), L("Free"));
+    player.Tap("BuyPoint");
+    RunFor(0.1f);
+    player.Tap("Building1/Raise1");
+    player.Tap("BuyPoint");
+    RunFor(0.5f);
+    ExpectLevels({0, 1, 0, 0, 0, 0}, "1");
+    EXPECT_EQ(manager().data.gold, 39);
+
+    player.Tap("BuyPoint");
+    EXPECT_EQ(Toast(), L("NotEnoughMoney"));
+
+    EditAccount([](server::Account& account) { account.gold = 40; });
+    player.Tap("BuyPoint");
+    player.WaitUntilGone("BuyPoint");
+    EXPECT_EQ(player.TextOf("NoPointForSale"), "Next point at player level <Color=#5d5>4</Color>");
+    CheckScreen("buildings-sold-out");
+    ExpectInStepWithServer();
+}
+
+TEST_F(Buildings, ASecondTapBuysNothingWhileTheFirstIsOnItsWay)
+{
+    Open(5, 1, 500);
+    ScriptedPeer peer;
+    peer.Delay(PointPath, 0.8f);
+    player.Tap("BuyPoint");
+    player.Tap("BuyPoint");
+    RunFor(2);
+    EXPECT_EQ(ServerAccount().buildingPoint, 2);
+}
+
+TEST_F(Buildings, AResetCancelsTheWaitingSaveButARefusedOneLosesNothing)
+{
+    Open(6, 6);
+    ScriptedPeer peer;
+    player.Tap("Building0/Raise5");
+    player.Tap("ResetPoints");
+    RunFor(2);
+    ExpectLevels({0, 0, 0, 0, 0, 0}, "6");
+    EXPECT_TRUE(peer.RequestsFor(SavePath).empty());
+    EXPECT_EQ(item(0).descText[1]->color, Colors::gray128);
+
+    peer.Refuse(PointPath, 400);
+    player.Tap("Building3/Raise1");
+    player.Tap("ResetPoints");
+    RunFor(0.5f);
+    EXPECT_TRUE(Message().starts_with(L("ResetBuildingPointFailed")));
+    ExpectLevels({0, 0, 0, 1, 0, 0}, "5");
+}
+
+TEST_F(Buildings, LeavingSavesAtOnceAndAStartWaitsForTheAnswer)
+{
+    Open(6, 6);
+    ScriptedPeer peer;
+    peer.Delay(SavePath, 3);
+    player.Tap("Building0/Raise5");
+    player.Tap("HomeTab");
+    player.Tap("StartButton");
+    RunFor(1);
+    EXPECT_EQ(peer.RequestsFor(SavePath).size(), 1u);
+    EXPECT_TRUE(peer.RequestsFor("/game/start").empty());
+
+    WaitForScene(SceneName::Game);
+    EXPECT_EQ(manager().GetBuilding(0)->level, 5);
+    EXPECT_EQ(manager().data.remainBuildingPoint, 1);
+    EXPECT_EQ(Audio::GetCategoryVolume("BGM"), 1);
+}
+
+TEST_F(Buildings, TheWindowRaisesItsBuildingToo)
+{
+    Open(6, 6);
+    player.Tap("Building3");
+    player.Tap("BuildingWindow/Raise5");
+    RunFor(1.2f);
+    CheckScreen("building-raised");
+    EXPECT_EQ(player.TextOf("BuildingWindow/LevelText"), "5");
+    EXPECT_EQ(player.TextOf("BuildingWindow/Remaining"), "1");
+    EXPECT_EQ(player.Find("Long1/Words").Get<Text>()->color, Colors::white);
+    EXPECT_EQ(player.Find("Long2/Words").Get<Text>()->color, Colors::gray128);
+
+    player.Back();
+    EXPECT_FALSE(player.IsVisible("BuildingWindow"));
+    ExpectLevels({0, 0, 0, 5, 0, 0}, "1");
+}
+
+TEST_F(Buildings, TheFireIsHeardOverQuieterMusicOnlyOnThisScreen)
+{
+    Open(6, 6);
+    RunFor(1);
+    EXPECT_TRUE(Audio::IsLooping("se_fireplace"));
+    EXPECT_NEAR(Audio::GetCategoryVolume("BGM"), 0.5f, 0.01f);
+    EXPECT_NEAR(lobby().blackBack->color.a, 0.7f, 0.01f);
+
+    player.Tap("ShopTab");
+    RunFor(3);
+    EXPECT_FALSE(Audio::IsLooping("se_fireplace"));
+    EXPECT_NEAR(Audio::GetCategoryVolume("BGM"), 1, 0.01f);
+    EXPECT_EQ(lobby().blackBack->color.a, 0);
+}
+
+} // namespace
+} // namespace ox
