@@ -104,7 +104,7 @@ TEST_F(DeckEditor, ARefusedDropChangesNothingAndPutsTheHeroBack)
     Open();
     ScriptedPeer peer;
     const std::pair<const char*, const char*> drops[]{
-        {"Slot0", "Hero10010"}, {"Slot0", "Hero10070"},     {"Slot0", "Filter"},
+        {"Slot0", "Hero10010"},     {"Slot0", "Hero10070"},     {"Slot0", "Filter"},
         {"Hero10060", "Synergies"}, {"Hero10060", "Hero10000"}, {"Hero10070", "Slot1"},
     };
     for (const auto& [from, to] : drops)

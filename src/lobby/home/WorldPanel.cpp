@@ -177,6 +177,7 @@ void WorldPanel::ReloadEliteButton()
     eliteButton->SetActive(cleared);
     eliteText->text = L("Elite") + " " + Format(L("EliteLevel"), ElitePanel::GetTotalLevel(_eliteLevels));
     startButton->node().anchoredPosition = cleared ? StartButtonWithElite : StartButtonAlone;
+    deckPresets->anchoredPosition.y = startButton->node().anchoredPosition.y;
     startButtonText->node().anchoredPosition = cleared ? Vec2(0) : LabelBesideCost;
     startButtonCost->SetActive(!cleared);
 }
@@ -234,6 +235,7 @@ void WorldPanel::Bind(Binder& bind)
     bind.Field("startButtonText", startButtonText);
     bind.Field("startButtonCost", startButtonCost);
     bind.Field("eliteButton", eliteButton);
+    bind.Field("deckPresets", deckPresets);
     bind.Field("eliteText", eliteText);
     bind.Field("themeNumText", themeNumText);
     bind.Field("themeNameText", themeNameText);

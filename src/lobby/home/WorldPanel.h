@@ -39,6 +39,8 @@ public:
     Ref<Text> startButtonText;
     Ref<Node> startButtonCost;
     Ref<Node> eliteButton;
+    /// Stands level with the start button.
+    Ref<Node> deckPresets;
     Ref<Text> eliteText;
 
     Ref<Text> themeNumText;
