@@ -79,6 +79,7 @@ TEST_P(BattleTutorialInEveryLanguage, ANewcomerWinsByDoingWhatThePagesShow)
     BeginFirstRun(GetParam());
     ExpectWon();
     EXPECT_EQ(pagesSeen.size(), 34u);
+    pupil.PlayUntil("Castle");
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, BattleTutorialInEveryLanguage, testing::ValuesIn(Localizer::LOCALES));
@@ -110,6 +111,12 @@ TEST_F(BattleTutorialTest, EveryPageFindsTheBoardThatItSpeaksOf)
     pupil.PlayUntil("HeroInfo");
     EXPECT_EQ(Hero(Pyromancer).level(), 3);
     EXPECT_EQ(hud().unitInfoPanel->node().anchoredPosition.y, 1150);
+
+    pupil.PlayUntil("Prepare");
+    player.WaitUntilVisible("Later");
+    RunFor(1);
+    EXPECT_FALSE(player.IsVisible("Prepare/Text"));
+    CheckScreen("battle-gift");
 
     pupil.PlayUntil("Fused");
     EXPECT_THAT(ItemTiers(Hero(Duelist)), ElementsAre(3));

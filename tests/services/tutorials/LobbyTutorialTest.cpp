@@ -1,0 +1,178 @@
+#include "TutorialFixture.h"
+
+#include "account/player/ZorvPrefs.h"
+#include "lobby/buildings/BuildingPanel.h"
+#include "lobby/home/ChapterGaugePanel.h"
+#include "services/tutorials/OutgameTutorialPanel.h"
+
+#include <gmock/gmock.h>
+
+#include <numeric>
+
+namespace ox
+{
+namespace
+{
+
+using testing::Contains;
+using testing::Not;
+
+class LobbyTutorialTest : public TutorialFixture
+{
+public:
+    static OutgameTutorialPanel& tutorial() { return *lobby().outgameTutorialPanel; }
+
+    void ArriveAsNewcomer(Localizer::Locale locale = Localizer::Locale::EN_US)
+    {
+        LogIn({.locale = locale, .pastTutorials = false});
+        LoadScene(SceneName::Lobby);
+    }
+
+    void ReturnFromFirstWin(Localizer::Locale locale = Localizer::Locale::EN_US)
+    {
+        LogIn({.locale = locale, .edit = [](server::Account& account) { account.bestClearedTheme = 1; }});
+        ZorvPrefs::SetInt(PrefKey::LobbyTutorial, 1);
+        ShowLobby();
+        player.Tap("NewChapterWindow/Confirm");
+    }
+
+    int BuildingLevelSum()
+    {
+        const std::vector<int> levels = ServerAccount().buildingLevels;
+        return std::accumulate(levels.begin(), levels.end(), 0);
+    }
+
+    /// Nothing of the tutorial is left, or comes back, and the lobby can be used.
+    void ExpectLobbyFree()
+    {
+        RunFor(3);
+        EXPECT_FALSE(tutorial().IsActive());
+        EXPECT_TRUE(lobby().screenScroller->scrollRect->enabled());
+        if (player.IsVisible("EliteBox"))
+            player.Back();
+        player.Tap("HomeTab");
+    }
+};
+
+class LobbyTutorialInEveryLanguage : public LobbyTutorialTest, public testing::WithParamInterface<Localizer::Locale>
+{
+};
+
+TEST_P(LobbyTutorialInEveryLanguage, ANewcomerEndsWithAFullDeckAndABuilding)
+{
+    shotPrefix = "castle-" + std::string(Utility::EnumName(GetParam())) + "-";
+    ArriveAsNewcomer(GetParam());
+    pupil.PlayUntil("Deck");
+    EXPECT_THAT(ServerAccount().decks[0], testing::ElementsAre(10030, 10040, -1, -1, -1, -1));
+    EXPECT_FALSE(lobby().screenScroller->scrollRect->enabled());
+    pupil.PlayLobbyTutorial();
+
+    EXPECT_EQ(pagesSeen.size(), 11u);
+    EXPECT_THAT(ServerAccount().decks[0], Not(Contains(-1)));
+    ExpectLobbyFree();
+    player.Tap("StartButton");
+    WaitForScene(SceneName::Game);
+    EXPECT_EQ(BuildingLevelSum(), 1);
+}
+
+TEST_P(LobbyTutorialInEveryLanguage, TheEliteTourClaimsTheFirstKeyAndStartsNoRun)
+{
+    shotPrefix = "elite-" + std::string(Utility::EnumName(GetParam())) + "-";
+    ReturnFromFirstWin(GetParam());
+    const int hearts = ServerAccount().heart;
+    pupil.PlayUntil("EliteRules");
+    EXPECT_TRUE(player.IsVisible("EliteBox"));
+    const Ref<Button> firstReward = home().chapterGaugePanel->currentRewardButton;
+    pupil.PlayLobbyTutorial();
+
+    EXPECT_EQ(pagesSeen.size(), 6u);
+    EXPECT_FALSE(player.IsVisible("EliteBox"));
+    EXPECT_NE(home().chapterGaugePanel->currentRewardButton, firstReward);
+    EXPECT_EQ(ServerAccount().heart, hearts);
+    ExpectLobbyFree();
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LobbyTutorialInEveryLanguage, testing::ValuesIn(Localizer::LOCALES));
+
+TEST_F(LobbyTutorialTest, EitherTourCanBeSkippedOnEveryPage)
+{
+    ReturnFromFirstWin();
+    pupil.PlayLobbyTutorial();
+    for (const int tour : {1, 2})
+    {
+        for (const Ref<TutorialStep>& page : tour == 1 ? tutorial().steps1 : tutorial().steps2)
+        {
+            SCOPED_TRACE(page->node().name);
+            tutorial().StartTutorial(tour, true);
+            pupil.PlayUntil(page->node().name);
+            const std::vector<int> deck = manager().data.currentDeck();
+            pupil.Skip();
+            ExpectLobbyFree();
+            EXPECT_EQ(manager().data.currentDeck(), deck);
+        }
+    }
+}
+
+TEST_F(LobbyTutorialTest, TheSkipQuestionCanBeDeclined)
+{
+    ArriveAsNewcomer();
+    pupil.PlayUntil("FillDeck");
+    player.Tap("LobbyTutorial/Skip");
+    RunFor(0.5f);
+    CheckScreen("skip-tour");
+    player.Tap("SkipTour/Continue");
+    pupil.PlayLobbyTutorial();
+    EXPECT_EQ(pagesSeen.back(), "SetOut");
+}
+
+TEST_F(LobbyTutorialTest, WindowsOpenedOnTheWayDoNotTrapThePlayer)
+{
+    ArriveAsNewcomer();
+    pupil.PlayUntil("FillDeck");
+    player.Tap("Collection/Hero10000");
+    RunFor(1);
+    CheckScreen("tour-card-window");
+    EXPECT_FALSE(player.IsVisible("Finger/Hand"));
+    player.Tap("Close");
+
+    pupil.PlayUntil("Build");
+    BuildingPanel::Instance->OnOpenBuildingInfo(3);
+    RunFor(1.5f);
+    CheckScreen("tour-building-window");
+    player.Tap("BuildingWindow/Raise1");
+    pupil.PlayUntil("Built");
+    EXPECT_FALSE(player.IsVisible("BuildingWindow"));
+}
+
+TEST_F(LobbyTutorialTest, ATimerThatIsPendingDoesNotBringASkippedTourBack)
+{
+    ArriveAsNewcomer();
+    pupil.PlayUntil("Build");
+    player.Tap(tutorial().curStep()->gesture().from);
+    Step(2);
+    tutorial().OnClickSkip();
+    ExpectLobbyFree();
+}
+
+TEST_F(LobbyTutorialTest, AReplayGetsByWithoutAPointToBuy)
+{
+    ArriveAsNewcomer();
+    pupil.PlayLobbyTutorial();
+    tutorial().StartTutorial(1, true);
+    pupil.PlayLobbyTutorial();
+    EXPECT_EQ(pagesSeen.size(), 22u);
+    EXPECT_EQ(ServerAccount().buildingPoint, 1);
+}
+
+TEST_F(LobbyTutorialTest, WithoutARewardItsPageTakesATapAnywhere)
+{
+    EnterLobby();
+    tutorial().StartTutorial(2, true);
+    pupil.PlayUntil("EliteReward");
+    ASSERT_FALSE(home().chapterGaugePanel->currentRewardButton);
+    player.Tap(Vec2(100, 1100));
+    player.WaitUntil([] { return Pupil::page() == "Keys"; }, 2);
+}
+
+} // namespace
+} // namespace ox
