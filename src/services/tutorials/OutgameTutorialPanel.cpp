@@ -9,8 +9,8 @@
 #include "lobby/buildings/BuildingInfoPanel.h"
 #include "lobby/buildings/BuildingItem.h"
 #include "lobby/buildings/BuildingPanel.h"
-#include "lobby/deck/DraggableUnitCard.h"
 #include "lobby/deck/DeckPanel.h"
+#include "lobby/deck/DraggableUnitCard.h"
 #include "lobby/home/ChapterGaugePanel.h"
 #include "lobby/home/WorldPanel.h"
 #include "services/elite/ElitePanel.h"
@@ -72,7 +72,8 @@ Gesture RaiseBuilding()
 
 bool HasBuilding()
 {
-    return std::ranges::any_of(BuildingPanel::Instance->buildingItems, [](const auto& row) { return row->level() > 0; });
+    return std::ranges::any_of(BuildingPanel::Instance->buildingItems,
+                               [](const auto& row) { return row->level() > 0; });
 }
 
 } // namespace
