@@ -34,7 +34,8 @@ int Play(const CommandLine& line)
         UseServer(*line.server);
     else if (!HasProductionServer())
     {
-        localServer.emplace(server::ServerOptions{.dataDir = Application::dataDir(), .seed = line.engine.seed});
+        localServer.emplace(server::ServerOptions{
+            .dataDir = Application::dataDir(), .replacesDamagedDatabase = true, .seed = line.engine.seed});
         UseServer({localServer->host()});
     }
     if (!line.deepLink.empty())

@@ -11,7 +11,7 @@ namespace ox::server
 {
 
 GameServer::GameServer(const ServerOptions& options)
-    : _tuning(Tuning::Load()), _store(std::make_unique<Store>(options.dataDir)),
+    : _tuning(Tuning::Load()), _store(std::make_unique<Store>(options.dataDir, options.replacesDamagedDatabase)),
       _random(options.seed.value_or(std::random_device()()))
 {
 }

@@ -2,8 +2,11 @@
 
 #include "engine/core/Crypto.h"
 #include "engine/core/JsonRecord.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 
 #include <SQLiteCpp/VariadicBind.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 
@@ -48,13 +51,39 @@ constexpr const char* Schema = R"(
     CREATE VIEW IF NOT EXISTS ranking AS
         SELECT uid, theme, RANK() OVER (PARTITION BY theme ORDER BY score DESC) AS place, name, score
         FROM scores JOIN accounts USING (uid);
+    -- An account that cannot be read makes way, so that its player can register again.
+    CREATE TABLE IF NOT EXISTS damagedAccounts AS SELECT * FROM accounts WHERE FALSE;
+    INSERT INTO damagedAccounts SELECT * FROM accounts WHERE NOT json_valid(document);
+    DELETE FROM accounts WHERE NOT json_valid(document);
     COMMIT;
 )";
 
-std::string PrepareFile(const std::string& folder)
+bool IsDamaged(const std::string& file)
+{
+    try
+    {
+        SQLite::Database database(file, SQLite::OPEN_READWRITE, BusyMilliseconds);
+        return database.execAndGet("PRAGMA integrity_check").getString() != "ok";
+    }
+    catch (const SQLite::Exception& error)
+    {
+        return error.getErrorCode() == SQLITE_CORRUPT || error.getErrorCode() == SQLITE_NOTADB;
+    }
+}
+
+std::string PrepareFile(const std::string& folder, bool replacesDamaged)
 {
     std::filesystem::create_directories(folder);
-    return folder + "/server.sqlite";
+    const std::string file = folder + "/server.sqlite";
+    if (!replacesDamaged || !IsDamaged(file))
+        return file;
+
+    const std::string aside = Files::SetAside(file);
+    std::error_code absent;
+    for (const char* companion : {"-wal", "-shm"})
+        std::filesystem::rename(file + companion, aside + companion, absent);
+    Log::Warning("The database was damaged; it is kept as {}", aside);
+    return file;
 }
 
 /// The number of rows that it changed.
@@ -96,8 +125,8 @@ RankingData ReadScore(SQLite::Statement& row)
 
 } // namespace
 
-Store::Store(const std::string& folder)
-    : _database(PrepareFile(folder), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyMilliseconds)
+Store::Store(const std::string& folder, bool replacesDamaged)
+    : _database(PrepareFile(folder, replacesDamaged), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyMilliseconds)
 {
     _database.exec(Schema);
 }

@@ -28,7 +28,7 @@ public:
         bool reported = false;
     };
 
-    explicit Store(const std::string& folder);
+    Store(const std::string& folder, bool replacesDamaged);
 
     /// Keeps what `work` changes only if it returns.
     void Transact(const auto& work)

@@ -64,4 +64,13 @@ void WriteSafely(const std::string& path, std::string_view bytes)
         unlink(temporary.c_str());
     throw std::system_error(cause, std::generic_category(), "Cannot write " + path);
 }
+
+std::string SetAside(const std::string& path)
+{
+    std::string aside = path + ".damaged";
+    for (int number = 2; std::filesystem::exists(aside); ++number)
+        aside = path + ".damaged-" + std::to_string(number);
+    std::filesystem::rename(path, aside);
+    return aside;
+}
 } // namespace ox::Files

@@ -13,4 +13,7 @@ std::optional<std::string> Read(const std::string& path);
 /// Replaces a file by one that only its owner can read, making its folder when needed. A crash or power cut leaves
 /// either the old bytes or the new. Throws std::system_error.
 void WriteSafely(const std::string& path, std::string_view bytes);
+
+/// Renames a damaged file, so that it is neither read again nor overwritten, and returns its new path.
+std::string SetAside(const std::string& path);
 } // namespace ox::Files

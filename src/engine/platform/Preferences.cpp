@@ -59,15 +59,6 @@ std::optional<Values> ReadValues(const std::string& file)
         return std::nullopt;
     }
 }
-
-void SetAside(const std::string& file)
-{
-    std::string aside = file + ".damaged";
-    for (int number = 2; std::filesystem::exists(aside); ++number)
-        aside = fmt::format("{}.damaged-{}", file, number);
-    std::filesystem::rename(file, aside);
-    Log::Warning("The preferences were damaged; they are kept as {}", aside);
-}
 } // namespace
 
 void Open(const std::string& folder)
@@ -78,7 +69,7 @@ void Open(const std::string& folder)
     const std::string file = folder + "/preferences.json";
     const std::optional<Values> stored = ReadValues(file);
     if (!stored && std::filesystem::exists(file))
-        SetAside(file);
+        Log::Warning("The preferences were damaged; they are kept as {}", Files::SetAside(file));
 
     store().file = file;
     store().values = stored.value_or(Values());
