@@ -29,4 +29,28 @@ struct RunsOptions
 /// Lets the bot play whole runs.
 std::string PlayRuns(Trials& trials, const RunsOptions& options);
 
+struct MonkeyOptions
+{
+    int frames = 20'000;
+};
+
+/// Gives random input in every scene. Afterwards a sensible player must still find the way home.
+std::string PlayMonkey(Trials& trials, const MonkeyOptions& options);
+
+struct CrashOptions
+{
+    int count = 10;
+};
+
+/// Drops the game at random frames, and starts it again on what is on disk.
+std::string PlayCrashes(Trials& trials, const CrashOptions& options);
+
+struct FaultsOptions
+{
+    int count = 20;
+};
+
+/// Spoils answers and stored files while the player goes about the game.
+std::string PlayFaults(Trials& trials, const FaultsOptions& options);
+
 } // namespace ox::playtest

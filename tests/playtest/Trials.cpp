@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace ox::playtest
 {
@@ -37,8 +38,19 @@ void Require(bool holds, std::string_view complaint)
         throw std::runtime_error(std::string(complaint));
 }
 
-Trials::Trials(std::uint64_t firstSeed)
-    : _seed(firstSeed), _listener([this](Log::Level level, std::string_view text) {
+int PrintCounts(const std::map<std::string, int>& counts)
+{
+    int sum = 0;
+    for (const auto& [name, count] : counts)
+        fmt::print("{}{}: {}", std::exchange(sum, sum + count) > 0 ? ", " : "", name, count);
+    fmt::print("\n");
+    return sum;
+}
+
+Trials::Trials(std::uint64_t firstSeed, bool printsLog)
+    : _seed(firstSeed), _listener([this, printsLog](Log::Level level, std::string_view text) {
+          if (printsLog)
+              fmt::print("{}\n", text);
           if (level >= Log::Level::Error)
               Fail(fmt::format("logged error: {}", text));
       })

@@ -15,6 +15,9 @@ namespace ox::playtest
 /// Ends the trial as failed unless a rule of the game holds.
 void Require(bool holds, std::string_view complaint);
 
+/// Prints the counts on one line, and returns their sum.
+int PrintCounts(const std::map<std::string, int>& counts);
+
 /// Runs the trials of one command, and keeps what goes wrong in them: exceptions, logged errors and hangs.
 /// Each trial has a seed of its own, one above the last, so that one that fails can be repeated alone.
 class Trials
@@ -22,7 +25,7 @@ class Trials
 public:
     using Trial = std::function<void(std::uint64_t seed)>;
 
-    explicit Trials(std::uint64_t firstSeed);
+    Trials(std::uint64_t firstSeed, bool printsLog);
 
     void Run(const Trial& trial);
     void Run(int count, const Trial& trial);

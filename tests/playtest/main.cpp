@@ -29,8 +29,9 @@ public:
         const auto options = std::make_shared<Options>();
         CLI::App& command = *_parser.add_subcommand(name, description);
         command.add_option("--seed", _seed, "Of the first trial; each further one takes the next number");
+        command.add_flag("--log", _printsLog, "Print the game's log, and what the player does");
         command.callback([=, this] {
-            Trials trials(_seed);
+            Trials trials(_seed, _printsLog);
             _status = trials.Conclude(play(trials, *options));
         });
         return {command, *options};
@@ -45,6 +46,7 @@ public:
 private:
     CLI::App _parser{"Plays the whole game without a window, and fails on any error, stall or broken rule."};
     std::uint64_t _seed = 1;
+    bool _printsLog = false;
     int _status = EXIT_FAILURE;
 };
 
@@ -62,6 +64,24 @@ void AddRuns(Program& program)
     command.add_flag("--verbose", options.verbose, "Print a line for every battle");
 }
 
+void AddMonkey(Program& program)
+{
+    auto [command, options] = program.Add("monkey", "Taps, drags and presses keys at random", PlayMonkey);
+    command.add_option("--frames", options.frames)->check(CLI::PositiveNumber);
+}
+
+void AddCrash(Program& program)
+{
+    auto [command, options] = program.Add("crash", "Drops the game at random frames and restarts it", PlayCrashes);
+    command.add_option("--count", options.count)->check(CLI::PositiveNumber);
+}
+
+void AddFaults(Program& program)
+{
+    auto [command, options] = program.Add("faults", "Spoils answers and stored files", PlayFaults);
+    command.add_option("--count", options.count)->check(CLI::PositiveNumber);
+}
+
 } // namespace
 } // namespace ox::playtest
 
@@ -70,5 +90,8 @@ int main(int argc, char** argv)
     using namespace ox::playtest;
     Program program;
     AddRuns(program);
+    AddMonkey(program);
+    AddCrash(program);
+    AddFaults(program);
     return program.Run(argc, argv);
 }

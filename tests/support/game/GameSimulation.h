@@ -53,6 +53,7 @@ public:
     /// Moves the date, for game and server alike, without running a frame.
     void AdvanceClock(TimeSpan span) { WallClock::Advance(span); }
 
+    const std::string& serverDir() const { return _serverFolder.path(); }
     /// The player who logged in last, as the server has them.
     server::Account ServerAccount();
     /// Changes them on the server and fetches the result. Screens that are open are not told.

@@ -48,6 +48,17 @@ std::string Pupil::page()
     return panel() && panel()->IsPageSettled() ? panel()->curStep()->node().name : "";
 }
 
+bool Pupil::IsBeingTaught()
+{
+    return panel() && (panel()->isTeaching() || panel()->IsActive());
+}
+
+void Pupil::TakeStep()
+{
+    if (!(page().empty() ? PlayOnAlone() : Follow(*panel()->curStep())))
+        _player.Wait(GlanceSeconds);
+}
+
 void Pupil::PlayBattleTutorial()
 {
     PlayWhile([] { return static_cast<bool>(Scene_Game::Instance); });
@@ -55,7 +66,7 @@ void Pupil::PlayBattleTutorial()
 
 void Pupil::PlayLobbyTutorial()
 {
-    PlayWhile([] { return panel() && (panel()->isTeaching() || panel()->IsActive()); });
+    PlayWhile(IsBeingTaught);
 }
 
 void Pupil::PlayUntil(std::string_view name)
@@ -75,15 +86,14 @@ void Pupil::PlayWhile(const std::function<bool()>& goesOn)
     double lastNews = Time::realTime();
     while (goesOn())
     {
-        const bool hasPage = !page().empty();
-        if (hasPage && page() != _lastPage)
+        if (!page().empty() && page() != _lastPage)
         {
             _lastPage = page();
             lastNews = Time::realTime();
             Read(*panel()->curStep());
         }
-        else if (!(hasPage ? Follow(*panel()->curStep()) : PlayOnAlone()))
-            _player.Wait(GlanceSeconds);
+        else
+            TakeStep();
 
         if (Time::realTime() - lastNews > Patience)
             throw DriverError("The tutorial does not get past the page \"" + _lastPage + '"');

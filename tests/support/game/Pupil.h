@@ -25,6 +25,11 @@ public:
     /// The name of the page that can be read now; empty when there is none.
     static std::string page();
 
+    /// A tutorial is running in the scene that is loaded.
+    static bool IsBeingTaught();
+
+    /// Does what the present page asks, if it asks anything.
+    void TakeStep();
     /// From any point of the tutorial run until its result has been confirmed and the battle scene is gone.
     void PlayBattleTutorial();
     /// The tour of the lobby that is running, to its end.

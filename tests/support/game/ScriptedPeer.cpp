@@ -7,16 +7,12 @@
 
 namespace ox
 {
-namespace
-{
 
 std::string_view PathOf(const HttpRequest& request)
 {
     const std::string_view url = std::string_view(request.url).substr(0, request.url.find('?'));
     return url.substr(url.find('/', url.find("//") + 2));
 }
-
-} // namespace
 
 ScriptedPeer::ScriptedPeer()
 {

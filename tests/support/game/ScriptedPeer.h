@@ -7,6 +7,9 @@
 namespace ox
 {
 
+/// Such as "/shop", without the query.
+std::string_view PathOf(const HttpRequest& request);
+
 /// Stands between the game and its server for as long as it lives. It notes every request, and lets those through for
 /// which it has no script. A restart of the game takes it out of the way. A path is without its query; scripts for one
 /// path are used up in order.

@@ -1,0 +1,214 @@
+#include "account/player/ZorvPrefs.h"
+#include "battle/board/items/ItemUnit.h"
+#include "battle/flow/Scene_Game.h"
+#include "engine/core/JsonRecord.h"
+#include "engine/scene/Scene.h"
+#include "foundations/data/ResourceItem.h"
+#include "lobby/Scene_Lobby.h"
+#include "playtest/Commands.h"
+#include "playtest/Playthrough.h"
+#include "playtest/Wayfinder.h"
+#include "support/game/ScriptedPeer.h"
+
+#include <fmt/ranges.h>
+
+#include <set>
+
+namespace ox::playtest
+{
+namespace
+{
+
+constexpr int CrashesPerTrial = 10;
+/// The most frames that a process lives, and that it outlives a request which has set its end.
+constexpr int LongestLife = 12'000;
+constexpr int LongestFuse = 90;
+
+/// What the player would notice to be different in a run. Positions are left out: moving a piece does not save.
+struct Standing
+{
+    int stage = 0;
+    int life = 0;
+    int gold = 0;
+    int slots = 0;
+    std::multiset<std::string> heroes;
+    std::multiset<std::string> enemies;
+    std::multiset<int> items;
+
+    bool operator==(const Standing&) const = default;
+    std::string text() const
+    {
+        return fmt::format("stage {}, {} lives, {} silver, {} slots, heroes {}, enemies {}, items {}", stage, life,
+                           gold, slots, heroes, enemies, items);
+    }
+};
+
+std::string Describe(int id, int level, const std::multiset<int>& items)
+{
+    return fmt::format("{} at level {} with {}", id, level, items);
+}
+
+std::multiset<int> IdsOf(const std::vector<SaveItemData>& items)
+{
+    std::multiset<int> ids;
+    for (const SaveItemData& item : items)
+        ids.insert(item.id);
+    return ids;
+}
+
+std::multiset<int> IdsOf(const std::vector<ItemPtr>& items)
+{
+    std::multiset<int> ids;
+    for (const ItemPtr& item : items)
+        ids.insert(item->resItem->id);
+    return ids;
+}
+
+Standing StandingOf(const SaveGameData& save)
+{
+    Standing standing{save.stage, save.life, save.gold, save.slot + save.slotBonus};
+    for (const auto* heroes : {&save.fieldUnits, &save.waitingUnits})
+        for (const SaveUnitData& hero : *heroes)
+            standing.heroes.insert(Describe(hero.id, hero.level, IdsOf(hero.items)));
+    for (const SaveUnitData& enemy : save.enemies)
+        standing.enemies.insert(Describe(enemy.id, enemy.level, IdsOf(enemy.items)));
+    standing.items = IdsOf(save.items);
+    standing.items.merge(IdsOf(save.itemQueue));
+    return standing;
+}
+
+Standing StandingOf(const Scene_Game& run)
+{
+    Standing standing{run.stage(), run.life(), run.gold(), run.maxUnitCount()};
+    for (const auto& hero : run.GetAllPlayerUnits())
+        standing.heroes.insert(Describe(hero->resUnit->id, hero->level(), IdsOf(hero->items)));
+    for (const auto& enemy : run.enemies)
+        standing.enemies.insert(Describe(enemy->resUnit->id, enemy->level(), IdsOf(enemy->items)));
+    standing.items = IdsOf(run.itemQueue());
+    for (const auto& piece : run.items)
+        standing.items.insert(piece->item->resItem->id);
+    return standing;
+}
+
+struct Tally
+{
+    std::map<std::string, int> crashesByScene;
+    int resumes = 0;
+    int runsPaid = 0;
+    int boxesReplayed = 0;
+};
+
+/// A player goes about the game, and its process is dropped again and again.
+class CrashTrial
+{
+public:
+    CrashTrial(std::uint64_t seed, Tally& tally) : _play(seed), _tally(tally) {}
+
+    void Play(int crashes)
+    {
+        _play.LaunchAsKnownPlayer();
+        _guide.bot.revival = _play.Chance(0.5f) ? Bot::Revival::Accept : Bot::Revival::Decline;
+        _play.network.beforeSend = [this](HttpExchange& exchange) { Hear(exchange); };
+        _play.afterFrame = [this] { Watch(); };
+
+        for (_crashesLeft = crashes, LightFuse(); _crashesLeft > 0;)
+            _play.Survive([this] { GoAbout(); });
+        _guide.GoHome();
+        Settle();
+    }
+
+private:
+    void GoAbout()
+    {
+        _guide.GoHome();
+        _guide.StartRun();
+    }
+
+    void LightFuse() { _framesLeft = _play.random.Range(1, _play.Chance(0.2f) ? LongestLife / 30 : LongestLife); }
+
+    /// The moments around a deal are few, and the most delicate.
+    void Hear(HttpExchange& exchange)
+    {
+        exchange.delaySeconds = _play.Chance(0.5f) ? 0 : _play.random.Value();
+        const std::string_view path = PathOf(exchange.request);
+        const bool isDeal = exchange.request.method == "POST" && (path.starts_with("/game") || path == "/shop");
+        if (isDeal && _play.Chance(0.4f))
+            _framesLeft = _play.random.Range(1, LongestFuse);
+    }
+
+    void Watch()
+    {
+        if (Scene_Game::Instance)
+            WatchRun(*Scene_Game::Instance);
+        if (_crashesLeft > 0 && --_framesLeft <= 0)
+            Crash();
+    }
+
+    void WatchRun(const Scene_Game& run)
+    {
+        if (const auto saved = std::exchange(_savedRun, std::nullopt))
+        {
+            const Standing resumed = StandingOf(run);
+            Require(resumed == *saved, fmt::format("Saved: {}. Resumed: {}", saved->text(), resumed.text()));
+            ++_tally.resumes;
+        }
+        if (Bot::turn() == Bot::Turn::Preparation)
+            _runs.insert(run.gameCompleteRequestModel.gameId);
+    }
+
+    void Crash()
+    {
+        ++_tally.crashesByScene[Scene::name()];
+        --_crashesLeft;
+        LightFuse();
+        if (GameManager::Get().logined)
+            NoteSavedRun();
+        throw ProcessEnded();
+    }
+
+    void NoteSavedRun()
+    {
+        const std::optional<SaveGameData> save = SavedRun::Read();
+        _savedRun = save ? std::optional(StandingOf(*save)) : std::nullopt;
+        if (Bot::turn() != Bot::Turn::Preparation)
+            return;
+        const Standing shown = StandingOf(*Scene_Game::Instance);
+        Require(_savedRun == shown,
+                fmt::format("Shown: {}. Saved: {}", shown.text(), _savedRun.value_or(Standing()).text()));
+    }
+
+    /// The player has resumed every run, so all have come to an end.
+    void Settle()
+    {
+        Require(!_savedRun, "A saved run was not offered again");
+        for (const std::string& gameId : _runs)
+            Require(_play.ledger.PaymentsFor(gameId) == 1, "A finished run was not paid exactly once");
+        _tally.runsPaid += std::ssize(_runs);
+        _play.ledger.CheckNothingWasDoneTwice();
+        Ledger::CheckInStep(_play.ServerAccount().value());
+    }
+
+    Playthrough _play;
+    Wayfinder _guide{_play};
+    Tally& _tally;
+    int _crashesLeft = 0;
+    int _framesLeft = 0;
+    /// What the next battle scene must begin with.
+    std::optional<Standing> _savedRun;
+    /// The ids of the runs that have come as far as a preparation.
+    std::set<std::string> _runs;
+};
+
+} // namespace
+
+std::string PlayCrashes(Trials& trials, const CrashOptions& options)
+{
+    Tally tally;
+    for (int left = options.count; left > 0; left -= CrashesPerTrial)
+        trials.Run([&](std::uint64_t seed) { CrashTrial(seed, tally).Play(std::min(left, CrashesPerTrial)); });
+
+    return fmt::format("{} crashes, {} runs resumed as saved, {} runs paid once, {} boxes shown again",
+                       PrintCounts(tally.crashesByScene), tally.resumes, tally.runsPaid, tally.boxesReplayed);
+}
+
+} // namespace ox::playtest

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "playtest/Monkey.h"
+#include "support/game/Bot.h"
+#include "support/game/Pupil.h"
+
+#include <functional>
+#include <string_view>
+
+namespace ox::playtest
+{
+
+/// A player who makes sense of whatever is on the screen, however it came about, and goes on from there: through the
+/// login, the tutorials and the run in progress, and out of every window, to the home screen.
+class Wayfinder
+{
+public:
+    explicit Wayfinder(Playthrough& play);
+
+    Bot bot;
+
+    /// Does the next sensible thing. It may come to nothing, for instance when a window gets in the way.
+    void TakeStep();
+    /// Takes steps until the goal is reached. Getting nowhere for minutes is a stall, and throws.
+    void GoOnUntil(const std::function<bool()>& isReached, std::string_view goal);
+    /// Plays a run in progress to its end.
+    void GoHome();
+    bool IsAtHome() const;
+    /// From anywhere outside a run to the first frame of one.
+    void StartRun();
+
+private:
+    bool AnswerOverlay();
+    void StepInLogin();
+    void Register();
+    void StepInBattle();
+    void StepInTutorial(const std::string& skipWindow);
+    void StepInLobby();
+    void TryTo(const std::function<void()>& action);
+    bool TapIfInReach(const Driver::Target& target);
+
+    Playthrough& _play;
+    Driver& _player;
+    Pupil _pupil;
+    /// For windows that close in a way of their own.
+    Monkey _fumbler;
+    std::string _lastObstacle;
+    int _registrations = 0;
+};
+
+} // namespace ox::playtest
