@@ -5,9 +5,13 @@
 #include "services/elite/ElitePanel.h"
 #include "services/experience/SelectExpItem.h"
 #include "services/experience/SelectExpPanel.h"
+#include "services/missions/DailyMissionListItem.h"
+#include "services/missions/MissionListItem.h"
 #include "services/missions/MissionPanel.h"
 #include "services/post/PostBoxPanel.h"
+#include "services/post/PostListItem.h"
 #include "services/profile/ProfilePanel.h"
+#include "services/ranking/RankingItem.h"
 #include "services/ranking/RankingTab.h"
 #include "services/settings/NicknameChangePopup.h"
 #include "services/settings/SettingsPanel.h"
@@ -39,9 +43,13 @@ void RegisterSetUp()
 void RegisterWindows()
 {
     Register<MissionPanel>("MissionPanel");
+    Register<DailyMissionListItem>("DailyMissionListItem");
     Register<ProfilePanel>("ProfilePanel");
+    Register<MissionListItem>("MissionListItem");
     Register<PostBoxPanel>("PostBoxPanel");
+    Register<PostListItem>("PostListItem");
     Register<RankingTab>("RankingTab");
+    Register<RankingItem>("RankingItem");
     Register<SettingsPanel>("SettingsPanel");
     Register<NicknameChangePopup>("NicknameChangePopup");
 }

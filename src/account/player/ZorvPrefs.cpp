@@ -4,6 +4,8 @@
 #include "engine/core/Process.h"
 #include "engine/platform/Preferences.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 namespace ox::ZorvPrefs
@@ -19,6 +21,29 @@ struct Prefix
 std::string StoredKey(std::string_view key, bool applyPrefix)
 {
     return applyPrefix ? ToPrefixedKey(key) : std::string(key);
+}
+
+/// Names the list of the account's keys, one a line. The prefix alone cannot tell them: those of "ann" and of "anna"
+/// begin alike.
+std::string KeyListKey()
+{
+    return "KeysOf:" + keyPrefix();
+}
+
+std::vector<std::string> AccountKeys()
+{
+    const std::optional<std::string> list = Preferences::Get(KeyListKey());
+    return list ? Split(*list, '\n') : std::vector<std::string>();
+}
+
+void NoteAccountKey(std::string_view key)
+{
+    std::vector<std::string> keys = AccountKeys();
+    if (std::ranges::find(keys, key) != keys.end())
+        return;
+
+    keys.emplace_back(key);
+    Preferences::Set(KeyListKey(), Join(keys, "\n"));
 }
 
 } // namespace
@@ -65,6 +90,8 @@ void SetFloat(std::string_view key, float value, bool applyPrefix)
 
 void SetString(std::string_view key, std::string value, bool applyPrefix)
 {
+    if (applyPrefix)
+        NoteAccountKey(key);
     Preferences::Set(StoredKey(key, applyPrefix), std::move(value));
 }
 
@@ -76,6 +103,13 @@ bool HasKey(std::string_view key, bool applyPrefix)
 void DeleteKey(std::string_view key, bool applyPrefix)
 {
     Preferences::Delete(StoredKey(key, applyPrefix));
+}
+
+void DeleteAccountKeys()
+{
+    for (const std::string& key : AccountKeys())
+        DeleteKey(key);
+    Preferences::Delete(KeyListKey());
 }
 
 void DeleteAll()

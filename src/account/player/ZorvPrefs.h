@@ -26,6 +26,8 @@ void SetString(std::string_view key, std::string value, bool applyPrefix = true)
 
 bool HasKey(std::string_view key, bool applyPrefix = true);
 void DeleteKey(std::string_view key, bool applyPrefix = true);
+/// Every key of the account that logged in last.
+void DeleteAccountKeys();
 /// Of every account, and of the device.
 void DeleteAll();
 /// Writes to disk at once.

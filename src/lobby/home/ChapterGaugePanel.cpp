@@ -8,11 +8,10 @@
 #include "engine/scene/Binder.h"
 #include "foundations/common/Localizer.h"
 #include "foundations/common/Rects.h"
-#include "foundations/common/SimpleAssetDB.h"
 #include "foundations/data/ResourceMission.h"
-#include "lobby/bars/BottomPanel.h"
-#include "lobby/bars/TopPanel.h"
 #include "lobby/home/WorldPanel.h"
+#include "services/Rewards.h"
+#include "services/missions/Missions.h"
 
 #include <algorithm>
 
@@ -56,13 +55,6 @@ struct Goal
     int level() const { return record ? std::clamp(record->id % 100, 0, TopLevel) : TopLevel + 1; }
 };
 
-MissionData* FindProgress(int missionId)
-{
-    const std::span missions = GameManager::Get().missions();
-    const auto found = std::ranges::find(missions, missionId, &MissionData::missionId);
-    return found == missions.end() ? nullptr : &*found;
-}
-
 /// The theme's first goal that is not claimed.
 Goal CurrentGoal(int theme)
 {
@@ -70,22 +62,9 @@ Goal CurrentGoal(int theme)
         return mission.type == ResourceMission::Type::Challenge && mission.theme == theme;
     });
     for (int i = 0; i < std::ssize(goals); ++i)
-    {
-        const MissionData* progress = FindProgress(goals[i]->id);
-        if (!progress || !progress->clear)
-            return {goals[i], std::min(i, TopLevel), progress && progress->value >= progress->goalValue};
-    }
+        if (!Missions::IsAlreadyReward(goals[i]->id))
+            return {goals[i], std::min(i, TopLevel), Missions::IsReached(goals[i]->id)};
     return {};
-}
-
-/// Empty for a kind of reward that has no picture.
-std::string SpriteNameOf(const ResourceMission::Reward& reward)
-{
-    if (reward.type == "Key")
-        return Format("ShopItem_{0}_Key", reward.value);
-    if (reward.type == "Heart")
-        return "Meat_Icon";
-    return reward.type == "Gold" || reward.type == "Cash" ? reward.type + "_Icon" : "";
 }
 
 void SetFill(Image& bar, Image& end, float fill)
@@ -176,11 +155,11 @@ void ChapterGaugePanel::ShowRewardInBubble()
     if (_rewardMission->rewards.empty())
         return;
     const ResourceMission::Reward& first = _rewardMission->rewards.front();
-    const std::string spriteName = SpriteNameOf(first);
-    if (spriteName.empty())
+    const Picture sprite = Rewards::SpriteOf(first.type, first.value);
+    if (!sprite)
         return;
 
-    Utility::SetSprite(*rewardIcon, SimpleAssetDB::GetSprite(spriteName), true);
+    Utility::SetSprite(*rewardIcon, sprite, true);
     rewardCount->SetActive(first.type != "Key");
     rewardCount->text = ToString(first.value);
 }
@@ -231,20 +210,11 @@ void ChapterGaugePanel::OnClickReawrd(Node& rewardButton)
 Task<> ChapterGaugePanel::Claim(int missionId, Vec3 from)
 {
     const MissionRewardResponseModel answer = co_await RestAPI::GetMissionReward({.missionId = missionId});
-    TopPanel::Instance->SetSpawnPos(from);
-    BottomPanel::Instance->shopBoxKeyEffect->SetSpawnPos(from);
+    Rewards::SetSpawnPos(from);
     if (!answer.isSuccess())
         co_return;
 
-    if (MissionData* progress = FindProgress(missionId))
-        progress->clear = true;
-    WorldPanel::Instance->ReloadMissionBadge();
-
-    GameManager& game = GameManager::Get();
-    game.SetGold(answer.playerGold);
-    game.SetCash(answer.playerCash);
-    game.SetHeart(answer.playerHeart);
-    game.SetGachaKey(answer.box1Key, answer.box2Key, answer.box3Key);
+    Missions::ApplyClaim(missionId, answer);
     Reload(true);
 }
 

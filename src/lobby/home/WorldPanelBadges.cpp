@@ -4,13 +4,13 @@
 
 #include "account/player/GameManager.h"
 #include "account/player/ZorvPrefs.h"
-#include "account/wire/Rules.h"
 #include "engine/core/Format.h"
 #include "foundations/data/ResourceMission.h"
 #include "foundations/data/ResourceTheme.h"
 #include "lobby/bars/Gauges.h"
 #include "lobby/home/NewChapterPanel.h"
 #include "services/missions/MissionPanel.h"
+#include "services/missions/Missions.h"
 
 #include <algorithm>
 
@@ -36,13 +36,12 @@ bool TakeNews(const char* key, int theme)
 
 int CountClaimable(ResourceMission::Type type)
 {
-    return static_cast<int>(std::ranges::count_if(GameManager::Get().missions(), [type](const MissionData& mission) {
-        const ResourceMission* record = ResourceMission::Get(mission.missionId);
-        if (!record || record->type != type || mission.clear || mission.value < mission.goalValue)
+    const auto claimable = ResourceMission::GetAll([type](const ResourceMission& mission) {
+        if (mission.type != type || !Missions::CanGetReward(mission.id))
             return false;
-        return type != ResourceMission::Type::Daily ||
-               mission.createdAt_() + Rules::DailyMissionLife >= DateTime::Now();
-    }));
+        return type != ResourceMission::Type::Daily || Missions::UntilAt(mission) >= DateTime::Now();
+    });
+    return static_cast<int>(claimable.size());
 }
 
 } // namespace

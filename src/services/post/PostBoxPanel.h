@@ -1,15 +1,32 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/core/Task.h"
+#include "engine/ui/Button.h"
+#include "foundations/ui/PopupManager.h"
+#include "foundations/ui/UITableView.h"
 
 namespace ox
 {
 
-/// The post box.
-class PostBoxPanel : public Component
+/// The window of the gifts that the server has sent, as the lobby last fetched them.
+class PostBoxPanel : public Component, public IClosable
 {
 public:
-    void Show() {}
+    Ref<UITableView> tableView;
+    Ref<Button> receiveAllButton;
+
+    void Show();
+    void Reload();
+    /// Also fetches the posts again.
+    void Hide();
+    void Close() override { Hide(); }
+
+    /// True when it has asked the player to accept a kind of package. A yes goes on to receive everything.
+    bool CheckAcceptable();
+    /// Gifts of experience stay, for each needs a hero.
+    Task<> OnClickReceiveAll();
+
+    void Bind(Binder& bind) override;
 };
 
 } // namespace ox

@@ -61,3 +61,4 @@ def draw_all():
         wares[f"{name}_Up"] = [glow(48, 48, 48, light(GOLD), 1), wares[name], GLINTS]
     for name, drawing in wares.items():
         save(f"ShopItems/{name}", 96, 96, drawing)
+    save("Sprites/ShopItem_110", 96, 96, wares["ChosenExperience"])
