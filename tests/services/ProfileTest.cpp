@@ -49,8 +49,8 @@ TEST_F(Profile, ItShowsThePlayersRecords)
     Open([](server::Account& account) {
         account.winCount = 2;
         account.cards[2].level = account.cards[4].level = 3;
-        account.bestClearedTheme = 2;
-        account.eliteRecord = {4, 0, 7};
+        account.bestClearedTheme = 3;
+        account.eliteRecord = {4, 0};
     });
 
     EXPECT_EQ(player.TextOf("Names/King"), "Tester");

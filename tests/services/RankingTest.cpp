@@ -62,10 +62,11 @@ TEST_F(Rankings, AScoreFromARunShowsUnderItsOwnThemeOnly)
 {
     EnterLobby();
     GameCompleteRequestModel report;
-    report.gameId = Await(RestAPI::GameStart({.theme = 1})).gameId;
+    report.gameId = Await(RestAPI::GameStart({.theme = 1, .eliteLevel = 8})).gameId;
     report.theme = 1;
     report.stage = 20;
     report.win = true;
+    report.eliteValueSum = report.eliteLevel = report.eliteBossItem = report.eliteKillHeart = 2;
     report.eliteRankingScore = 4321;
     ASSERT_TRUE(Await(RestAPI::GameComplete(report)).rankedIn);
 

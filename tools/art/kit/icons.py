@@ -215,7 +215,7 @@ def currencies():
         ],
         "Key0": key(BRONZE, NIGHT, oval(32, 16, 13)),
         "Key1": key(STEEL, MANA, "M32 0l16 16l-16 16l-16-16z"),
-        "MissionKey": key(GO, NIGHT, puff(32, 16, 10, 10, 3, -90)),
+        "MissionKey": key("#8fe8a0", NIGHT, puff(32, 16, 10, 10, 3, -90)),
         "Key2": key(GOLD, RARE, puff(32, 16, 11, 11, 5, -90)),
         "Exp": [solid(star(32, 34, 30, 17), MANA), line("M24 38l8-8l8 8", CREAM, 5)],
         "Star": solid(star(32, 34, 30, 15), GOLD),
