@@ -29,7 +29,8 @@ server::Mission Given(int id, int value, double hoursAgo = 0)
 class MissionWindow : public LobbyFixture
 {
 protected:
-    void Open(std::vector<server::Mission> missions, const Edit& edit = [](server::Account&) {})
+    void Open(
+        std::vector<server::Mission> missions, const Edit& edit = [](server::Account&) {})
     {
         EnterLobby([&](server::Account& account) {
             account.missions = missions;

@@ -31,7 +31,8 @@ protected:
     /// Null unless it is in view.
     static MissionListItem* RowOf(int id)
     {
-        Node* row = window().tableView->FindItem([id](Node& row) { return row.Get<MissionListItem>()->resMission->id == id; });
+        Node* row =
+            window().tableView->FindItem([id](Node& row) { return row.Get<MissionListItem>()->resMission->id == id; });
         return row ? row->Get<MissionListItem>() : nullptr;
     }
 
@@ -64,7 +65,10 @@ TEST_F(Profile, ItShowsThePlayersRecords)
 
 TEST_F(Profile, AChainShowsOneMissionAtATimeAndEachClaimPays)
 {
-    Open([](server::Account& account) { account.missions = {{FiveStages, 5}, {TenStages, 10}, {.missionId = 1, .value = 2, .createdAt = DateTime::Now()}}; });
+    Open([](server::Account& account) {
+        account.missions = {
+            {FiveStages, 5}, {TenStages, 10}, {.missionId = 1, .value = 2, .createdAt = DateTime::Now()}};
+    });
     EXPECT_THAT(player.TextOf("MissionProgress"), testing::StartsWith("2 of "));
     EXPECT_FALSE(RowOf(TenStages));
 

@@ -57,7 +57,8 @@ DateTime UntilAt(const ResourceMission& mission)
     const MissionData* data = Find(mission.id);
     if (!data)
         return DateTime::Now() + Rules::DailyMissionLife;
-    return data->createdAt_() + (mission.type == ResourceMission::Type::Unit ? Rules::UnitMissionLife : Rules::DailyMissionLife);
+    return data->createdAt_() +
+           (mission.type == ResourceMission::Type::Unit ? Rules::UnitMissionLife : Rules::DailyMissionLife);
 }
 
 bool IsUnlocked(const ResourceMission& mission, bool (*isDone)(int missionId))

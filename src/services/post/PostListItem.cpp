@@ -24,7 +24,8 @@ constexpr int EndlessDays = 365;
 
 std::string TimeLeftText(TimeSpan left)
 {
-    return Format("<size=18>{0}</size>\n{1}", L("TimeLeft"), left.days() > 0 ? ToString(left.days()) + L("Day") : DurationText(left));
+    return Format("<size=18>{0}</size>\n{1}", L("TimeLeft"),
+                  left.days() > 0 ? ToString(left.days()) + L("Day") : DurationText(left));
 }
 
 /// The pictures differ in size.

@@ -43,7 +43,8 @@ int NicknameChangePopup::cost() const
 void NicknameChangePopup::OnClickConfirm()
 {
     if (GameManager::Get().HasCash(cost()))
-        AccountDialogs::Confirm(Format(L("ChangeNicknameConfirm"), cost()), {this, [this] { RequestChangeNickname(); }});
+        AccountDialogs::Confirm(Format(L("ChangeNicknameConfirm"), cost()),
+                                {this, [this] { RequestChangeNickname(); }});
     else
         Scene_Lobby::Instance->popup->Show(L("NotEnoughGem"));
 }
