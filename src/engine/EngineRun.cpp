@@ -2,6 +2,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/graphics/window/GameWindow.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Http.h"
 
 #include <algorithm>
 #include <chrono>
@@ -16,15 +17,15 @@ namespace
 using Clock = std::chrono::steady_clock;
 
 constexpr int MaxFrameRate = 60;
-constexpr int MinimizedFrameRate = 10;
+/// The time between the frames of a window that is still, or minimised, unless the player does something.
+constexpr int StillPauseMilliseconds = 50;
+constexpr int MinimizedPauseMilliseconds = 100;
 /// After a longer stall, such as the machine's sleep, the game goes on from where it was.
 constexpr float LongestFrameSeconds = 0.25f;
 
-Clock::duration FramePeriod(const GameWindow& window)
+Clock::duration FramePeriod()
 {
-    const int limit = window.IsMinimized() ? MinimizedFrameRate : MaxFrameRate;
-    const int target = Application::targetFrameRate();
-    return Clock::duration(std::chrono::seconds(1)) / (target > 0 ? std::min(target, limit) : limit);
+    return Clock::duration(std::chrono::seconds(1)) / std::min(Application::targetFrameRate(), MaxFrameRate);
 }
 
 } // namespace
@@ -44,8 +45,11 @@ void Engine::Run()
         Step(std::min(elapsed.count(), LongestFrameSeconds));
         window.Draw();
 
+        if (window.IsIdle() && Http::pendingCount() == 0)
+            window.WaitForEvent(window.IsMinimized() ? MinimizedPauseMilliseconds : StillPauseMilliseconds);
+
         // A late frame is not made up for by hurrying the next ones.
-        due = std::max(due + FramePeriod(window), Clock::now());
+        due = std::max(due + FramePeriod(), Clock::now());
         std::this_thread::sleep_until(due);
     }
 }

@@ -21,6 +21,8 @@ constexpr float MaxEnlargement = 1.16f;
 constexpr float MaxReduction = 0.55f;
 /// In its own sizes: how far out of sight scenery is rasterised.
 constexpr float SceneryReach = 0.5f;
+/// Pixels to a unit of the rough copy that is kept of scenery further away.
+constexpr float DraftDensity = 0.5f;
 /// What float arithmetic may leave over from a whole number of pixels.
 constexpr float PixelSlack = 0.01f;
 
@@ -41,11 +43,16 @@ bool HasSameShape(Vec2 a, Vec2 b)
     return std::abs(a.x * b.y / (a.y * b.x) - 1) < Tolerance;
 }
 
-/// Large enough to stall a frame, so it is rasterised on a thread of its own, and ahead of need.
+/// Large enough to stall a frame, so it is rasterised ahead of need.
 bool IsScenery(Vec2 pixels)
 {
     constexpr float SceneryPixels = 100'000;
     return pixels.x * pixels.y > SceneryPixels;
+}
+
+BitmapCache::Key KeyOf(Picture picture, Vec2Int pixels, Painter::Look look)
+{
+    return {.source = picture.data()->source, .scale = pixels, .variant = static_cast<int>(look)};
 }
 
 void Rasterize(const PictureData& data, Painter::Look look, Bitmap& bitmap)
@@ -133,25 +140,34 @@ void Painter::Fill(const Rect& rect, Color color)
 
 void Painter::Draw(Picture picture, const Rect& rect, Color color)
 {
-    // Scenery just out of sight goes through the motions, so that it is ready when it scrolls in.
-    const Vec2 reach = IsScenery(rect.size() * _density) ? rect.size() * SceneryReach : Vec2(0);
-    if (!picture || IsEmpty(rect) || !CanSee({rect.min - reach, rect.max + reach}))
+    if (!picture || IsEmpty(rect))
+        return;
+    const bool isSeen = CanSee(rect);
+    if (!isSeen && !IsScenery(rect.size() * _density))
         return;
     if (picture.slice() != Insets() && sweep >= 1)
-        return DrawSliced(picture, rect, color);
+        return isSeen ? DrawSliced(picture, rect, color) : void();
 
-    if (!HasSameShape(rect.size(), picture.size()))
-    {
-        // Stretched pictures are often bars that change their length, so their size counts in steps as well.
-        const Vec2 stretch = rect.size() / picture.size();
-        return Draw(Rasterized(picture, picture.size() * Vec2(ZoomStep(stretch.x), ZoomStep(stretch.y))), rect, color);
-    }
+    // Stretched pictures are often bars that change their length, so their size counts in steps as well.
+    const bool isStretched = !HasSameShape(rect.size(), picture.size());
+    const Vec2 stretch = rect.size() / picture.size();
+    const Vec2Int pixels =
+        PixelsFor(isStretched ? picture.size() * Vec2(ZoomStep(stretch.x), ZoomStep(stretch.y)) : rect.size());
+    if (!isSeen)
+        return PrepareScenery(picture, rect, pixels);
 
-    // Growing by a fraction of a pixel lets each texel fall on one pixel, and opens no gap to a neighbour.
-    const Bitmap& bitmap = Rasterized(picture, rect.size());
-    const Vec2 exact = Vec2(bitmap.size()) / _density;
+    const Bitmap& bitmap = Rasterized(picture, pixels);
+    if (const Bitmap* standIn = StandInFor(picture, bitmap))
+        return Draw(*standIn, rect, color);
+    Draw(bitmap, isStretched ? rect : FitToTexels(rect, pixels), color);
+}
+
+/// Growing by a fraction of a pixel lets each texel fall on one pixel, and opens no gap to a neighbour.
+Rect Painter::FitToTexels(const Rect& rect, Vec2Int texels) const
+{
+    const Vec2 exact = Vec2(texels) / _density;
     const bool grows = IsSnapping() && exact.x + PixelSlack >= rect.width();
-    Draw(bitmap, grows ? Rect{{rect.min.x, rect.max.y - exact.y}, {rect.min.x + exact.x, rect.max.y}} : rect, color);
+    return grows ? Rect{{rect.min.x, rect.max.y - exact.y}, {rect.min.x + exact.x, rect.max.y}} : rect;
 }
 
 void Painter::DrawTiled(Picture picture, const Rect& rect, Color color)
@@ -161,7 +177,7 @@ void Painter::DrawTiled(Picture picture, const Rect& rect, Color color)
     Painter tiler = *this;
     tiler.crop = crop.value_or(rect);
     const Rect seen = Intersection(rect, BoundsOf(CornersOf(_clip, _toPixels.Inverse())));
-    const Bitmap& bitmap = Rasterized(picture, picture.size());
+    const Bitmap& bitmap = Rasterized(picture, PixelsFor(picture.size()));
     const Vec2 step = picture.size() * Vec2(1, -1);
     const Vec2 start(rect.min.x, rect.max.y);
     const Vec2 first = (Vec2(seen.min.x, seen.max.y) - start) / step;
@@ -189,23 +205,38 @@ void Painter::SetTransform(const Affine& toPixels)
         toPixels.xAxis.y == 0 && toPixels.yAxis.x == 0 && isExact(toPixels.xAxis.x) && isExact(toPixels.yAxis.y);
 }
 
-const Bitmap& Painter::Rasterized(Picture picture, Vec2 size) const
+Vec2Int Painter::PixelsFor(Vec2 size) const
 {
     Vec2 wanted = size * _density;
     wanted *= std::min(
         {1.0f, MaxBitmapSide / std::max(wanted.x, wanted.y), std::sqrt(MaxBitmapPixels / (wanted.x * wanted.y))});
-    const Vec2Int pixels(std::max(1, CeilToInt(wanted.x - PixelSlack)), std::max(1, CeilToInt(wanted.y - PixelSlack)));
+    return {std::max(1, CeilToInt(wanted.x - PixelSlack)), std::max(1, CeilToInt(wanted.y - PixelSlack))};
+}
 
-    const BitmapCache::Key key{.source = picture.data()->source, .scale = pixels, .variant = static_cast<int>(look)};
-    auto& cache = Process::Get<BitmapCache>();
-    if (IsScenery(pixels))
-        return cache.GetInBackground(
-            key, pixels, [data = *picture.data(), look = look](Bitmap& bitmap) { Rasterize(data, look, bitmap); });
-    return cache.Get(key, [&] {
-        Bitmap bitmap(pixels);
-        Rasterize(*picture.data(), look, bitmap);
-        return bitmap;
+const Bitmap& Painter::Rasterized(Picture picture, Vec2Int pixels) const
+{
+    return Process::Get<BitmapCache>().Get(KeyOf(picture, pixels, look), pixels, [&] {
+        return [data = *picture.data(), look = look](Bitmap& bitmap) { Rasterize(data, look, bitmap); };
     });
+}
+
+/// For scenery out of sight, so that there is something to show however fast it scrolls in.
+void Painter::PrepareScenery(Picture picture, const Rect& rect, Vec2Int pixels) const
+{
+    if (_frame->purpose == Frame::Purpose::Still || !IsScenery(pixels))
+        return;
+    const Vec2 reach = rect.size() * SceneryReach;
+    const bool isNear = CanSee({rect.min - reach, rect.max + reach});
+    Rasterized(picture, isNear ? pixels : Vec2Int(picture.size() * DraftDensity) + 1);
+}
+
+/// Null when the frame is to wait for the bitmap itself.
+const Bitmap* Painter::StandInFor(Picture picture, const Bitmap& wanted) const
+{
+    auto& cache = Process::Get<BitmapCache>();
+    if (_frame->purpose == Frame::Purpose::Still || !IsScenery(wanted.size()) || cache.IsComplete(wanted))
+        return nullptr;
+    return cache.FindStandIn(KeyOf(picture, wanted.size(), look));
 }
 
 void Painter::DrawSliced(Picture picture, const Rect& rect, Color color)
@@ -217,7 +248,7 @@ void Painter::DrawSliced(Picture picture, const Rect& rect, Color color)
     const float shrink = std::min(room(rect.width(), borders.x), room(rect.height(), borders.y));
 
     const float step = ZoomStep(shrink);
-    const Bitmap& bitmap = Rasterized(picture, picture.size() * step);
+    const Bitmap& bitmap = Rasterized(picture, PixelsFor(picture.size() * step));
     const Vec2 texels = bitmap.size();
     const Vec2 texelsPerUnit = texels / picture.size();
     const Vec2 sides = SnapToPixel(Vec2(slice.left, slice.right) * texelsPerUnit.x);

@@ -56,7 +56,12 @@ public:
 private:
     void SetTransform(const Affine& toPixels);
     bool IsSnapping() const { return snap && _isAligned; }
-    const Bitmap& Rasterized(Picture picture, Vec2 size) const;
+    /// The pixels at which to rasterise a picture that is shown that many units large.
+    Vec2Int PixelsFor(Vec2 size) const;
+    const Bitmap& Rasterized(Picture picture, Vec2Int pixels) const;
+    void PrepareScenery(Picture picture, const Rect& rect, Vec2Int pixels) const;
+    const Bitmap* StandInFor(Picture picture, const Bitmap& wanted) const;
+    Rect FitToTexels(const Rect& rect, Vec2Int texels) const;
     void DrawSliced(Picture picture, const Rect& rect, Color color);
     /// `texels` count from the bitmap's upper-left corner.
     void DrawPart(const Bitmap& bitmap, const Rect& texels, const Rect& rect, Color color);

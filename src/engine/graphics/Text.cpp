@@ -70,15 +70,15 @@ void PaintLayer(Painter& painter, const TextBlock& block, Vec2 corner, Layer lay
             const Rect place{corner + Vec2(area.min.x, -area.max.y), corner + Vec2(area.max.x, -area.min.y)};
             if (!painter.CanSee(place))
                 continue;
-            const auto rasterize = [&] {
-                Bitmap bitmap(pixels);
-                bitmap.Draw([&](cairo_t* cairo) { block.Draw(cairo, layer, area, density, outlineWidth); });
-                if (gray)
-                    bitmap.MakeGray();
-                return bitmap;
+            const auto prepare = [&] {
+                return [drawing = block.Drawing(layer, area, density, outlineWidth), gray](Bitmap& bitmap) {
+                    bitmap.Draw(drawing);
+                    if (gray)
+                        bitmap.MakeGray();
+                };
             };
             const BitmapCache::Key key{block.source(), {density, outlineWidth}, tile, variant};
-            painter.Draw(Process::Get<BitmapCache>().Get(key, rasterize), place, color);
+            painter.Draw(Process::Get<BitmapCache>().Get(key, pixels, prepare), place, color);
         }
     }
 }

@@ -167,23 +167,42 @@ TEST_F(DrawingTest, RedrawingOnlyWhatChangedGivesTheWholeFrame)
     const Rect all{Vec2(0), shown.size};
     Bitmap window(shown.size);
     RenderInSoftware(shown, all, window);
-    EXPECT_TRUE(IsEmpty(Frame::Compose().ChangedSince(shown)));
+    EXPECT_TRUE(Frame::Compose().ChangedSince(shown).empty());
 
-    const std::function<void()> changes[] = {[] { Find("Disc").anchoredPosition.y = 30.3f; },
-                                             [] { Find<Text>("Label").text = "22"; },
-                                             [] { Find("Frame").SetActive(false); }};
+    const std::function<void()> changes[] = {
+        [] { Find("Disc").anchoredPosition.y = 30.3f; }, [] { Find<Text>("Label").text = "22"; },
+        [] { Find("Disc").anchoredPosition.x = -300; }, [] { Find("Frame").SetActive(false); }};
     for (const auto& change : changes)
     {
         change();
         const Frame frame = Frame::Compose();
-        const Rect changed = frame.ChangedSince(std::exchange(shown, frame));
-        EXPECT_LT(changed.width(), 100);
-        RenderInSoftware(frame, changed, window);
+        for (const Rect& changed : frame.ChangedSince(std::exchange(shown, frame)))
+        {
+            EXPECT_LT(changed.width(), 100);
+            RenderInSoftware(frame, changed, window);
+        }
 
         Bitmap whole(frame.size);
         RenderInSoftware(frame, all, whole);
         EXPECT_EQ(std::memcmp(window.Row(0), whole.Row(0), whole.pitch() * frame.size.y), 0);
     }
+}
+
+TEST_F(DrawingTest, InMotionSceneryShowsAtItsOldSharpnessUntilTheNewOneIsReady)
+{
+    AddPicture("Map", R"(width="400" height="400")", R"(<rect width="400" height="400" fill="#0f0"/>)");
+    BuildOnCanvas(R"(<Image name="Map" sprite="Map"/>)");
+    const auto shownTexels = [](Frame::Purpose purpose) {
+        const Bitmap& bitmap = *Frame::Compose(purpose).patches.at(0).bitmap;
+        EXPECT_EQ(bitmap.Row(bitmap.size().y - 1)[0], 0xff00ff00);
+        return bitmap.size().x;
+    };
+    EXPECT_EQ(shownTexels(Frame::Purpose::Motion), 400);
+
+    Find("Map").SetSize(Vec2(600));
+    EXPECT_EQ(shownTexels(Frame::Purpose::Motion), 400);
+    EXPECT_EQ(shownTexels(Frame::Purpose::Still), 600);
+    EXPECT_EQ(shownTexels(Frame::Purpose::Motion), 600);
 }
 
 TEST_F(DrawingTest, AWideWindowGetsSideBars)

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/graphics/render/PixelMemory.h"
 
 #include <cstdint>
 #include <functional>
-#include <vector>
+#include <span>
 
 using cairo_t = struct _cairo;
 
@@ -28,13 +29,13 @@ public:
     /// Pixels from one row to the next.
     int stride() const { return _size.x + 2 * Gutter; }
     int pitch() const { return stride() * static_cast<int>(sizeof(Pixel)); }
-    std::size_t bytes() const { return _pixels.size() * sizeof(Pixel); }
+    std::size_t bytes() const { return pixelCount() * sizeof(Pixel); }
 
     /// The row's first pixel. The gutter lies at -1 and at the size, in both directions.
-    const Pixel* Row(int y) const { return _pixels.data() + (y + Gutter) * stride() + Gutter; }
-    Pixel* Row(int y) { return _pixels.data() + (y + Gutter) * stride() + Gutter; }
+    const Pixel* Row(int y) const { return pixels().data() + (y + Gutter) * stride() + Gutter; }
+    Pixel* Row(int y) { return pixels().data() + (y + Gutter) * stride() + Gutter; }
 
-    /// Lets Cairo draw on it, gutter included.
+    /// Wipes it and lets Cairo draw on it, gutter included.
     void Draw(const std::function<void(cairo_t*)>& draw);
     /// Fills the gutter with copies of the outermost pixels.
     void ExtendEdges();
@@ -43,9 +44,13 @@ public:
     void MakeSilhouette();
 
 private:
+    /// Gutter included.
+    std::size_t pixelCount() const { return static_cast<std::size_t>(stride()) * (_size.y + 2 * Gutter); }
+    std::span<Pixel> pixels() const { return {static_cast<Pixel*>(_memory.data()), pixelCount()}; }
+
     std::uint64_t _id;
     Vec2Int _size;
-    std::vector<Pixel> _pixels;
+    PixelMemory _memory;
 };
 
 /// How bright a colour looks, on the scale of its channels.

@@ -1,6 +1,7 @@
 #include "engine/graphics/render/BitmapCache.h"
 
 #include "engine/graphics/Screen.h"
+#include "engine/graphics/render/Frame.h"
 
 #include <algorithm>
 #include <bit>
@@ -29,6 +30,22 @@ std::uint64_t BitmapCache::NewSource()
     return ++last;
 }
 
+bool BitmapCache::IsComplete(const Bitmap& bitmap) const
+{
+    const auto job = _jobs.find(bitmap.id());
+    return job == _jobs.end() || job->second.IsDone();
+}
+
+const Bitmap* BitmapCache::FindStandIn(const Key& key)
+{
+    const Key* best = nullptr;
+    for (const auto& [other, entry] : _entries)
+        if (other == Key{key.source, other.scale, key.tile, key.variant} && IsComplete(entry.bitmap) &&
+            (!best || other.scale.x > best->scale.x))
+            best = &other;
+    return best ? Use(*best) : nullptr;
+}
+
 void BitmapCache::BeginFrame()
 {
     const std::int64_t lastFrame = _frame++;
@@ -38,17 +55,59 @@ void BitmapCache::BeginFrame()
 
     std::vector<decltype(_entries)::iterator> unused;
     for (auto entry = _entries.begin(); entry != _entries.end(); ++entry)
-        if (entry->second.lastFrame < lastFrame)
+        if (entry->second.lastFrame < lastFrame && !IsBeingFilled(entry->second.bitmap))
             unused.push_back(entry);
     std::sort(unused.begin(), unused.end(), [](auto a, auto b) { return a->second.lastFrame < b->second.lastFrame; });
     for (const auto entry : unused)
     {
         if (_bytes <= budget * TrimmedShare)
             break;
-        Await(entry->second.bitmap.id());
+        _jobs.erase(entry->second.bitmap.id());
         _bytes -= entry->second.bitmap.bytes();
         _entries.erase(entry);
     }
+}
+
+void BitmapCache::EndFrame(std::span<const Patch> shown)
+{
+    if (_jobs.empty())
+        return;
+    std::vector<Job*> needed;
+    for (const Patch& patch : shown)
+        if (const auto job = _jobs.find(patch.bitmapId); job != _jobs.end())
+            needed.push_back(&job->second);
+
+    // The workers begin at the back of the scene, where the large pictures are, and this thread at the front.
+    std::ranges::for_each(needed, &Job::Queue);
+    std::for_each(needed.rbegin(), needed.rend(), std::mem_fn(&Job::RunHere));
+    std::ranges::for_each(needed, &Job::Wait);
+
+    std::erase_if(_jobs, [](const auto& job) { return job.second.IsDone(); });
+    for (auto& [id, job] : _jobs)
+        job.Queue();
+}
+
+const Bitmap* BitmapCache::Use(const Key& key)
+{
+    const auto entry = _entries.find(key);
+    if (entry == _entries.end())
+        return nullptr;
+    entry->second.lastFrame = _frame;
+    return &entry->second.bitmap;
+}
+
+const Bitmap& BitmapCache::Add(const Key& key, Vec2Int size, Fill fill)
+{
+    Bitmap& bitmap = _entries.emplace(key, Entry{Bitmap(size), _frame}).first->second.bitmap;
+    _bytes += bitmap.bytes();
+    _jobs.try_emplace(bitmap.id(), [&bitmap, fill = std::move(fill)] { fill(bitmap); });
+    return bitmap;
+}
+
+bool BitmapCache::IsBeingFilled(const Bitmap& bitmap) const
+{
+    const auto job = _jobs.find(bitmap.id());
+    return job != _jobs.end() && job->second.IsRunning();
 }
 
 std::size_t BitmapCache::Hash::operator()(const Key& key) const

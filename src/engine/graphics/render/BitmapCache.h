@@ -1,15 +1,19 @@
 #pragma once
 
 #include "engine/graphics/render/Bitmap.h"
+#include "engine/graphics/render/Job.h"
 
 #include <cstdint>
-#include <future>
+#include <span>
 #include <unordered_map>
 
 namespace ox
 {
 
+struct Patch;
+
 /// Keeps rasterised pictures and texts. Beyond its budget it forgets those that have gone unused the longest.
+/// Bitmaps are handed out blank and filled on worker threads; those of a frame are complete after `EndFrame`.
 class BitmapCache
 {
 public:
@@ -25,37 +29,27 @@ public:
         bool operator==(const Key&) const = default;
     };
 
+    /// Draws on a blank bitmap, on any thread.
+    using Fill = std::function<void(Bitmap&)>;
+
     static std::uint64_t NewSource();
 
-    /// Calls `make` when there is no such bitmap yet. The result is valid until the next frame begins.
-    template <class Make>
-    const Bitmap& Get(const Key& key, Make make)
+    /// When there is no such bitmap yet, `prepare` is called for its `Fill`. It is valid until the next frame begins.
+    template <class Prepare>
+    const Bitmap& Get(const Key& key, Vec2Int size, Prepare prepare)
     {
-        auto entry = _entries.find(key);
-        if (entry == _entries.end())
-        {
-            entry = _entries.emplace(key, Entry{make()}).first;
-            _bytes += entry->second.bitmap.bytes();
-        }
-        entry->second.lastFrame = _frame;
-        return entry->second.bitmap;
+        const Bitmap* known = Use(key);
+        return known ? *known : Add(key, size, prepare());
     }
 
-    /// The same for a bitmap that is slow to make: `fill` draws it on another thread. `Await` it before reading it.
-    template <class Fill>
-    const Bitmap& GetInBackground(const Key& key, Vec2Int size, Fill fill)
-    {
-        const bool isNew = !_entries.contains(key);
-        const Bitmap& bitmap = Get(key, [size] { return Bitmap(size); });
-        if (isNew)
-            _unfinished.emplace(bitmap.id(), std::async(std::launch::async, fill, std::ref(_entries.at(key).bitmap)));
-        return bitmap;
-    }
-    /// Returns once that bitmap is complete, which the end of its future sees to.
-    void Await(std::uint64_t bitmapId) { _unfinished.erase(bitmapId); }
+    bool IsComplete(const Bitmap& bitmap) const;
+    /// The largest complete bitmap that differs from the key in scale alone; null when there is none.
+    const Bitmap* FindStandIn(const Key& key);
 
     /// Trims the cache. What the last frame used stays, whatever the budget.
     void BeginFrame();
+    /// Completes the bitmaps that are shown, and only then lets the workers begin on those asked for ahead of need.
+    void EndFrame(std::span<const Patch> shown);
     std::size_t bytes() const { return _bytes; }
 
 private:
@@ -70,9 +64,13 @@ private:
         std::size_t operator()(const Key& key) const;
     };
 
+    const Bitmap* Use(const Key& key);
+    const Bitmap& Add(const Key& key, Vec2Int size, Fill fill);
+    bool IsBeingFilled(const Bitmap& bitmap) const;
+
     std::unordered_map<Key, Entry, Hash> _entries;
-    /// After the entries, so that it is waited for before they go.
-    std::unordered_map<std::uint64_t, std::future<void>> _unfinished;
+    /// By the id of the bitmap that each fills. After the entries, so that they are waited for before those go.
+    std::unordered_map<std::uint64_t, Job> _jobs;
     std::size_t _bytes = 0;
     std::int64_t _frame = 0;
 };

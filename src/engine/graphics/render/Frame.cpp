@@ -8,13 +8,33 @@
 #include "engine/graphics/Visual.h"
 #include "engine/graphics/render/BitmapCache.h"
 
-#include <optional>
+#include <numeric>
 #include <span>
 
 namespace ox
 {
 namespace
 {
+
+/// Each box costs a walk through all the patches, so more than these are drawn as one.
+constexpr std::size_t MaxChangedBoxes = 12;
+
+/// Widens the box to whole pixels, and joins it with those that it overlaps.
+void AddBox(std::vector<Rect>& boxes, Rect box)
+{
+    box = {{std::floor(box.min.x), std::floor(box.min.y)}, {std::ceil(box.max.x), std::ceil(box.max.y)}};
+    const auto overlaps = [&](const Rect& other) { return !IsEmpty(Intersection(box, other)); };
+    for (auto other = std::ranges::find_if(boxes, overlaps); other != boxes.end();
+         other = std::ranges::find_if(boxes, overlaps))
+    {
+        box = Union(box, *other);
+        boxes.erase(other);
+    }
+    if (boxes.size() < MaxChangedBoxes)
+        boxes.push_back(box);
+    else
+        boxes = {std::accumulate(boxes.begin(), boxes.end(), box, Union)};
+}
 
 void DropCommonEnds(std::span<const Patch>& a, std::span<const Patch>& b)
 {
@@ -28,11 +48,11 @@ void DropCommonEnds(std::span<const Patch>& a, std::span<const Patch>& b)
 
 } // namespace
 
-Frame Frame::Compose()
+Frame Frame::Compose(Purpose purpose)
 {
     auto& cache = Process::Get<BitmapCache>();
     cache.BeginFrame();
-    Frame frame{Screen::pixelSize()};
+    Frame frame{Screen::pixelSize(), purpose};
     const Affine screenToPixels = Screen::toPixels();
 
     if (const Camera* camera = Camera::main(); camera && camera->background != Color::Black())
@@ -47,32 +67,28 @@ Frame Frame::Compose()
         Painter painter(frame, screenToPixels, item);
         item.visual->Paint(painter, item.rect);
     }
-    for (const Patch& patch : frame.patches)
-        cache.Await(patch.bitmapId);
+    cache.EndFrame(frame.patches);
     return frame;
 }
 
-Rect Frame::ChangedSince(const Frame& earlier) const
+std::vector<Rect> Frame::ChangedSince(const Frame& earlier) const
 {
     if (size != earlier.size)
-        return {Vec2(0), size};
+        return {Rect{Vec2(0), size}};
 
     std::span<const Patch> now = patches;
     std::span<const Patch> before = earlier.patches;
     DropCommonEnds(now, before);
 
-    std::optional<Rect> changed;
+    std::vector<Rect> changed;
     const auto addDifferences = [&](std::span<const Patch> these, std::span<const Patch> others) {
         for (std::size_t i = 0; i < these.size(); ++i)
             if (i >= others.size() || these[i] != others[i])
-                changed = Union(changed.value_or(these[i].bounds()), these[i].bounds());
+                AddBox(changed, these[i].bounds());
     };
     addDifferences(now, before);
     addDifferences(before, now);
-    if (!changed)
-        return {};
-    return {{std::floor(changed->min.x), std::floor(changed->min.y)},
-            {std::ceil(changed->max.x), std::ceil(changed->max.y)}};
+    return changed;
 }
 
 } // namespace ox

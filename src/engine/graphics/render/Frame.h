@@ -35,14 +35,23 @@ struct Patch
 /// All that is on screen, back to front, over black. Its bitmaps are valid until the next frame is composed.
 struct Frame
 {
+    enum class Purpose
+    {
+        /// Everything is sharp, however long that takes.
+        Still,
+        /// One of many. Scenery is prepared ahead of need, and shows at another sharpness rather than hold a frame up.
+        Motion,
+    };
+
     Vec2Int size{0};
+    Purpose purpose = Purpose::Still;
     std::vector<Patch> patches;
 
     /// Paints the running scene at the screen's pixel size.
-    static Frame Compose();
+    static Frame Compose(Purpose purpose = Purpose::Still);
 
-    /// A box of whole pixels outside which this frame looks like the earlier one; empty when nothing changed.
-    Rect ChangedSince(const Frame& earlier) const;
+    /// A few separate boxes of whole pixels, outside which this frame looks like the earlier one.
+    std::vector<Rect> ChangedSince(const Frame& earlier) const;
 };
 
 } // namespace ox

@@ -131,6 +131,36 @@ cairo_path_t* NewOutline(PangoFont* font, PangoGlyphString* glyphs)
     return path;
 }
 
+/// Glyphs are drawn as paths, which unlike Cairo's glyph images can stand between pixels. Only baselines are snapped.
+struct TracedRun
+{
+    std::shared_ptr<cairo_path_t> outline;
+    /// In pixels.
+    Vec2 origin;
+    /// From the shaping size to pixels.
+    float scale;
+    Color color;
+
+    /// With the width of a rim, in pixels, the glyphs are that much bolder.
+    void Draw(cairo_t* cairo, float rim) const
+    {
+        cairo_save(cairo);
+        cairo_translate(cairo, origin.x, origin.y);
+        cairo_scale(cairo, scale, scale);
+        cairo_append_path(cairo, outline.get());
+        cairo_restore(cairo);
+
+        cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
+        if (rim > 0)
+        {
+            cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+            cairo_set_line_width(cairo, 2 * rim);
+            cairo_stroke_preserve(cairo);
+        }
+        cairo_fill(cairo);
+    }
+};
+
 } // namespace
 
 struct TextBlock::StyledText
@@ -192,26 +222,25 @@ bool TextBlock::Has(Layer layer) const
     return std::ranges::any_of(_runs, [layer](const Run& run) { return run.IsOn(layer); });
 }
 
-void TextBlock::Draw(cairo_t* cairo, Layer layer, const Rect& area, float density, float outlineWidth) const
+std::function<void(cairo_t*)> TextBlock::Drawing(Layer layer, const Rect& area, float density, float outlineWidth) const
 {
     const Rect reach{area.min - outlineWidth - 2 / density, area.max + outlineWidth + 2 / density};
-    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cairo, 2 * outlineWidth * density);
+    std::vector<TracedRun> traced;
     for (const Run& run : _runs)
     {
         if (!run.IsOn(layer) || !run.ink.Overlaps(reach))
             continue;
-        Trace(cairo, run, area.min, density);
+        const Vec2 origin(run.origin.x * density, std::round(run.origin.y * density));
         const Color color = run.color.value_or(Color::White());
-        if (layer == Layer::Outline)
-        {
-            cairo_set_source_rgba(cairo, 1, 1, 1, color.a);
-            cairo_stroke_preserve(cairo);
-        }
-        else
-            cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
-        cairo_fill(cairo);
+        traced.push_back({{NewOutline(run.font, run.glyphs), cairo_path_destroy},
+                          origin - area.min * density,
+                          _scale * density,
+                          layer == Layer::Outline ? Color::White().WithAlpha(color.a) : color});
     }
+    return [traced = std::move(traced), rim = outlineWidth * density](cairo_t* cairo) {
+        for (const TracedRun& run : traced)
+            run.Draw(cairo, rim);
+    };
 }
 
 TextBlock::StyledText TextBlock::Style(const TextRequest& request)
@@ -269,19 +298,6 @@ Vec2 TextBlock::AddRuns(const PangoLayoutLine& line, const TextRequest& request,
         extent.y = std::max(extent.y, span.size.value_or(request.fontSize) * request.shrink);
     }
     return extent;
-}
-
-/// Glyphs are drawn as paths, which unlike Cairo's glyph images can stand between pixels. Only baselines are snapped.
-void TextBlock::Trace(cairo_t* cairo, const Run& run, Vec2 corner, float density) const
-{
-    cairo_path_t* path = NewOutline(run.font, run.glyphs);
-    cairo_save(cairo);
-    cairo_translate(cairo, (run.origin.x - corner.x) * density,
-                    std::round(run.origin.y * density) - corner.y * density);
-    cairo_scale(cairo, _scale * density, _scale * density);
-    cairo_append_path(cairo, path);
-    cairo_restore(cairo);
-    cairo_path_destroy(path);
 }
 
 } // namespace ox

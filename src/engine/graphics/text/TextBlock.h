@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,8 +68,9 @@ public:
     bool splitsWord() const { return _splitsWord; }
     bool Has(Layer layer) const;
 
-    /// Draws the glyphs that reach into `area`, at `density` pixels to a unit, with the area's corner at the origin.
-    void Draw(cairo_t* cairo, Layer layer, const Rect& area, float density, float outlineWidth) const;
+    /// What draws the glyphs that reach into `area`, at `density` pixels to a unit, with the area's corner at the
+    /// origin. It holds their outlines and needs no font, so it may run on any thread.
+    std::function<void(cairo_t*)> Drawing(Layer layer, const Rect& area, float density, float outlineWidth) const;
 
 private:
     /// Glyphs of one font and colour on one line. The layout owns them.
@@ -93,7 +95,6 @@ private:
     void PlaceLines(const TextRequest& request, const StyledText& styled);
     /// Returns the line's width and its largest font size.
     Vec2 AddRuns(const PangoLayoutLine& line, const TextRequest& request, const StyledText& styled);
-    void Trace(cairo_t* cairo, const Run& run, Vec2 corner, float density) const;
 
     std::uint64_t _source;
     std::shared_ptr<PangoLayout> _layout;

@@ -19,6 +19,7 @@ constexpr const char* Title = "Oxbrell";
 /// Of the desktop's usable height; the rest is for the title bar and some air.
 constexpr float HeightShare = 0.92f;
 constexpr Vec2Int MinSize{270, 480};
+constexpr int FramesUntilIdle = 8;
 
 /// The largest 9:16 size, in whole numbers, that suits the display.
 Vec2Int StartingSize()
@@ -146,18 +147,32 @@ GameWindow::GameWindow() : _window(OpenHiddenWindow(), SDL_DestroyWindow), _pres
 void GameWindow::PollEvents()
 {
     FollowTextArea();
-    for (SDL_Event event; SDL_PollEvent(&event);)
+    for (SDL_Event event; SDL_PollEvent(&event); _quietFrames = 0)
         Handle(event);
+}
+
+void GameWindow::WaitForEvent(int milliseconds) const
+{
+    SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
 void GameWindow::Draw()
 {
+    _quietFrames = std::min(_quietFrames + 1, FramesUntilIdle);
     if (IsMinimized())
         return;
-    Frame frame = Frame::Compose();
-    if (const Rect changed = frame.ChangedSince(_shown); !IsEmpty(changed))
+    Frame frame = Frame::Compose(Frame::Purpose::Motion);
+    if (const std::vector<Rect> changed = frame.ChangedSince(_shown); !changed.empty())
+    {
         _presenter->Present(frame, changed);
+        _quietFrames = 0;
+    }
     _shown = std::move(frame);
+}
+
+bool GameWindow::IsIdle() const
+{
+    return _quietFrames == FramesUntilIdle;
 }
 
 bool GameWindow::IsMinimized() const

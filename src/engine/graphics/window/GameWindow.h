@@ -18,8 +18,12 @@ public:
     GameWindow();
 
     void PollEvents();
+    /// Returns early when there is one to poll.
+    void WaitForEvent(int milliseconds) const;
     /// Shows the scene, unless it looks as it did the last time.
     void Draw();
+    /// For some frames now, the player has done nothing and the picture has not changed.
+    bool IsIdle() const;
     bool IsMinimized() const;
 
 private:
@@ -42,6 +46,7 @@ private:
     /// Of no size when the window must be drawn whole.
     Frame _shown;
     std::optional<Rect> _textArea;
+    int _quietFrames = 0;
 };
 
 } // namespace ox

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <SDL_opengl.h>
+#include <unistd.h>
 
 namespace ox
 {
@@ -15,6 +16,13 @@ SDL_Color ToSdl(Pixel pixel)
 {
     const auto byte = [pixel](int shift) { return static_cast<Uint8>(pixel >> shift); };
     return {byte(16), byte(8), byte(0), byte(24)};
+}
+
+/// Asking OpenGL itself would load its emulation where there is none: a fifth of a second, and 65 MiB for good.
+bool MayHaveGraphicsCard()
+{
+    constexpr std::array Devices{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"};
+    return std::ranges::any_of(Devices, [](const char* device) { return access(device, F_OK) == 0; });
 }
 
 /// OpenGL without a graphics card costs over ten times the processor time of our own software renderer.
@@ -40,7 +48,7 @@ public:
         return size;
     }
 
-    void Present(const Frame& frame, const Rect&) override
+    void Present(const Frame& frame, std::span<const Rect>) override
     {
         _atlas.BeginFrame();
         SDL_RenderSetClipRect(_renderer.get(), nullptr);
@@ -100,7 +108,7 @@ private:
 std::unique_ptr<Presenter> Presenter::OnGpu(SDL_Window* window)
 {
     const char* chosenDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (chosenDriver && SDL_strcasecmp(chosenDriver, "software") == 0)
+    if (chosenDriver ? SDL_strcasecmp(chosenDriver, "software") == 0 : !MayHaveGraphicsCard())
         return nullptr;
     RendererHandle renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC),
                             SDL_DestroyRenderer);

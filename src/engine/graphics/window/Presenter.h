@@ -3,6 +3,7 @@
 #include "engine/graphics/render/Frame.h"
 
 #include <memory>
+#include <span>
 
 struct SDL_Window;
 
@@ -21,7 +22,7 @@ public:
 
     virtual Vec2Int pixelSize() const = 0;
     /// Outside `changed`, the frame is the same as the one before.
-    virtual void Present(const Frame& frame, const Rect& changed) = 0;
+    virtual void Present(const Frame& frame, std::span<const Rect> changed) = 0;
     /// For when the device has lost its textures.
     virtual void ForgetTextures() {}
 };

@@ -1,0 +1,131 @@
+#include "engine/graphics/render/Job.h"
+
+#include "engine/core/Process.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace ox
+{
+namespace
+{
+
+/// Each thread keeps memory of its own, and a frame seldom has work for more.
+constexpr unsigned MaxWorkers = 4;
+
+enum class Progress
+{
+    Waiting,
+    Running,
+    Done,
+};
+
+} // namespace
+
+struct Job::State
+{
+    /// True for the first to ask.
+    bool Claim()
+    {
+        Progress expected = Progress::Waiting;
+        return progress.compare_exchange_strong(expected, Progress::Running);
+    }
+
+    void Run()
+    {
+        if (!Claim())
+            return;
+        std::exchange(work, {})();
+        progress = Progress::Done;
+        progress.notify_all();
+    }
+
+    std::function<void()> work;
+    std::atomic<Progress> progress = Progress::Waiting;
+};
+
+class Job::Workers
+{
+public:
+    Workers()
+    {
+        // One core is left to the main thread.
+        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, MaxWorkers + 1) - 1;
+        for (unsigned i = 0; i < count; ++i)
+            _threads.emplace_back([this](const std::stop_token& stop) {
+                while (const std::shared_ptr<State> job = Take(stop))
+                    job->Run();
+            });
+    }
+
+    void Add(std::shared_ptr<State> job)
+    {
+        const std::scoped_lock lock(_mutex);
+        _queue.push_back(std::move(job));
+        _added.notify_one();
+    }
+
+private:
+    /// Null once the thread is to end.
+    std::shared_ptr<State> Take(const std::stop_token& stop)
+    {
+        std::unique_lock lock(_mutex);
+        _added.wait(lock, stop, [this] { return !_queue.empty(); });
+        if (stop.stop_requested())
+            return nullptr;
+        std::shared_ptr<State> job = std::move(_queue.front());
+        _queue.pop_front();
+        return job;
+    }
+
+    std::mutex _mutex;
+    std::condition_variable_any _added;
+    std::deque<std::shared_ptr<State>> _queue;
+    /// Last, so that they end before what they use.
+    std::vector<std::jthread> _threads;
+};
+
+Job::Job(std::function<void()> work) : _state(std::make_shared<State>())
+{
+    _state->work = std::move(work);
+}
+
+Job::~Job()
+{
+    if (!_state->Claim())
+        Wait();
+}
+
+void Job::Queue()
+{
+    if (!std::exchange(_isQueued, true))
+        Process::Get<Workers>().Add(_state);
+}
+
+void Job::RunHere()
+{
+    _state->Run();
+}
+
+void Job::Wait() const
+{
+    _state->progress.wait(Progress::Running);
+}
+
+bool Job::IsRunning() const
+{
+    return _state->progress == Progress::Running;
+}
+
+bool Job::IsDone() const
+{
+    return _state->progress == Progress::Done;
+}
+
+} // namespace ox

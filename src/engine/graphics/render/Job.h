@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace ox
+{
+
+/// Work that is done once, by a worker thread or by whoever needs it first. It must not throw.
+class Job
+{
+public:
+    explicit Job(std::function<void()> work);
+    /// Drops work that has not begun, and waits for work that has.
+    ~Job();
+    Job(const Job&) = delete;
+    Job& operator=(const Job&) = delete;
+
+    /// Offers it to the workers, unless it has been offered before.
+    void Queue();
+    /// Does it on this thread, unless another has begun.
+    void RunHere();
+    void Wait() const;
+
+    bool IsRunning() const;
+    bool IsDone() const;
+
+private:
+    struct State;
+    class Workers;
+
+    std::shared_ptr<State> _state;
+    bool _isQueued = false;
+};
+
+} // namespace ox
