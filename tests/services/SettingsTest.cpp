@@ -8,8 +8,8 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
 #include "services/tutorials/OpeningScenePanel.h"
-#include "services/tutorials/OutgameTutorialPanel.h"
 #include "support/game/LobbyFixture.h"
+#include "support/game/Pupil.h"
 
 #include <gmock/gmock.h>
 
@@ -190,16 +190,11 @@ TEST_F(SettingsWindow, TheCodeOnScreenMovesTheAccountToAnotherDevice)
     Restart();
 }
 
-TEST_F(SettingsWindow, TheOpeningAndBothTutorialsCanBeReplayed)
+TEST_F(SettingsWindow, TheOpeningAndTheBattleTutorialCanBeReplayed)
 {
     Open();
     player.Tap("ReplayOpening");
     EXPECT_TRUE(lobby().openingScenePanel->IsActive());
-
-    ShowLobby();
-    player.Tap("SettingsButton");
-    player.Tap("ReplayLobby");
-    EXPECT_FALSE(home().settingsPanel->IsActive());
 
     ShowLobby();
     manager().eliteLevels = {1, 0, 2, 0};
@@ -208,6 +203,25 @@ TEST_F(SettingsWindow, TheOpeningAndBothTutorialsCanBeReplayed)
     WaitForScene(SceneName::Game);
     EXPECT_EQ(manager().currentTheme, GameManager::TutorialTheme);
     EXPECT_EQ(manager().GetEliteLevelSum(), 0);
+}
+
+TEST_F(SettingsWindow, ControlReplaysTheOtherTourOnlyInDevelopment)
+{
+    LogIn();
+    const auto firstPage = [this](bool withControl) {
+        ShowLobby();
+        Input::PostKey(Key::Control, withControl);
+        player.Tap("SettingsButton");
+        player.Tap("ReplayLobby");
+        player.WaitUntil([] { return !Pupil::page().empty(); });
+        EXPECT_FALSE(home().settingsPanel->IsActive());
+        return Pupil::page();
+    };
+
+    const std::string usual = firstPage(false);
+    EXPECT_EQ(firstPage(true), usual);
+    SetDevelopmentMode();
+    EXPECT_NE(firstPage(true), usual);
 }
 
 TEST_F(SettingsWindow, TheTestButtonsExistOnlyInDevelopment)
