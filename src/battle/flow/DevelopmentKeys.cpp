@@ -5,7 +5,6 @@
 #include "battle/board/grid/UnitGrid.h"
 #include "battle/flow/Scene_Game.h"
 #include "battle/units/GameUnit.h"
-#include "engine/core/Numbers.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/Input.h"
 #include "foundations/common/Collections.h"
@@ -32,7 +31,7 @@ void SellHero(Scene_Game& game)
 void ChangeLevel(Scene_Game& game, int by)
 {
     if (GameUnit* unit = UnitUnderPointer(game))
-        unit->SetLevel(Clamp(unit->level() + by, 1, GameUnit::MAX_LEVEL));
+        unit->SetLevel(unit->level() + by);
     game.RefreshCanMerge(false);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "account/wire/Rules.h"
 #include "battle/flow/DevilCondition.h"
 #include "engine/core/Math.h"
 
@@ -22,8 +21,9 @@ namespace ox::RunRules
 
 /// Stages come in blocks of this many. A block ends with a boss, and may be followed by an offer.
 inline constexpr int BlockLength = 5;
-/// The weighted sum of the elite settings that earns the ranking stage.
-inline constexpr int RankingEliteSum = Rules::HighestEliteTotal;
+/// Of the items that smith and merchant offer, how many there are and the highest tier.
+inline constexpr int OfferSize = 3;
+inline constexpr int TopOfferTier = 3;
 
 /// The places of the elite settings in `GameManager::eliteLevels`.
 enum Elite

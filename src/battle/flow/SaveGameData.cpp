@@ -40,8 +40,6 @@ namespace
 
 /// No run counts anything this high, and sums of such numbers cannot overflow.
 constexpr int MaxCount = 1'000'000;
-constexpr int OfferSize = 3;
-constexpr int MaxOfferTier = 3;
 
 bool IsWithin(int value, int low, int high)
 {
@@ -66,7 +64,7 @@ bool AreKnown(const std::vector<SaveItemData>& items)
 bool AreSound(const std::vector<SaveUnitData>& units)
 {
     return std::ranges::all_of(units, [](const SaveUnitData& unit) {
-        return ResourceUnit::Get(unit.id) && IsWithin(unit.level, 1, GameUnit::MAX_LEVEL) &&
+        return ResourceUnit::Get(unit.id) && IsWithin(unit.level, 1, GameUnit::HighestLevel()) &&
                IsWithin(unit.boss, GameUnit::NoBoss, GameUnit::FinalBoss) &&
                unit.items.size() <= GameUnit::MaxItemCount && AreKnown(unit.items);
     });
@@ -103,7 +101,7 @@ bool HasSoundCounters(const SaveGameData& data)
 
 bool HasSoundSetUp(const SaveGameData& data)
 {
-    return AllWithin(data.eliteLevels, RunRules::FewerLives + 1, 0, Rules::MaxEliteSetting) &&
+    return AllWithin(data.eliteLevels, Rules::EliteSettingCount, 0, Rules::MaxEliteSetting) &&
            AllWithin(data.buildingLevels, BuildingCount, 0, ResourceBuilding::MaxLevel) &&
            std::ssize(data.currentDeck) == DeckSize && std::ranges::all_of(data.currentDeck, ResourceUnit::Get) &&
            DateTime::Parse(data.gameCompleteRequestModel.startTime);
@@ -124,7 +122,7 @@ bool IsSound(const SaveDevilPopup& offer)
 bool IsSound(const SaveCraftPopup& offer)
 {
     return !offer.saved ||
-           (std::ssize(offer.items) == OfferSize && AreKnown(offer.items) && IsWithin(offer.tier, 1, MaxOfferTier) &&
+           (std::ssize(offer.items) == RunRules::OfferSize && AreKnown(offer.items) && IsWithin(offer.tier, 1, RunRules::TopOfferTier) &&
             IsWithin(offer.remainRerollCount, 0, offer.maxRerollCount));
 }
 

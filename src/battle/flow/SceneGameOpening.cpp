@@ -48,22 +48,25 @@ void Scene_Game::OpeningSequence()
     mainUI->black->SetActive(true);
     mainUI->black->color.a = CoverOpacity;
 
+    GameManager& account = GameManager::Get();
+    const int smithTier = account.GetBuildingEffect("StartRandomBonus", 0);
     const float battleHeight = MainUI::camPositions[MainUI::BattleView];
     const Sequence opening(this);
     opening.AppendInterval(StillTime)
         .Append(Tweens::MoveLocalY(mainCam->node(), battleHeight, FlightTime).SetEase(Ease::InQuad))
         .Join(Tweens::Zoom(*mainCam, _camSize, FlightTime).SetEase(Ease::InQuad))
         .Join(Tweens::Fade(*mainUI->black, 0, CoverFadeTime))
-        .AppendCallback([this] {
+        .AppendCallback([this, smithTier] {
             mainUI->black->SetActive(false);
+            if (smithTier > 0)
+                mainUI->randomItemPanel->Draw(smithTier);
             InitStage();
         })
         .AppendInterval(LookAtEnemiesTime)
         .AppendCallback([this] { SettleOpeningView(); });
 
-    GameManager& account = GameManager::Get();
-    if (const int tier = account.GetBuildingEffect("StartRandomBonus", 0); tier > 0)
-        opening.AppendInterval(SmithDelay).AppendCallback([this, tier] { mainUI->randomItemPanel->Show(tier); });
+    if (smithTier > 0)
+        opening.AppendInterval(SmithDelay).AppendCallback([this] { ShowSmith(); });
     opening.AppendCallback([this] { RevealHud(); });
     _opening.Kill();
     _opening = opening;

@@ -5,8 +5,6 @@
 #include "battle/board/items/ItemUnit.h"
 #include "battle/flow/Scene_Game.h"
 #include "battle/flow/hud/MainUI.h"
-#include "battle/flow/windows/MerchantPanel.h"
-#include "battle/flow/windows/RandomItemPanel.h"
 #include "battle/flow/windows/SelectItemPanel.h"
 #include "engine/graphics/Camera.h"
 #include "engine/platform/Application.h"
@@ -22,8 +20,8 @@ namespace ox
 namespace
 {
 
-/// Seconds from the resume until the merchant or the devil is back.
-constexpr float ReopenDelay = 0.5f;
+/// Seconds from the resume until the devil is back.
+constexpr float DevilReturnDelay = 0.5f;
 
 /// The middle of the cell that a piece belongs on, wherever a drag or a fall has it right now.
 Vec2 PlaceOf(const GameUnit& piece)
@@ -252,21 +250,18 @@ void Scene_Game::LoadCounters(const SaveGameData& data)
 
 void Scene_Game::ReopenOffers(const SaveGameData& data)
 {
-    // They count as open from now on, so that a save in the meantime does not drop them.
     currentMerchantPopup = IfOpen(data.merchantPopupData);
     currentDevilPopup = IfOpen(data.devilPopupData);
-    mainUI->SetBasePanelEnabled(!currentMerchantPopup && !currentDevilPopup);
+    currentCraftPopup = IfOpen(data.craftPopupData);
 
     if (currentMerchantPopup)
-        WorkTimer::Do(this, ReopenDelay, [this, visit = currentMerchantPopup->data] {
-            mainUI->merchantPanel->Show(visit);
-            mainUI->SetBasePanelEnabled(true);
-        });
+        CheckShowMerchant();
     if (currentDevilPopup)
-        WorkTimer::Do(this, ReopenDelay,
-                      [this, deal = *currentDevilPopup] { OfferDeal(deal.cond, deal.reward.ToItem()); });
-    if (data.craftPopupData.saved)
-        mainUI->randomItemPanel->Show(data.craftPopupData);
+    {
+        mainUI->SetBasePanelEnabled(false);
+        WorkTimer::Do(this, DevilReturnDelay, [this] { ShowDevil(); });
+    }
+    ShowSmith();
 }
 
 } // namespace ox

@@ -1,23 +1,18 @@
 #include "account/player/GameManager.h"
+#include "account/wire/Rules.h"
 #include "battle/board/grid/UnitGrid.h"
 #include "battle/board/pools/UnitPool.h"
 #include "battle/board/view/TouchCamera2.h"
 #include "battle/flow/IBattleTutorial.h"
 #include "battle/flow/RunRules.h"
 #include "battle/flow/Scene_Game.h"
-#include "battle/flow/hud/BasePanel.h"
 #include "battle/flow/hud/DealMeterPanel.h"
 #include "battle/flow/hud/MainUI.h"
-#include "battle/flow/windows/DevilPanel.h"
-#include "battle/flow/windows/MerchantPanel.h"
-#include "battle/flow/windows/RandomItemPanel.h"
 #include "battle/units/ArrowFactory.h"
 #include "battle/units/GameUnit.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
-#include "foundations/common/Collections.h"
-#include "foundations/common/Enums.h"
 #include "foundations/common/Localizer.h"
 #include "foundations/common/WorkTimer.h"
 #include "foundations/data/ResourceItem.h"
@@ -37,8 +32,6 @@ namespace
 constexpr float DropTime = 0.3f;
 constexpr float VerdictTime = 1.5f;
 constexpr float CleanUpDelay = 2;
-constexpr float MerchantCheckDelay = 2.5f;
-constexpr float DevilDelay = 3;
 constexpr float TerrainDelay = 3;
 constexpr float SmithDelay = 4;
 // From the clean-up.
@@ -46,8 +39,6 @@ constexpr float TerrainTime = 1.5f;
 constexpr float LookAtEnemiesTime = 1.5f;
 constexpr float LookAtSpecialEnemiesTime = 2;
 constexpr float LateFlagDelay = 1.8f;
-/// From the check for a merchant.
-constexpr float MerchantDelay = 0.5f;
 
 /// A time scale from this one up was set by a developer, and outlasts the battle.
 constexpr float DeveloperTimeScale = 4;
@@ -78,6 +69,7 @@ void Scene_Game::StageEnd()
         mainUI->SetCamPosition(MainUI::BattleView, false);
     touchCamera->SetEnabled(false);
     _isStageStarted = false;
+    _isBoardSet = false;
     _stageHealRatio = 1;
     if (Time::timeScale() < DeveloperTimeScale && !isTutorial())
     {
@@ -141,13 +133,17 @@ void Scene_Game::HandleStageClear()
 
     const bool terrainChanged = _curObstacle != formerLayout;
     const float settleSeconds = dropSeconds + (terrainChanged ? TerrainTime : 0);
-    WorkTimer::Do(this, dropSeconds + CleanUpDelay, [=, this] { PrepareNextStage(terrainChanged, settleSeconds); });
-    ScheduleOffer(settleSeconds);
+    const Visitor visitor = ScheduleVisitor(settleSeconds);
+    WorkTimer::Do(this, dropSeconds + CleanUpDelay, [=, this] {
+        StageEndPost(true);
+        DrawOffers(visitor);
+        PrepareNextStage(terrainChanged, settleSeconds);
+    });
 }
 
 void Scene_Game::HandleFinalStageClear()
 {
-    if (_isRankingStage || GameManager::Get().GetEliteLevelSum() != RunRules::RankingEliteSum)
+    if (_isRankingStage || GameManager::Get().GetEliteLevelSum() != Rules::HighestEliteTotal)
     {
         HandleGameEnd(true);
         return;
@@ -165,7 +161,6 @@ void Scene_Game::HandleFinalStageClear()
 
 void Scene_Game::PrepareNextStage(bool terrainChanged, float settleSeconds)
 {
-    StageEndPost(true);
     if (terrainChanged)
     {
         mainUI->ShowToast(L("TerrainChanged"));
@@ -191,8 +186,8 @@ void Scene_Game::GiveReward(float delay)
     if (stage.HasValue("RandomItem"))
     {
         mainUI->SetBasePanelEnabled(false);
-        WorkTimer::Do(this, delay + SmithDelay, [this, tier = stage.GetValueInt("RandomItem")] {
-            mainUI->randomItemPanel->Show(tier);
+        WorkTimer::Do(this, delay + SmithDelay, [this] {
+            ShowSmith();
             mainUI->SetBasePanelEnabled(true);
         });
     }
@@ -240,91 +235,6 @@ void Scene_Game::ReplayStage(float dropSeconds)
     mainUI->HandleStageEnd(false, dropSeconds + LookAtEnemiesTime);
     _isBoardSet = true;
     SaveGame(false);
-}
-
-/// After a block of stages comes the devil or the merchant, unless a deal is still being paid for.
-void Scene_Game::ScheduleOffer(float settleSeconds)
-{
-    if (_devilEffectCount > 0)
-    {
-        mainUI->basePanel->SetDevil(--_devilEffectCount, _devilCond);
-        return;
-    }
-    if (_stage % RunRules::BlockLength != 1)
-        return;
-
-    mainUI->SetBasePanelEnabled(false);
-    if (Random::Value() < RunRules::DevilChance(_winningStreak))
-        WorkTimer::Do(this, settleSeconds + DevilDelay, [this] { ShowDevil(); });
-    else
-        WorkTimer::Do(this, settleSeconds + MerchantCheckDelay, [this] { CheckShowMerchant(); });
-}
-
-void Scene_Game::ShowDevil()
-{
-    const int tier = Utility::GetWeightedRandom(RunRules::DevilTierWeights(_winningStreak)) + 1;
-    const DevilCondition cond = Utility::Pick(DevilPanel::GetConditions(tier));
-    const std::vector<int> lives =
-        ResourceItem::GetAllID([](const ResourceItem& item) { return item.HasValue("Heal"); });
-
-    if (const ResourceItem* reward = ResourceItem::PickRandomItem(runFacts(), tier, {}, false, lives))
-        OfferDeal(cond, std::make_shared<Item>(reward->id, true));
-    else
-        CheckShowMerchant();
-}
-
-void Scene_Game::OfferDeal(DevilCondition cond, ItemPtr reward)
-{
-    mainUI->devilPanel->Show(cond, reward,
-                             {this, [=, this](bool accept) { HandleDevilPopupResult(cond, reward, accept); }});
-    mainUI->SetBasePanelEnabled(true);
-}
-
-void Scene_Game::HandleDevilPopupResult(DevilCondition cond, ItemPtr rewardItem, bool accept)
-{
-    currentDevilPopup.reset();
-    gameCompleteRequestModel.devilResults.push_back(
-        {_stage, std::string(Utility::EnumName(cond)), rewardItem->resItem->id, accept});
-    CheckShowMerchant();
-    if (accept)
-        AcceptDeal(cond, rewardItem);
-    SaveGame(false);
-}
-
-void Scene_Game::AcceptDeal(DevilCondition cond, const ItemPtr& reward)
-{
-    const bool costsLife = cond == DevilCondition::Damage;
-    if (costsLife)
-        SetLife(_life - 1, true);
-    else
-    {
-        _devilCond = cond;
-        _devilEffectCount = DevilPanel::GetEffectStageCount(cond);
-    }
-
-    AddItem(reward, true, true);
-    mainUI->ShowItemReward(*reward->resItem);
-
-    if (costsLife)
-        CheckLifeAnim();
-    else
-    {
-        ClearEnemies();
-        InitStage();
-    }
-    mainUI->basePanel->SetDevil(_devilEffectCount, cond);
-}
-
-Task<> Scene_Game::CheckShowMerchant()
-{
-    const ResourceStage* cleared = Utility::At(_resStages, _stage - 2);
-    if (cleared && cleared->HasValue("Merchant"))
-    {
-        mainUI->SetBasePanelEnabled(false);
-        co_await Wait::Seconds(MerchantDelay);
-        mainUI->merchantPanel->Show(cleared->GetValueInt("Merchant"));
-    }
-    mainUI->SetBasePanelEnabled(true);
 }
 
 } // namespace ox

@@ -111,6 +111,8 @@ void Scene_Game::OpenTestBench()
     if (!DEVELOPMENT_MODE())
         return;
 
+    if (_isStageStarted)
+        StopTestBattle();
     Clear();
     _isBoardSet = false;
     fieldGrid->size = {GridMap::Width, GridMap::Height};

@@ -41,7 +41,7 @@ public:
 
     /// The run's report, filled as it goes.
     GameCompleteRequestModel gameCompleteRequestModel;
-    /// The offers that are open, as the saved run keeps them.
+    /// The offers that are open or about to open, as the saved run keeps them.
     std::optional<SaveMerchantPopup> currentMerchantPopup;
     std::optional<SaveDevilPopup> currentDevilPopup;
     std::optional<SaveCraftPopup> currentCraftPopup;
@@ -105,7 +105,7 @@ public:
     void StartRankingStage();
     int GetRankingScore() const;
 
-    // Outcomes, rewards and offers: SceneGameStageEnd.cpp.
+    // Outcomes and rewards: SceneGameStageEnd.cpp.
 
     void HandleStageClear() override;
     void HandleStageLose() override;
@@ -114,6 +114,12 @@ public:
     void GiveReward(float delay);
     /// Clears the board for the next preparation.
     void StageEndPost(bool win);
+
+    // Smith, devil and merchant: SceneGameOffers.cpp. An offer is drawn before the save that precedes its window.
+
+    /// Opens the smith if he has drawn an offer.
+    void ShowSmith();
+    /// With the deal that has been drawn, or else a new one.
     void ShowDevil();
     void HandleDevilPopupResult(DevilCondition cond, ItemPtr rewardItem, bool accept);
     /// Opens the merchant if the stage just cleared has one.
@@ -175,6 +181,14 @@ private:
         bool gained = false;
     };
 
+    /// Who calls after a won stage.
+    enum class Visitor
+    {
+        None,
+        Devil,
+        Merchant,
+    };
+
     void ResetRun();
     void EnterTheme(int theme);
     void TakePlayerDeck();
@@ -207,10 +221,14 @@ private:
     void ResetField();
     void HandleFinalStageClear();
     void PrepareNextStage(bool terrainChanged, float settleSeconds);
-    void ScheduleOffer(float settleSeconds);
     void ResetObstacles(const std::string& how, float delay);
     void ReplayStage(float dropSeconds);
-    void OfferDeal(DevilCondition cond, ItemPtr reward);
+
+    Visitor ScheduleVisitor(float settleSeconds);
+    int ClearedStageValue(std::string_view key) const;
+    void DrawOffers(Visitor visitor);
+    void DrawDeal();
+    void DrawWares();
     void AcceptDeal(DevilCondition cond, const ItemPtr& reward);
 
     void OfferReviveOrEnd(const std::function<bool()>& allowsAdvert);

@@ -207,6 +207,8 @@ public:
     void ReloadCardLevel();
     void ReloadPotential();
     void ReloadSkill();
+    /// `MAX_LEVEL`, except in development.
+    static int HighestLevel();
     /// Always recomputes the stats, but shows and reports only a real change.
     void SetLevel(int level);
     void LevelUp(int up) { SetLevel(_level + up); }

@@ -119,10 +119,15 @@ void GameUnit::ReloadSkill()
     resSkill = tier > 0 ? ResourceSkill::Get(base->id + tier) : base;
 }
 
+int GameUnit::HighestLevel()
+{
+    return Constants::DEVELOPMENT_MODE() ? DevelopmentMaxLevel : MAX_LEVEL;
+}
+
 void GameUnit::SetLevel(int level)
 {
     const int before = _level;
-    _level = Clamp(level, 1, Constants::DEVELOPMENT_MODE() ? DevelopmentMaxLevel : MAX_LEVEL);
+    _level = Clamp(level, 1, HighestLevel());
     UpdateHp(true);
     atk = GetLevelValue(ResourceUnit::GetCardLevelValue(resUnit->atk, _cardLevel));
     matk = GetLevelValue(ResourceUnit::GetCardLevelValue(resUnit->matk, _cardLevel));

@@ -119,6 +119,33 @@ TEST_F(SavedRunTest, NothingIsSavedFromTheStartOfABattleUntilTheNextEnemiesStand
     EXPECT_EQ(Saved().stage, 4);
 }
 
+TEST_F(SavedRunTest, AnOfferThatIsDueButNotYetOpenComesAfterARestart)
+{
+    const auto stopBefore = [this](Turn offer, const std::function<bool()>& isSaved) {
+        player.WaitUntil(isSaved);
+        ASSERT_EQ(Bot::turn(), Turn::None);
+        Runs::RestartAndResume(*this);
+        ASSERT_EQ(bot.WaitForTurn(), offer);
+        bot.Answer();
+    };
+
+    BeginAtStage(2);
+    Win();
+    stopBefore(Turn::Smith, [] { return Saved().stage == 3; });
+
+    BeginAtStage(5, [](SaveGameData& run) { run.winningStreak = 14; });
+    Win();
+    stopBefore(Turn::Devil, [] { return Saved().stage == 6; });
+    stopBefore(Turn::Merchant, [] { return !Saved().devilPopupData.saved; });
+    EXPECT_EQ(bot.WaitForTurn(), Turn::Preparation);
+
+    game().SetLife(1, false);
+    Lose();
+    ASSERT_EQ(bot.WaitForTurn(), Turn::Revive);
+    player.Tap("Revive/Pay");
+    stopBefore(Turn::Smith, [] { return Saved().life > 0; });
+}
+
 TEST_F(SavedRunTest, AHeroInMidDragIsSavedAtItsCell)
 {
     BeginAtStage(3);

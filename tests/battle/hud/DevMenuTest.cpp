@@ -1,4 +1,5 @@
 #include "battle/flow/hud/DevMenu.h"
+#include "account/player/ZorvPrefs.h"
 #include "battle/flow/hud/DevDeckPanel.h"
 #include "battle/hud/HudFixture.h"
 #include "engine/ui/Dropdown.h"
@@ -18,6 +19,13 @@ public:
         Begin();
         player.Tap("DevToggle");
     }
+
+    void Answer(const char* button, const char* text)
+    {
+        player.Tap(button);
+        player.Type("Answer", text);
+        player.Tap("InputPopup/Confirm");
+    }
 };
 
 TEST_F(DevMenuTest, PlayersCanNeitherSeeNorCallIt)
@@ -25,12 +33,17 @@ TEST_F(DevMenuTest, PlayersCanNeitherSeeNorCallIt)
     Begin();
     EXPECT_FALSE(player.IsVisible("DevToggle"));
 
-    hud().OnClickDevMenu(static_cast<int>(DevMenu::Action::AddGold), true);
+    const std::vector<std::string> screen = player.VisibleTexts();
+
+    for (int action = -1; action <= static_cast<int>(DevMenu::Action::OpenWindow); ++action)
+        hud().OnClickDevMenu(action, true);
     hud().SetTestMode(1);
     hud().devDeckPanel->Show();
-    EXPECT_EQ(game().gold(), 7);
+    game().SetTheme(2);
+    player.Wait(3);
+    EXPECT_EQ(player.VisibleTexts(), screen);
+    EXPECT_TRUE(game().GetAllPlayerUnits().empty());
     EXPECT_FALSE(game().isTestMode());
-    EXPECT_FALSE(hud().devDeckPanel->IsActive());
 }
 
 TEST_F(DevMenuTest, AnAnswerCountsOnlyWhenConfirmedAndIsSuggestedAgain)
@@ -62,6 +75,63 @@ TEST_F(DevMenuTest, ItHandsOutPiecesAndOpensWindows)
     player.Tap("Option[2]");
     player.WaitUntilVisible("Windows/Merchant");
     EXPECT_EQ(hud().devMenu->windows->value(), 0);
+}
+
+TEST_F(DevMenuTest, ItSetsLivesStageAndTheme)
+{
+    OpenMenu();
+    Answer("SetLife", "2");
+    EXPECT_EQ(game().life(), 2);
+
+    for (const auto& [typed, stage] : {std::pair{"99", 20}, {"-3", 1}, {"7", 7}, {"soon", 7}})
+    {
+        Answer("SetStage", typed);
+        EXPECT_EQ(SavedRun::Read().value().stage, stage) << typed;
+    }
+
+    Answer("SetTheme", "77");
+    EXPECT_EQ(game().theme(), 1);
+    Answer("SetTheme", "2");
+    player.Wait(6);
+    EXPECT_EQ(SavedRun::Read().value().theme, 2);
+    EXPECT_EQ(game().stage(), 1);
+    EXPECT_EQ(game().life(), 3);
+}
+
+TEST_F(DevMenuTest, ItWinsStagesWithoutABattleAndEndsTheRun)
+{
+    OpenMenu();
+    AddHero(Knight);
+    JumpToStage(3);
+    for (const int next : {4, 5})
+    {
+        player.Tap("KillEnemies");
+        EXPECT_FALSE(hud().startButton->interactable);
+        player.WaitUntil([] { return hud().startButton->interactable; });
+        EXPECT_EQ(SavedRun::Read().value().stage, next);
+    }
+
+    player.Tap("LoseRun");
+    player.WaitUntilVisible("Windows/Revive");
+
+    manager().logined = false;
+    LoadScene(SceneName::Game);
+    player.Wait(6);
+    player.Tap("DevToggle");
+    player.Tap("WinRun");
+    player.WaitUntilVisible("Windows/GameOver");
+    EXPECT_EQ(game().stage(), 20);
+}
+
+TEST_F(DevMenuTest, TheSwitchesAreStoredWhenTheSceneEnds)
+{
+    OpenMenu();
+    player.Tap("ShowOptions");
+    player.Tap("EnemyPath");
+    CheckScreen("hud-dev-options");
+    LoadScene(SceneName::Game);
+    EXPECT_EQ(ZorvPrefs::GetInt("showEnemyPath", -1, false), 1);
+    EXPECT_EQ(ZorvPrefs::GetInt("showMyPath", -1, false), 0);
 }
 
 TEST_F(DevMenuTest, TheDeckPanelSetsCardLevelsWithinTheirBounds)

@@ -75,6 +75,8 @@ public:
     Ref<CanvasGroup> subStartButton;
 
     void Init();
+    /// There is nothing to read again: the run tells the bar of every change.
+    void Reload() {}
     void SetLife(int life);
     void SetElite(int level);
     /// `turn` is the number of stages for which the condition still holds.

@@ -13,7 +13,6 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Dropdown.h"
 #include "foundations/data/ResourceItem.h"
-#include "foundations/data/ResourceTheme.h"
 #include "foundations/data/ResourceUnit.h"
 
 #include <algorithm>
@@ -65,10 +64,15 @@ void JumpToStage(int stage)
     game.InitStage();
 }
 
-void ChangeTheme(int theme)
+/// It may come before the battle, which must not be started on the empty field then.
+void WinStage()
 {
-    if (ResourceTheme::Get(theme))
-        Scene_Game::Instance->SetTheme(theme);
+    Scene_Game& game = *Scene_Game::Instance;
+    if (game.enemies.empty())
+        return;
+    game.mainUI->HandleStageStarted();
+    game.skipCamChange = true;
+    game.KillAllEnemy();
 }
 
 } // namespace
@@ -112,8 +116,7 @@ void DevMenu::Run(Action action)
         break;
     case Action::KillEnemies:
     case Action::SkipStage:
-        game.skipCamChange = true;
-        game.KillAllEnemy();
+        WinStage();
         break;
     case Action::SetStage:
         AskRemembered("스테이지 설정", "스테이지 설정", "", JumpToStage);
@@ -151,7 +154,7 @@ void DevMenu::Run(Action action)
         hud.devDeckPanel->Show();
         break;
     case Action::SetTheme:
-        AskRemembered("챕터 설정", "챕터 설정", "1", ChangeTheme);
+        AskRemembered("챕터 설정", "챕터 설정", "1", [&game](int theme) { game.SetTheme(theme); });
         break;
     case Action::OpenWindow:
         OpenChosenWindow();

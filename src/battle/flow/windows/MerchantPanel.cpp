@@ -64,6 +64,12 @@ const ResourceItem* DrawWare(const RunFacts& run, int tier, bool isAd, const Mer
     return ResourceItem::PickRandomItem(run, tier, {}, false, excepts);
 }
 
+/// 0 for an empty row.
+int IdOf(const ResourceItem* item)
+{
+    return item ? item->id : 0;
+}
+
 int PriceOf(const ResourceItem& item)
 {
     return TierPrices[std::clamp<int>(item.tier, 1, TierPrices.size()) - 1];
@@ -82,7 +88,7 @@ std::string Receipt(const MerchantItem& row)
 
 } // namespace
 
-void MerchantPanel::Show(int maxTier)
+MerchantPanel::MerchantResult MerchantPanel::Draw(int maxTier)
 {
     const RunFacts facts = run().runFacts();
     Offer offer{};
@@ -91,7 +97,7 @@ void MerchantPanel::Show(int maxTier)
 
     const bool hasAd = DrawAdRow();
     offer[LastRow] = DrawWare(facts, facts.stage == BetterBargainStage ? 2 : 1, hasAd, offer);
-    ShowImpl(offer, {}, hasAd);
+    return {.item1 = IdOf(offer[0]), .item2 = IdOf(offer[1]), .item3 = IdOf(offer[2]), .hasAd = hasAd};
 }
 
 bool MerchantPanel::DrawAdRow()
@@ -206,10 +212,9 @@ void MerchantPanel::StepAside()
 
 MerchantPanel::MerchantResult MerchantPanel::DescribeVisit() const
 {
-    const auto idOf = [this](int idx) { return items[idx]->resItem ? items[idx]->resItem->id : 0; };
-    return {.item1 = idOf(0),
-            .item2 = idOf(1),
-            .item3 = idOf(2),
+    return {.item1 = IdOf(items[0]->resItem),
+            .item2 = IdOf(items[1]->resItem),
+            .item3 = IdOf(items[2]->resItem),
             .buy1 = items[0]->isSoldOut(),
             .buy2 = items[1]->isSoldOut(),
             .buy3 = items[2]->isSoldOut(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/wire/GameCompleteRequestModel.h"
+#include "battle/flow/RunRules.h"
 #include "battle/flow/windows/BattleWindow.h"
 
 #include <array>
@@ -21,7 +22,7 @@ class ResourceItem;
 class MerchantPanel : public BattleWindow
 {
 public:
-    static constexpr int OfferSize = 3;
+    static constexpr int OfferSize = RunRules::OfferSize;
     using MerchantResult = GameCompleteRequestModel::MerchantResult;
     /// Null where the merchant has nothing to sell.
     using Offer = std::array<const ResourceItem*, OfferSize>;
@@ -34,8 +35,10 @@ public:
     /// A battle offers at most one item for an advert.
     bool canAd = true;
 
-    void Show(int maxTier);
-    /// Reopens a saved visit. An item id that names no record is an empty row.
+    /// The wares of a visit, without opening the window.
+    MerchantResult Draw(int maxTier);
+    void Show(int maxTier) { Show(Draw(maxTier)); }
+    /// Opens a drawn or saved visit. An item id that names no record is an empty row.
     void Show(MerchantResult data);
     void ShowImpl(Offer pickedItems, std::array<bool, OfferSize> soldOut, bool hasAd);
 

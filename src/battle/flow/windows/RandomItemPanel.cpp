@@ -20,7 +20,6 @@ namespace ox
 namespace
 {
 
-constexpr int TopTier = 3;
 /// Ids that agree but for their last digit are tiers of one item.
 constexpr int FamilySize = 10;
 /// After so many draws without a new family, an offer repeats one.
@@ -53,11 +52,22 @@ void RandomItemPanel::Show(SaveCraftPopup data)
     Init(false);
 }
 
-void RandomItemPanel::ShowImpl(int tier, int maxRerollCount, int remainRerollCount, bool init)
+void RandomItemPanel::Draw(int tier)
+{
+    SetTerms(tier, -1, -1);
+    SetResult();
+}
+
+void RandomItemPanel::SetTerms(int tier, int maxRerollCount, int remainRerollCount)
 {
     _tier = tier;
     _rerollMaxCount = maxRerollCount < 0 ? GameManager::Get().GetBuildingEffect("RerollCount", 0) : maxRerollCount;
     _rerollCount = remainRerollCount < 0 ? _rerollMaxCount : remainRerollCount;
+}
+
+void RandomItemPanel::ShowImpl(int tier, int maxRerollCount, int remainRerollCount, bool init)
+{
+    SetTerms(tier, maxRerollCount, remainRerollCount);
     if (init && !SetResult())
         return;
 
@@ -75,7 +85,7 @@ void RandomItemPanel::ShowImpl(int tier, int maxRerollCount, int remainRerollCou
 
 int RandomItemPanel::GetItemTier(int tier)
 {
-    const int upgradePercent = tier < TopTier ? GameManager::Get().GetBuildingEffect("WeaponUp", 0) : 0;
+    const int upgradePercent = tier < RunRules::TopOfferTier ? GameManager::Get().GetBuildingEffect("WeaponUp", 0) : 0;
     return tier + Utility::GetWeightedRandom(std::array{100 - upgradePercent, upgradePercent});
 }
 

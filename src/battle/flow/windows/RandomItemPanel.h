@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/board/items/Item.h"
+#include "battle/flow/RunRules.h"
 #include "battle/flow/windows/BattleWindow.h"
 #include "engine/animation/Tween.h"
 
@@ -23,7 +24,7 @@ struct SaveCraftPopup;
 class RandomItemPanel : public BattleWindow
 {
 public:
-    static constexpr int OfferSize = 3;
+    static constexpr int OfferSize = RunRules::OfferSize;
 
     Ref<Text> tierText;
     /// The reels. Each has a highlight switch, and children "Icon" and "Frame".
@@ -43,6 +44,8 @@ public:
     /// `tier` is from 1 to 3.
     void Show(int tier);
     void Show(SaveCraftPopup data);
+    /// Puts an offer in the saved run, for a window that opens a little later.
+    void Draw(int tier);
     /// A negative count stands for what the player's buildings allow. Without `init` nothing is drawn or rolled yet.
     void ShowImpl(int tier, int maxRerollCount, int remainRerollCount, bool init);
     /// Draws the tier of one item of an offer of that tier.
@@ -58,6 +61,7 @@ public:
 private:
     static constexpr int NoSelection = -1;
 
+    void SetTerms(int tier, int maxRerollCount, int remainRerollCount);
     const ResourceItem* PickItem(std::span<const int> excepts = {}) const;
     /// An item of another family than these, as long as there is one.
     const ResourceItem* PickOutside(std::span<const int> families) const;

@@ -3,6 +3,7 @@
 #include "account/adverts/AdManager.h"
 #include "account/net/RestAPI.h"
 #include "account/player/GameManager.h"
+#include "account/wire/Rules.h"
 #include "battle/flow/Scene_Game.h"
 #include "battle/flow/hud/MainUI.h"
 #include "battle/flow/windows/RandomItemPanel.h"
@@ -14,6 +15,7 @@
 #include "engine/graphics/Text.h"
 #include "engine/scene/Binder.h"
 #include "foundations/common/Localizer.h"
+#include "foundations/ui/ImageTextPair.h"
 #include "foundations/ui/Waiting.h"
 
 namespace ox
@@ -39,6 +41,7 @@ void RevivePanel::Show(Callback<> cancelCallback, bool adEnabled, bool cashEnabl
 
     adButton->SetActive(adEnabled);
     cashButton->SetActive(cashEnabled);
+    cashPrice->SetText(ToString(Rules::ReviveCash));
     commentText->text = cashEnabled ? L("CashRevive?") : L("AdRevive?");
     currentCash->text = Format(L("CurrentCashFormat"), GameManager::Get().data.cash);
 
@@ -94,7 +97,7 @@ void RevivePanel::HandleAdAnswer(bool watched)
 
 void RevivePanel::OnClickCashRevive()
 {
-    if (GameManager::Get().HasCash(CashPrice) && TakeAnswer())
+    if (GameManager::Get().HasCash(Rules::ReviveCash) && TakeAnswer())
         PayCash();
 }
 
@@ -110,7 +113,7 @@ Task<> RevivePanel::PayCash()
     if (request.IsDone() && request.result().isSuccess())
     {
         GameManager& game = GameManager::Get();
-        game.SetCash(game.data.cash - CashPrice);
+        game.SetCash(game.data.cash - Rules::ReviveCash);
         GrantRevive();
         co_return;
     }
@@ -123,8 +126,9 @@ Task<> RevivePanel::PayCash()
 void RevivePanel::GrantRevive()
 {
     Dismiss();
-    Tween::Delay(this, GiftDelaySeconds, [] { hud().randomItemPanel->Show(GiftTier); });
     run().Revive();
+    hud().randomItemPanel->Draw(GiftTier);
+    Tween::Delay(this, GiftDelaySeconds, [] { run().ShowSmith(); });
 }
 
 void RevivePanel::OnClickClose()
@@ -144,6 +148,7 @@ void RevivePanel::Bind(Binder& bind)
 {
     bind.Field("adButton", adButton);
     bind.Field("cashButton", cashButton);
+    bind.Field("cashPrice", cashPrice);
     bind.Field("timerText", timerText);
     bind.Field("timerRing", timerRing);
     bind.Field("commentText", commentText);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "account/wire/Rules.h"
 #include "battle/flow/windows/BattleWindow.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Task.h"
@@ -9,16 +8,16 @@ namespace ox
 {
 
 class Image;
+class ImageTextPair;
 class Text;
 
 /// Offers a lost run one more life, for an advert or for cash, and declines by itself after a few seconds.
 class RevivePanel : public BattleWindow
 {
 public:
-    static constexpr int CashPrice = Rules::ReviveCash;
-
     Ref<Node> adButton;
     Ref<Node> cashButton;
+    Ref<ImageTextPair> cashPrice;
     Ref<Text> timerText;
     /// Empties as the time runs out.
     Ref<Image> timerRing;

@@ -2,6 +2,7 @@
 
 #include "battle/board/items/Item.h"
 #include "battle/flow/windows/BattleWindow.h"
+#include "battle/units/GameUnit.h"
 #include "engine/core/Callback.h"
 
 #include <vector>
@@ -37,7 +38,7 @@ public:
 class SelectItemPanel : public BattleWindow
 {
 public:
-    static constexpr int PickCount = 3;
+    static constexpr int PickCount = GameUnit::MaxItemCount;
 
     std::vector<Ref<SelectItem>> items;
     Ref<Text> countText;
