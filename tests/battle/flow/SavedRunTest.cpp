@@ -129,6 +129,10 @@ TEST_F(SavedRunTest, AnOfferThatIsDueButNotYetOpenComesAfterARestart)
         bot.Answer();
     };
 
+    LogIn({.edit = [](server::Account& account) { account.buildingLevels = {5, 0, 10, 0, 0, 0}; }});
+    Runs::Start(*this);
+    stopBefore(Turn::Smith, [] { return SavedRun::Read().has_value(); });
+
     BeginAtStage(2);
     Win();
     stopBefore(Turn::Smith, [] { return Saved().stage == 3; });

@@ -71,10 +71,23 @@ TEST_F(DevMenuTest, ItHandsOutPiecesAndOpensWindows)
     EXPECT_EQ(game().fieldUnits.at(0)->resUnit->id, Knight);
     EXPECT_EQ(game().items.size(), 1u);
 
-    player.Tap("WindowList");
-    player.Tap("Option[2]");
-    player.WaitUntilVisible("Windows/Merchant");
-    EXPECT_EQ(hud().devMenu->windows->value(), 0);
+    player.Tap("MyUnits");
+    player.Tap("Option[1]");
+    EXPECT_EQ(game().testMyUnit, ResourceUnit::GetAll().at(1)->id);
+
+    for (const auto& [option, window] : {std::pair{"Option[1]", "Windows/Devil"},
+                                         {"Option[2]", "Windows/Merchant"},
+                                         {"Option[5]", "Windows/Smith"},
+                                         {"Option[6]", "Windows/Revive"}})
+    {
+        player.Tap("WindowList");
+        player.ScrollTo(option);
+        player.Tap(option);
+        player.WaitUntilVisible(window);
+        EXPECT_EQ(hud().devMenu->windows->value(), 0);
+        player.Find(window).SetActive(false);
+    }
+    EXPECT_EQ(game().currentCraftPopup.value().tier, 3);
 }
 
 TEST_F(DevMenuTest, ItSetsLivesStageAndTheme)
@@ -114,6 +127,7 @@ TEST_F(DevMenuTest, ItWinsStagesWithoutABattleAndEndsTheRun)
     player.Tap("LoseRun");
     player.WaitUntilVisible("Windows/Revive");
 
+    // The server knows nothing of this run, and would refuse its report.
     manager().logined = false;
     LoadScene(SceneName::Game);
     player.Wait(6);

@@ -1,4 +1,5 @@
 #include "account/player/ZorvPrefs.h"
+#include "battle/flow/windows/AdBonusPanel.h"
 #include "battle/flow/windows/GameOverPanel.h"
 #include "battle/flow/windows/PausePanel.h"
 #include "battle/flow/windows/WindowFixture.h"
@@ -71,6 +72,18 @@ TEST_F(GameOver, AnAdvertDuringTheCountUpDoublesItOnce)
 }
 
 using Pause = WindowFixture;
+
+TEST_F(GameOver, TheSpareBonusQuestionAnswersNoWhenItIsClosed)
+{
+    BuildOnCanvas(R"(<Use template="Battle/AdBonus" name="AdBonus"/>)");
+    AdBonusPanel& question = Find<AdBonusPanel>("AdBonus");
+    std::vector<bool> answers;
+    question.Show({question, [&](bool yes) { answers.push_back(yes); }});
+    player.Tap("AdBonus/Confirm");
+    player.Tap("AdBonus/Close");
+    EXPECT_EQ(answers, std::vector{false});
+    EXPECT_FALSE(question.IsActive());
+}
 
 TEST_F(Pause, ClosesByButtonOrBackKeyAndGivingUpLeavesNothingToResume)
 {
