@@ -10,6 +10,15 @@
 namespace ox::playtest
 {
 
+struct NoOptions
+{
+};
+
+/// A new install, through terms, registration, tutorials and every screen of the lobby to a won run.
+std::string PlayJourney(Trials& trials, const NoOptions& options);
+/// The clicks from a first start into the first battle, for tools/smoke-test to make in a real window.
+std::string PrintRoute(Trials& trials, const NoOptions& options);
+
 struct RunsOptions
 {
     int theme = 1;

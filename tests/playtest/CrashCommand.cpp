@@ -1,10 +1,11 @@
-#include "account/player/ZorvPrefs.h"
 #include "battle/board/items/ItemUnit.h"
 #include "battle/flow/Scene_Game.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/scene/Scene.h"
+#include "foundations/common/Collections.h"
 #include "foundations/data/ResourceItem.h"
-#include "lobby/Scene_Lobby.h"
+#include "lobby/shop/GachaPanel.h"
+#include "lobby/shop/ShopPanel.h"
 #include "playtest/Commands.h"
 #include "playtest/Playthrough.h"
 #include "playtest/Wayfinder.h"
@@ -22,7 +23,7 @@ namespace
 constexpr int CrashesPerTrial = 10;
 /// The most frames that a process lives, and that it outlives a request which has set its end.
 constexpr int LongestLife = 12'000;
-constexpr int LongestFuse = 90;
+constexpr int LongestFuse = 150;
 
 /// What the player would notice to be different in a run. Positions are left out: moving a piece does not save.
 struct Standing
@@ -96,6 +97,7 @@ struct Tally
     int resumes = 0;
     int runsPaid = 0;
     int boxesReplayed = 0;
+    int boxesUnheardOf = 0;
 };
 
 /// A player goes about the game, and its process is dropped again and again.
@@ -109,6 +111,7 @@ public:
         _play.LaunchAsKnownPlayer();
         _guide.bot.revival = _play.Chance(0.5f) ? Bot::Revival::Accept : Bot::Revival::Decline;
         _play.network.beforeSend = [this](HttpExchange& exchange) { Hear(exchange); };
+        _play.network.afterAnswer = [this](HttpExchange& exchange) { NoteBoxes(exchange); };
         _play.afterFrame = [this] { Watch(); };
 
         for (_crashesLeft = crashes, LightFuse(); _crashesLeft > 0;)
@@ -118,10 +121,23 @@ public:
     }
 
 private:
+    /// A box, from its purchase until all that it held has been shown.
+    enum class Box
+    {
+        None,
+        OnItsWay,
+        Owed,
+        Interrupted,
+    };
+
     void GoAbout()
     {
-        _guide.GoHome();
-        _guide.StartRun();
+        if (_play.Chance(0.4f))
+            _guide.Run({"box", OpenABox});
+        else if (_play.Chance(0.6f))
+            _guide.Run(Utility::Pick(AllErrands(), _play.random));
+        else
+            _guide.StartRun();
     }
 
     void LightFuse() { _framesLeft = _play.random.Range(1, _play.Chance(0.2f) ? LongestLife / 30 : LongestLife); }
@@ -132,12 +148,31 @@ private:
         exchange.delaySeconds = _play.Chance(0.5f) ? 0 : _play.random.Value();
         const std::string_view path = PathOf(exchange.request);
         const bool isDeal = exchange.request.method == "POST" && (path.starts_with("/game") || path == "/shop");
-        if (isDeal && _play.Chance(0.4f))
+        if (isDeal && _play.Chance(0.5f))
             _framesLeft = _play.random.Range(1, LongestFuse);
+    }
+
+    void NoteBoxes(const HttpExchange& exchange)
+    {
+        const auto answer = FromJson<BuyResponseModel>(exchange.response->text);
+        if (PathOf(exchange.request) == "/shop" && answer && !answer->gachas.empty())
+            _hasSkippedBox |= std::exchange(_box, Box::OnItsWay) != Box::None;
+    }
+
+    void WatchBox(const GachaPanel& window)
+    {
+        if (_box == Box::OnItsWay && (window.IsActive() || Http::pendingCount() == 0))
+            _box = Box::Owed;
+        if (_box == Box::None || !window.IsActive() || !window.resultPanel->IsActive())
+            return;
+        _tally.boxesReplayed += _box == Box::Interrupted;
+        _box = Box::None;
     }
 
     void Watch()
     {
+        if (ShopPanel::Instance)
+            WatchBox(*ShopPanel::Instance->gachaPanel);
         if (Scene_Game::Instance)
             WatchRun(*Scene_Game::Instance);
         if (_crashesLeft > 0 && --_framesLeft <= 0)
@@ -161,6 +196,9 @@ private:
         ++_tally.crashesByScene[Scene::name()];
         --_crashesLeft;
         LightFuse();
+        // The server has put a box's contents into the account, but only its answer could have named them.
+        _tally.boxesUnheardOf += _box == Box::OnItsWay;
+        _box = _box == Box::Owed || _box == Box::Interrupted ? Box::Interrupted : Box::None;
         if (GameManager::Get().logined)
             NoteSavedRun();
         throw ProcessEnded();
@@ -181,6 +219,7 @@ private:
     void Settle()
     {
         Require(!_savedRun, "A saved run was not offered again");
+        Require(_box == Box::None && !_hasSkippedBox, "A box was bought and never shown");
         for (const std::string& gameId : _runs)
             Require(_play.ledger.PaymentsFor(gameId) == 1, "A finished run was not paid exactly once");
         _tally.runsPaid += std::ssize(_runs);
@@ -197,6 +236,8 @@ private:
     std::optional<Standing> _savedRun;
     /// The ids of the runs that have come as far as a preparation.
     std::set<std::string> _runs;
+    Box _box = Box::None;
+    bool _hasSkippedBox = false;
 };
 
 } // namespace
@@ -207,8 +248,8 @@ std::string PlayCrashes(Trials& trials, const CrashOptions& options)
     for (int left = options.count; left > 0; left -= CrashesPerTrial)
         trials.Run([&](std::uint64_t seed) { CrashTrial(seed, tally).Play(std::min(left, CrashesPerTrial)); });
 
-    return fmt::format("{} crashes, {} runs resumed as saved, {} runs paid once, {} boxes shown again",
-                       PrintCounts(tally.crashesByScene), tally.resumes, tally.runsPaid, tally.boxesReplayed);
+    return fmt::format("{} crashes, {} runs resumed as saved, {} runs paid once, {} boxes shown again, {} granted without an answer",
+                       PrintCounts(tally.crashesByScene), tally.resumes, tally.runsPaid, tally.boxesReplayed, tally.boxesUnheardOf);
 }
 
 } // namespace ox::playtest

@@ -1,5 +1,5 @@
 #include "battle/flow/Scene_Game.h"
-#include "lobby/Scene_Lobby.h"
+#include "foundations/common/Collections.h"
 #include "playtest/Commands.h"
 #include "playtest/Playthrough.h"
 #include "playtest/Saboteur.h"
@@ -42,11 +42,13 @@ private:
     {
         _guide.GoHome();
         CheckLedger();
-        if (_play.Chance(0.6f))
+        if (_play.Chance(0.7f))
+            _guide.Run(Utility::Pick(AllErrands(), _play.random));
+        else if (_play.Chance(0.5f))
             Browse();
         else
             PlayAWhile();
-        if (_saboteur.faultsLeft > 0 && _play.Chance(0.3f))
+        if (_saboteur.faultsLeft > 0 && _play.Chance(0.15f))
             DamageFiles();
     }
 

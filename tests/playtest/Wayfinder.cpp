@@ -26,6 +26,9 @@ constexpr float GlanceSeconds = 0.25f;
 constexpr std::array RestartNotices{"FetchPlayerInfoFailed", "FetchCardInfoFailed", "FetchDeckInfoFailed",
                                     "FetchBuildingInfoFailed", "FetchShopInfoFailed"};
 
+/// Out of the lobby's windows that the back key does not close, and then to the home screen.
+constexpr std::array WaysOut{"BoxWindow/Done", "BoxWindow", "UpgradeShow/Confirm", "HomeTab"};
+
 std::string Whereabouts()
 {
     const Ref<Scene_Game> run = Scene_Game::Instance;
@@ -101,6 +104,13 @@ void Wayfinder::StartRun()
         TapIfInReach("EliteStart");
         _player.WaitUntil([] { return Scene_Game::Instance || GameManager::Get().GetPopup()->IsActive(); }, 5);
     });
+}
+
+void Wayfinder::Run(const Errand& errand)
+{
+    GoHome();
+    Log::Info("Errand: {}", errand.name);
+    TryTo([&] { errand.run(_player, _play.random); });
 }
 
 bool Wayfinder::AnswerOverlay()
@@ -184,8 +194,11 @@ void Wayfinder::StepInLobby()
 {
     if (Pupil::IsBeingTaught())
         return StepInTutorial("SkipTour");
-    if (IsAtHome() || Http::pendingCount() > 0 || TapIfInReach("HomeTab"))
+    if (IsAtHome() || Http::pendingCount() > 0)
         return;
+    for (const char* exit : WaysOut)
+        if (TapIfInReach(exit))
+            return;
     if (PopupManager::Instance().CanClose() && _play.Chance(0.8f))
         _player.Back();
     else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playtest/Errands.h"
 #include "playtest/Monkey.h"
 #include "support/game/Bot.h"
 #include "support/game/Pupil.h"
@@ -26,8 +27,9 @@ public:
     /// Plays a run in progress to its end.
     void GoHome();
     bool IsAtHome() const;
-    /// From anywhere outside a run to the first frame of one.
+    /// Each goes home first, and gives up at whatever gets in the way.
     void StartRun();
+    void Run(const Errand& errand);
 
 private:
     bool AnswerOverlay();

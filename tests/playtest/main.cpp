@@ -89,6 +89,8 @@ int main(int argc, char** argv)
 {
     using namespace ox::playtest;
     Program program;
+    program.Add("journey", "Takes a new player from the terms to the first win", PlayJourney);
+    program.Add("route", "Prints the clicks that lead into the first battle", PrintRoute);
     AddRuns(program);
     AddMonkey(program);
     AddCrash(program);
