@@ -126,6 +126,7 @@ void Rename(Driver& player, RandomStream& random)
     player.Type("RenameWindow/King/Input", Format("Aldith{0}", random.Range(0, 1000)));
     player.Type("RenameWindow/Fortrel/Input", "Hornwall");
     Tap(player, "RenameWindow/Confirm");
+    TapAny(player, "Popup/Yes");
 }
 
 void AskForATransferCode(Driver& player, RandomStream&)

@@ -29,6 +29,7 @@ public:
         else
             _play.LaunchAsKnownPlayer();
         _guide.bot.revival = Bot::Revival::Accept;
+        _guide.maySkipLessons = true;
         _play.network = {[this](HttpExchange& exchange) { _saboteur.BeforeSend(exchange); },
                          [this](HttpExchange& exchange) { _saboteur.AfterAnswer(exchange); }};
 

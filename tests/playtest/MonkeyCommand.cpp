@@ -1,4 +1,7 @@
+#include "account/wire/Rules.h"
 #include "battle/flow/Scene_Game.h"
+#include "foundations/common/Collections.h"
+#include "support/game/Runs.h"
 #include "engine/scene/Scene.h"
 #include "playtest/Commands.h"
 #include "playtest/Playthrough.h"
@@ -22,6 +25,21 @@ struct Tally
     std::set<std::string> controls;
 };
 
+/// To any stage, with silver to play with. Half of these runs end in the ranking stage.
+void LeapIntoARun(Playthrough& play, Wayfinder& guide)
+{
+    guide.GoHome();
+    const int elite = play.Chance(0.5f) ? Rules::MaxEliteSetting : 0;
+    Runs::Start(play.game, {.eliteLevels = {elite, elite, elite, elite}});
+    guide.bot.WaitForPreparation();
+
+    const int stages = static_cast<int>(Scene_Game::Instance->resStages().size());
+    Runs::Resume(play.game, [&](SaveGameData& save) {
+        save.stage = play.Chance(0.3f) ? stages : play.random.Range(1, stages);
+        save.gold = play.random.Range(0, 400);
+    });
+}
+
 void Begin(Playthrough& play, Wayfinder& guide)
 {
     play.SetLatency(play.Chance(0.5f) ? 0 : 2.5f);
@@ -29,14 +47,16 @@ void Begin(Playthrough& play, Wayfinder& guide)
         return play.Relaunch();
 
     play.LaunchAsKnownPlayer();
-    if (play.Chance(0.5f))
-        guide.StartRun();
+    if (play.Chance(0.4f))
+        LeapIntoARun(play, guide);
 }
 
 /// The monkey alone would rarely get through a login or far into a run, so a sensible player takes turns with it.
 void HelpOn(Playthrough& play, Wayfinder& guide)
 {
-    for (int steps = play.random.Range(0, Scene_Game::Instance ? 250 : 8); steps > 0; --steps)
+    if (!Scene_Game::Instance && play.Chance(0.5f))
+        play.Survive([&] { play.Chance(0.5f) ? guide.StartRun() : guide.Run(Utility::Pick(AllErrands(), play.random)); });
+    for (int steps = play.random.Range(0, Scene_Game::Instance ? 100 : 4); steps > 0; --steps)
         play.Survive([&] { guide.TakeStep(); });
 }
 
@@ -75,6 +95,8 @@ std::string PlayMonkey(Trials& trials, const MonkeyOptions& options)
     for (int left = options.frames; left > 0; left -= TrialFrames)
         trials.Run([&](std::uint64_t seed) { PlayTrial(seed, std::min(left, TrialFrames), tally); });
 
+    for (const std::string& path : tally.controls)
+        Log::Info("Touched {}", path);
     return fmt::format("{} frames of random input on {} different controls", PrintCounts(tally.framesByScene),
                        tally.controls.size());
 }

@@ -19,6 +19,8 @@ namespace
 
 /// Five minutes in one scene, and in a run at one stage with as many lives.
 constexpr int StallFrames = 5 * 60 * 60;
+/// A minute on one page of a tutorial.
+constexpr int LessonFrames = 60 * 60;
 /// A glance at the screen.
 constexpr float GlanceSeconds = 0.25f;
 
@@ -183,10 +185,15 @@ void Wayfinder::StepInBattle()
     }
 }
 
-/// It follows the lessons and never skips them, so a page that leads nowhere is a stall.
 void Wayfinder::StepInTutorial(const std::string& skipWindow)
 {
-    if (!TapIfInReach(skipWindow + "/Continue"))
+    if (std::exchange(_page, Pupil::page()) != Pupil::page())
+        _pageSince = _play.frames();
+    if (TapIfInReach(skipWindow + "/Continue"))
+        return;
+    if (maySkipLessons && !_page.empty() && _play.frames() - _pageSince > LessonFrames)
+        _pupil.Skip();
+    else
         _pupil.TakeStep();
 }
 

@@ -19,6 +19,8 @@ public:
     explicit Wayfinder(Playthrough& play);
 
     Bot bot;
+    /// Lost answers can leave a lesson that cannot be done. Without this, a page that leads nowhere is a stall.
+    bool maySkipLessons = false;
 
     /// Does the next sensible thing. It may come to nothing, for instance when a window gets in the way.
     void TakeStep();
@@ -47,6 +49,9 @@ private:
     /// For windows that close in a way of their own.
     Monkey _fumbler;
     std::string _lastObstacle;
+    /// The tutorial's page, and the frame in which it was first seen.
+    std::string _page;
+    std::int64_t _pageSince = 0;
     int _registrations = 0;
 };
 

@@ -67,6 +67,9 @@ Gesture RaiseBuilding()
     const BuildingPanel& screen = *BuildingPanel::Instance;
     if (screen.buildingInfoPanel->IsActive())
         return {};
+    // The purchase of the page before may have failed.
+    if (GameManager::Get().data.remainBuildingPoint == 0)
+        return {&screen.buyPointButton->node(), nullptr};
     return {&screen.buildingItems.front()->upgradeButtons.front()->node(), nullptr};
 }
 

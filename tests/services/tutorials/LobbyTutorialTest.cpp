@@ -154,6 +154,18 @@ TEST_F(LobbyTutorialTest, ATimerThatIsPendingDoesNotBringASkippedTourBack)
     ExpectLobbyFree();
 }
 
+TEST_F(LobbyTutorialTest, TheHandGoesBackToAPurchaseThatFailed)
+{
+    ArriveAsNewcomer();
+    ScriptedPeer peer;
+    pupil.PlayUntil("BuyPoint");
+    peer.Disconnect("/player/building/point");
+    player.Tap(tutorial().curStep()->gesture().from);
+    player.Tap("Popup/Ok");
+    pupil.PlayLobbyTutorial();
+    EXPECT_EQ(ServerAccount().buildingPoint, 1);
+}
+
 TEST_F(LobbyTutorialTest, AReplayGetsByWithoutAPointToBuy)
 {
     ArriveAsNewcomer();
