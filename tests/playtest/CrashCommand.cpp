@@ -248,8 +248,9 @@ std::string PlayCrashes(Trials& trials, const CrashOptions& options)
     for (int left = options.count; left > 0; left -= CrashesPerTrial)
         trials.Run([&](std::uint64_t seed) { CrashTrial(seed, tally).Play(std::min(left, CrashesPerTrial)); });
 
-    return fmt::format("{} crashes, {} runs resumed as saved, {} runs paid once, {} boxes shown again, {} granted without an answer",
-                       PrintCounts(tally.crashesByScene), tally.resumes, tally.runsPaid, tally.boxesReplayed, tally.boxesUnheardOf);
+    return fmt::format(
+        "{} crashes, {} runs resumed as saved, {} runs paid once, {} boxes shown again, {} granted without an answer",
+        PrintCounts(tally.crashesByScene), tally.resumes, tally.runsPaid, tally.boxesReplayed, tally.boxesUnheardOf);
 }
 
 } // namespace ox::playtest

@@ -13,11 +13,10 @@ namespace
 constexpr int MostRuns = 15;
 
 /// The signs that the errands have got through to the server.
-constexpr std::array ExpectedCalls{"POST /post/receive",       "POST /shop",
-                                   "POST /deck/set",           "POST /player/building/point",
-                                   "PUT /player/building/save", "GET /mission",
-                                   "GET /game/ranking",        "POST /player/rename",
-                                   "POST /auth/transfer/code"};
+constexpr std::array ExpectedCalls{
+    "POST /post/receive",        "POST /shop",   "POST /deck/set",    "POST /player/building/point",
+    "PUT /player/building/save", "GET /mission", "GET /game/ranking", "POST /player/rename",
+    "POST /auth/transfer/code"};
 
 struct Tally
 {
@@ -93,7 +92,8 @@ std::string PlayJourney(Trials& trials, const NoOptions&)
     Tally tally;
     trials.Run([&](std::uint64_t seed) { Travel(seed, tally); });
     return fmt::format("{} tutorial pages, {} errands in the lobby and {} runs up to the first win, in {:.0f} minutes",
-                       tally.pages, tally.errands, tally.runs, static_cast<float>(tally.frames) * Simulation::FrameSeconds / 60);
+                       tally.pages, tally.errands, tally.runs,
+                       static_cast<float>(tally.frames) * Simulation::FrameSeconds / 60);
 }
 
 } // namespace ox::playtest

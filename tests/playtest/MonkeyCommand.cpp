@@ -1,11 +1,11 @@
 #include "account/wire/Rules.h"
 #include "battle/flow/Scene_Game.h"
-#include "foundations/common/Collections.h"
-#include "support/game/Runs.h"
 #include "engine/scene/Scene.h"
+#include "foundations/common/Collections.h"
 #include "playtest/Commands.h"
 #include "playtest/Playthrough.h"
 #include "playtest/Wayfinder.h"
+#include "support/game/Runs.h"
 
 #include <set>
 
@@ -55,7 +55,8 @@ void Begin(Playthrough& play, Wayfinder& guide)
 void HelpOn(Playthrough& play, Wayfinder& guide)
 {
     if (!Scene_Game::Instance && play.Chance(0.5f))
-        play.Survive([&] { play.Chance(0.5f) ? guide.StartRun() : guide.Run(Utility::Pick(AllErrands(), play.random)); });
+        play.Survive(
+            [&] { play.Chance(0.5f) ? guide.StartRun() : guide.Run(Utility::Pick(AllErrands(), play.random)); });
     for (int steps = play.random.Range(0, Scene_Game::Instance ? 100 : 4); steps > 0; --steps)
         play.Survive([&] { guide.TakeStep(); });
 }

@@ -4,6 +4,7 @@
 #include "battle/flow/hud/MainUI.h"
 #include "battle/flow/windows/GameOverPanel.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Http.h"
 #include "engine/ui/Button.h"
 #include "lobby/Scene_Lobby.h"
 #include "services/tutorials/IngameTutorialPanel.h"
@@ -123,7 +124,8 @@ bool Pupil::Follow(TutorialStep& step)
         _player.Wait(AfterDragSeconds);
         return true;
     }
-    return TapIfOffered(gesture.from.Get()) || TapIfOffered(NodeOf(step.nextButton)) ||
+    // What the hand points at may change with the server's answer.
+    return (Http::pendingCount() == 0 && TapIfOffered(gesture.from.Get())) || TapIfOffered(NodeOf(step.nextButton)) ||
            TapIfOffered(NodeOf(step.tapArea));
 }
 
