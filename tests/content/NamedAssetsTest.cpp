@@ -1,5 +1,6 @@
 // Every picture, template, sound and text that the tables or the code name exists.
 
+#include "engine/core/Format.h"
 #include "engine/core/Xml.h"
 #include "engine/platform/Content.h"
 #include "foundations/common/Localizer.h"
@@ -165,6 +166,21 @@ TEST_F(NamedAssets, OfThemes)
         ExpectPrefab(theme->barricadePrefab);
         if (!theme->fogPrefab.empty())
             ExpectPrefab(theme->fogPrefab);
+    }
+}
+
+TEST_F(NamedAssets, OfEveryChapter)
+{
+    const std::string home = Content::Read("Library/Lobby/Home.xml");
+    const std::string windows = Content::Read("Library/Lobby/Windows.xml");
+    for (int theme = 1; theme <= ResourceTheme::MAX_THEME(); ++theme)
+    {
+        SCOPED_TRACE(Format("Theme {0}", theme));
+        for (const char* picture : {"Pictures/Lobby/Theme{0}.svg", "Pictures/Sprites/Boss_Tag_Icon_{0:00}.svg"})
+            EXPECT_TRUE(Content::Exists(Format(picture, theme))) << "No " << Format(picture, theme);
+        EXPECT_NE(home.find(Format("#Island{0}", theme)), std::string::npos) << "Not on the world map";
+        EXPECT_NE(windows.find(Format("#Theme{0}", theme)), std::string::npos) << "Not in the list of themes";
+        EXPECT_NE(windows.find(Format("Lobby/Theme{0}", theme)), std::string::npos) << "Not in the news of a chapter";
     }
 }
 

@@ -29,6 +29,8 @@ struct RunsOptions
     std::array<int, 4> eliteLevels{};
     /// Six heroes; empty for a new account's deck.
     std::vector<int> deck;
+    /// Draws another deck from all heroes for each run, and prints how often each hero's decks won.
+    bool drawsDecks = false;
     bool revives = false;
     bool declinesDeals = false;
     /// Prints the state of the run after every battle.

@@ -1,5 +1,8 @@
+#include "account/wire/Requests.h"
 #include "battle/flow/Scene_Game.h"
 #include "engine/core/Time.h"
+#include "foundations/common/Collections.h"
+#include "foundations/data/ResourceUnit.h"
 #include "playtest/Commands.h"
 #include "support/game/Bot.h"
 #include "support/game/GameSimulation.h"
@@ -18,6 +21,12 @@ namespace
 /// By stage, how often something happened there.
 using StageCounts = std::map<int, int>;
 
+struct HeroRecord
+{
+    int runs = 0;
+    int wins = 0;
+};
+
 struct Tally
 {
     int runs = 0;
@@ -26,7 +35,19 @@ struct Tally
     double gameSeconds = 0;
     StageCounts battlesLost;
     StageCounts runsLost;
+    /// By id, for the heroes of a chosen or drawn deck.
+    std::map<int, HeroRecord> heroes;
 };
+
+std::vector<int> DrawDeck(std::uint64_t seed)
+{
+    std::vector<int> heroes = ResourceUnit::GetAllID(
+        [](const ResourceUnit& unit) { return unit.type == ResourceUnit::Type::Player && unit.visible; });
+    RandomStream random(~seed);
+    Utility::Shuffle(heroes, random);
+    heroes.resize(DeckSize);
+    return heroes;
+}
 
 void Equip(server::Account& account, const RunsOptions& options)
 {
@@ -60,9 +81,11 @@ void PlayToResult(Bot& bot, const RunsOptions& options, Tally& tally)
     }
 }
 
-void PlayRun(std::uint64_t seed, const RunsOptions& options, Tally& tally)
+void PlayRun(std::uint64_t seed, RunsOptions options, Tally& tally)
 {
     GameSimulation game(seed);
+    if (options.drawsDecks)
+        options.deck = DrawDeck(seed);
     game.LogIn({.edit = [&](server::Account& account) { Equip(account, options); }});
     const server::Account before = game.ServerAccount();
     Runs::Start(game, {.theme = options.theme, .eliteLevels = options.eliteLevels});
@@ -81,6 +104,11 @@ void PlayRun(std::uint64_t seed, const RunsOptions& options, Tally& tally)
 
     ++tally.runs;
     ++(won ? tally.wins : tally.runsLost[run.stage()]);
+    for (const int hero : options.deck)
+    {
+        ++tally.heroes[hero].runs;
+        tally.heroes[hero].wins += won;
+    }
     tally.stagesReached += run.stage();
     tally.gameSeconds += Time::realTime();
     fmt::print("seed {}: {} at stage {} with {} lives after {:.1f} minutes, paid {} gold\n", seed, won ? "won" : "lost",
@@ -104,6 +132,9 @@ std::string PlayRuns(Trials& trials, const RunsOptions& options)
     trials.Run(options.count, [&](std::uint64_t seed) { PlayRun(seed, options, tally); });
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
 
+    if (options.drawsDecks)
+        for (const auto& [id, record] : tally.heroes)
+            fmt::print("hero {}: {} wins in {} runs\n", id, record.wins, record.runs);
     Print("battles lost", tally.battlesLost);
     Print("runs lost", tally.runsLost);
     const double runs = std::max(tally.runs, 1);
