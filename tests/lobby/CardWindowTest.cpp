@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "foundations/data/ResourceUnit.h"
 #include "support/game/LobbyFixture.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ namespace
 class CardWindow : public LobbyFixture
 {
 protected:
-    /// Opens the window of Bram, who has 700 health at level 1.
+    /// Opens the window of Bram.
     void Open(int level, int exp, int gold)
     {
         EnterLobby([&](server::Account& account) {
@@ -34,7 +35,10 @@ protected:
 TEST_F(CardWindow, AnUpgradeIsPaidAndShownStepByStep)
 {
     Open(3, 14, 250);
-    EXPECT_EQ(player.TextOf("Stats/Health/Value"), "980  <color=#71eb72>▶ 1190</color>");
+    const auto health = [](int level) {
+        return std::to_string(ResourceUnit::GetCardLevelValue(ResourceUnit::Get(10000)->hp, level));
+    };
+    EXPECT_EQ(player.TextOf("Stats/Health/Value"), health(3) + "  <color=#71eb72>▶ " + health(4) + "</color>");
 
     player.Tap("CardPage/Upgrade");
     player.WaitUntilVisible("UpgradeShow");
@@ -49,13 +53,13 @@ TEST_F(CardWindow, AnUpgradeIsPaidAndShownStepByStep)
     CheckScreen("upgraded");
     EXPECT_EQ(player.TextOf("UpgradeShow/Level"), "4");
     EXPECT_EQ(player.TextOf("UpgradeShow/Exp"), "4/20");
-    EXPECT_EQ(player.TextOf("UpgradeShow/Health/Value"), "1190");
+    EXPECT_EQ(player.TextOf("UpgradeShow/Health/Value"), health(4));
     EXPECT_TRUE(player.IsVisible("Unlocked0"));
     EXPECT_FALSE(player.IsVisible("Unlocked1"));
     EXPECT_EQ(std::ranges::count(Audio::history(), "se_card_levelup_02"), 3);
 
     Confirm();
-    EXPECT_EQ(player.TextOf("Stats/Health/Value"), "1190");
+    EXPECT_EQ(player.TextOf("Stats/Health/Value"), health(4));
     EXPECT_FALSE(player.IsVisible("CardPage/Upgrade"));
     EXPECT_EQ(manager().data.gold, 50);
     ExpectInStepWithServer();

@@ -79,7 +79,9 @@ TEST_P(ShopLooks, EveryTextFits)
 {
     Screen::SetPixelSize(GetParam().pixels);
     LogIn({.locale = GetParam().locale, .edit = [](server::Account& account) {
+               // Enough for the chosen experience, and not for the largest offer.
                account.gold = 240;
+               account.offers[4].count = 10;
                account.cash = 900;
                account.boxes = {{0, 1}, {2, 2}, {0, 3}};
                account.offers[7].soldOut = true;

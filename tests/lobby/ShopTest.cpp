@@ -1,6 +1,7 @@
 #include "ShopFixture.h"
 #include "engine/platform/Application.h"
 #include "foundations/common/SimpleAssetDB.h"
+#include "foundations/data/ResourceShopItem.h"
 #include "lobby/bars/BottomPanel.h"
 #include "lobby/shop/BuyConfirmPanel.h"
 #include "lobby/shop/Countdown.h"
@@ -28,7 +29,8 @@ TEST_F(Shop, ExperienceAHeroAndGoldAreBoughtAsTheServerHasThem)
     EXPECT_FALSE(player.IsVisible("Daily1/SoldOut")) << "its twin is still on sale";
     player.Tap("Daily2");
     EXPECT_FALSE(player.IsVisible("BuyWindow"));
-    EXPECT_EQ(manager().data.gold, 4930);
+    const int goldLeft = 5000 - 7 * ResourceShopItem::Get(100)->price;
+    EXPECT_EQ(manager().data.gold, goldLeft);
 
     Buy("Daily5");
     EXPECT_TRUE(player.IsVisible("BuyWindow/NewHero"));
@@ -40,14 +42,16 @@ TEST_F(Shop, ExperienceAHeroAndGoldAreBoughtAsTheServerHasThem)
     EXPECT_FALSE(player.IsVisible("Mirror/SoldOut"));
     player.Tap("BuyWindow/Buy");
     player.WaitUntilGone("BuyWindow");
-    EXPECT_EQ(manager().data.gold, 6930);
+    EXPECT_EQ(manager().data.gold, goldLeft + ResourceShopItem::Get(401)->gold);
     EXPECT_EQ(manager().data.cash, 1000 - 150 - 70);
     ExpectInStepWithServer();
 }
 
 TEST_F(Shop, WhatThePlayerCannotPayIsNotAskedFor)
 {
-    EnterShop([](server::Account& account) { account.gold = 49; });
+    EnterShop([](server::Account& account) {
+        account.gold = account.offers[1].count * ResourceShopItem::Get(100)->price - 1;
+    });
     ScriptedPeer peer;
 
     player.Tap("Daily4");

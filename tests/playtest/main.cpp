@@ -59,7 +59,8 @@ void AddRuns(Program& program)
     command.add_option("--buildings", options.buildingLevels, "Six levels, such as 5,0,0,3,0,0")->delimiter(',');
     command.add_option("--elite", options.eliteLevels, "Four levels, such as 1,0,2,0")->delimiter(',');
     command.add_option("--deck", options.deck, "Six hero ids")->delimiter(',')->expected(6);
-    command.add_flag("--random-decks", options.drawsDecks, "Draw a deck for each run and count wins by hero")->excludes("--deck");
+    command.add_flag("--random-decks", options.drawsDecks, "Draw a deck for each run and count wins by hero")
+        ->excludes("--deck");
     command.add_flag("--revive", options.revives, "Accept the revive");
     command.add_flag("--no-deals", options.declinesDeals, "Decline the devil's deals");
     command.add_flag("--verbose", options.verbose, "Print a line for every battle");

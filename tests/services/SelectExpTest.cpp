@@ -16,7 +16,11 @@ protected:
 
 TEST_F(SelectExp, TheHeroChosenLastGetsTheExperienceThatIsBought)
 {
-    EnterLobby([](server::Account& account) { account.GetCard(10000).level = 10; });
+    EnterLobby([](server::Account& account) {
+        account.GetCard(10000).level = 10;
+        account.gold = 5000;
+        account.offers[4].count = 10;
+    });
     player.Tap("ShopTab");
     player.Tap("Daily4");
     EXPECT_EQ(window().layout->GetAllInChildren<SelectExpItem>().size(), 6u) << "not the hero at the highest level";
