@@ -220,6 +220,11 @@ def place(x, y, *parts, scale=1, turn=0, flip=False, squash=1, opacity=1):
     return f'<g transform="{" ".join(steps)}"{_opacity("opacity", opacity)}>{join(parts)}</g>\n'
 
 
+def faint(opacity, *parts):
+    """Fades each shape by itself. The opacity of `place` is drawn on a second sheet as large as the picture."""
+    return f'<g{_opacity("fill-opacity", opacity)}{_opacity("stroke-opacity", opacity)}>{join(parts)}</g>\n'
+
+
 def mirrored(axis, *parts):
     """The parts and their reflection in the vertical line at x = axis."""
     once = stamp(parts)

@@ -139,18 +139,18 @@ def sky(*colours):
     return join(
         band(TOP, 90, downward(*colours)),
         glow(-90, -40, 260, CREAM, 0.7),
-        [place(x, y, props.cloud(), scale=size, opacity=0.9) for x, y, size in clouds],
+        [place(x, y, props.cloud("#f2f8fd", "#cadff6"), scale=size) for x, y, size in clouds],
     )
 
 
 def home():
-    far_trees = scatter(1, 40, (-260, 44, 520, 34), [props.pine("#5c9c80"), props.oak("#6cae78")], (0.18, 0.28), 9)
+    far_trees = scatter(1, 40, (-260, 44, 520, 34), [props.pine("#68a686"), props.oak("#74b47c")], (0.18, 0.28), 9)
     return join(
         sky("#3f7fd6", "#58a4ea", "#9ad4f5", "#fdeec8"),
         [place(x, 50, props.mountain("#96b0dc"), scale=size) for x, size in ((-170, 0.75), (190, 0.85), (20, 0.5))],
         hills(-340, 340, 34, 10, "#8cc49a", 140),
         hills(-340, 340, 62, 9, "#7cbc6c", 140, 2),
-        place(0, 0, plant(far_trees), opacity=0.75),
+        plant(far_trees),
         floor(128, "#cbb8a0"),
         carpet(128, "#b05858"),
         props.battlement(-351, 76, 702, 56, STONE, 14),

@@ -3,7 +3,7 @@
 from dataclasses import dataclass
 
 import props
-from draw import downward, fill, glow, join, line, oval, path, place, puff, rect, save
+from draw import downward, faint, fill, glow, join, line, oval, path, place, puff, rect, save
 from palette import AMBER, CREAM, GOLD, INK, MANA, OAK, RARE, STONE, WARN, WHITE, light, mix, shade
 from props import body, plant, scatter
 
@@ -180,7 +180,7 @@ def board(land):
         line(edge, shade(land.ground, 0.2), 8, 0.55),
         fill(edge, land.board),
         fill(squares, light(land.board, 0.13)),
-        place(0, 0, litter, opacity=0.4),
+        faint(0.4, litter),
     )
 
 
