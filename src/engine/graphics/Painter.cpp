@@ -19,9 +19,7 @@ constexpr float MaxZoom = 16;
 /// How far a bitmap may be enlarged before a denser one is made, and reduced before a coarser one is.
 constexpr float MaxEnlargement = 1.16f;
 constexpr float MaxReduction = 0.55f;
-/// In its own sizes: how far out of sight scenery is rasterised.
-constexpr float SceneryReach = 0.5f;
-/// Pixels to a unit of the rough copy that is kept of scenery further away.
+/// Pixels to a unit of the rough copy that is kept of scenery out of sight.
 constexpr float DraftDensity = 0.5f;
 /// What float arithmetic may leave over from a whole number of pixels.
 constexpr float PixelSlack = 0.01f;
@@ -43,7 +41,7 @@ bool HasSameShape(Vec2 a, Vec2 b)
     return std::abs(a.x * b.y / (a.y * b.x) - 1) < Tolerance;
 }
 
-/// Large enough to stall a frame, so it is rasterised ahead of need.
+/// Large enough to stall a frame, so a moving picture does not wait for it if it can help it.
 bool IsScenery(Vec2 pixels)
 {
     constexpr float SceneryPixels = 100'000;
@@ -154,7 +152,7 @@ void Painter::Draw(Picture picture, const Rect& rect, Color color)
     const Vec2Int pixels =
         PixelsFor(isStretched ? picture.size() * Vec2(ZoomStep(stretch.x), ZoomStep(stretch.y)) : rect.size());
     if (!isSeen)
-        return PrepareScenery(picture, rect, pixels);
+        return KeepDraft(picture, pixels);
 
     const Bitmap& bitmap = Rasterized(picture, pixels);
     if (const Bitmap* standIn = StandInFor(picture, bitmap))
@@ -220,14 +218,11 @@ const Bitmap& Painter::Rasterized(Picture picture, Vec2Int pixels) const
     });
 }
 
-/// For scenery out of sight, so that there is something to show however fast it scrolls in.
-void Painter::PrepareScenery(Picture picture, const Rect& rect, Vec2Int pixels) const
+/// So that there is something to show while scenery that scrolls in is rasterised.
+void Painter::KeepDraft(Picture picture, Vec2Int pixels) const
 {
-    if (_frame->purpose == Frame::Purpose::Still || !IsScenery(pixels))
-        return;
-    const Vec2 reach = rect.size() * SceneryReach;
-    const bool isNear = CanSee({rect.min - reach, rect.max + reach});
-    Rasterized(picture, isNear ? pixels : Vec2Int(picture.size() * DraftDensity) + 1);
+    if (_frame->purpose == Frame::Purpose::Motion && IsScenery(pixels))
+        Rasterized(picture, Vec2Int(picture.size() * DraftDensity) + 1);
 }
 
 /// Null when the frame is to wait for the bitmap itself.

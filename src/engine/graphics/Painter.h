@@ -59,7 +59,7 @@ private:
     /// The pixels at which to rasterise a picture that is shown that many units large.
     Vec2Int PixelsFor(Vec2 size) const;
     const Bitmap& Rasterized(Picture picture, Vec2Int pixels) const;
-    void PrepareScenery(Picture picture, const Rect& rect, Vec2Int pixels) const;
+    void KeepDraft(Picture picture, Vec2Int pixels) const;
     const Bitmap* StandInFor(Picture picture, const Bitmap& wanted) const;
     Rect FitToTexels(const Rect& rect, Vec2Int texels) const;
     void DrawSliced(Picture picture, const Rect& rect, Color color);

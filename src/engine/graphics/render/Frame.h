@@ -39,7 +39,7 @@ struct Frame
     {
         /// Everything is sharp, however long that takes.
         Still,
-        /// One of many. Scenery is prepared ahead of need, and shows at another sharpness rather than hold a frame up.
+        /// One of many. Scenery shows at another sharpness for a moment, rather than hold a frame up.
         Motion,
     };
 
