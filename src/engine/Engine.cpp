@@ -20,6 +20,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiComponents.h"
 
+#include <malloc.h>
+
 namespace ox
 {
 namespace
@@ -33,10 +35,19 @@ void RegisterEngineComponents()
     RegisterUiComponents();
 }
 
+/// Left alone, every thread would keep a heap as large as the most it has ever needed.
+void ShareOneHeap()
+{
+#ifdef M_ARENA_MAX
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 } // namespace
 
 Engine::Engine(const EngineOptions& options)
 {
+    ShareOneHeap();
     Content::SetRoot(options.contentDir);
     if (!options.configFile.empty())
         BuildSettings::OverrideFromFile(options.configFile);

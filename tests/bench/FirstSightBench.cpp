@@ -49,13 +49,17 @@ private:
     void ThroughLobby()
     {
         _game.RunFor(2);
-        for (const char* button : {"ThemeButton", "EliteButton"})
-        {
-            Tap(button);
-            Close();
-        }
-        for (const char* tab : {"DeckTab", "ShopTab", "BuildingsTab", "ArchiveTab", "HomeTab"})
-            Tap(tab);
+        for (const char* button : {"ThemeButton", "EliteButton", "ProfileButton", "SettingsButton", "MissionButton", "PostButton", "HeartCounter"})
+            OpenAndClose(button);
+        Tap("DeckTab");
+        OpenAndClose("Synergy[0]");
+        OpenAndClose("Slot0");
+        Tap("ShopTab");
+        OpenAndClose("Daily2");
+        Tap("BuildingsTab");
+        OpenAndClose("Building3");
+        Tap("ArchiveTab");
+        Tap("HomeTab");
     }
 
     void ThroughRun()
@@ -91,8 +95,9 @@ private:
         See(button, [&] { _game.player.Tap(button); });
     }
 
-    void Close()
+    void OpenAndClose(const std::string& button)
     {
+        Tap(button);
         _game.player.Back();
         _game.RunFor(0.5f);
     }

@@ -118,6 +118,7 @@ ComponentBlueprint ReadComponent(Element element)
     if (const Attribute* enabled = element.Find("enabled"))
         blueprint.enabled = enabled->Truth();
     element.Remove("enabled");
+    element.attributes.shrink_to_fit();
     blueprint.element = std::move(element);
     return blueprint;
 }
@@ -151,7 +152,7 @@ NodeBlueprint NodeBlueprint::From(Element element)
     return node;
 }
 
-SceneBlueprint SceneBlueprint::From(const Element& element)
+SceneBlueprint SceneBlueprint::From(Element element)
 {
     if (element.tag != "Scene")
         element.origin.Fail("a scene file's root is <Scene>");
@@ -164,8 +165,8 @@ SceneBlueprint SceneBlueprint::From(const Element& element)
         if (!scene.controller)
             controller->Fail("names no component");
     }
-    for (const Element& child : element.children)
-        scene.nodes.push_back(NodeBlueprint::From(child));
+    for (Element& child : element.children)
+        scene.nodes.push_back(NodeBlueprint::From(std::move(child)));
     return scene;
 }
 

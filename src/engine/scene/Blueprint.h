@@ -47,7 +47,7 @@ struct NodeBlueprint
 
 struct SceneBlueprint
 {
-    static SceneBlueprint From(const Element& element);
+    static SceneBlueprint From(Element element);
 
     /// The kind of component that is created last; may be null.
     const ComponentType* controller = nullptr;

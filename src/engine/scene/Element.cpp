@@ -47,7 +47,9 @@ Element Element::From(const XmlElement& xml, const std::string& file, int defini
     Element element;
     element.tag = xml.name();
     element.origin = {&file, xml.line(), definition};
-    for (const XmlAttribute& attribute : xml.attributes())
+    const std::vector<XmlAttribute> attributes = xml.attributes();
+    element.attributes.reserve(attributes.size());
+    for (const XmlAttribute& attribute : attributes)
         element.attributes.push_back({std::string(attribute.name), std::string(attribute.value), element.origin});
     for (const XmlElement& child : xml.children())
         element.children.push_back(From(child, file, definition));

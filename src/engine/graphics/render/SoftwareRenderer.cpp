@@ -103,6 +103,17 @@ Lanes LoadPair(const Pixel* pixels)
     return std::bit_cast<std::array<Pixel, 2>>(__builtin_convertvector(mixed, TwoPixelBytes))[0];
 }
 
+/// Whether all the texels that are sampled between two places of one row are alike, as in most stretched pictures.
+bool IsPlain(const Bitmap& bitmap, Vec2Int first, Vec2Int last)
+{
+    if (first.y != last.y)
+        return false;
+    const Pixel* above = bitmap.Row(first.y >> FractionBits) + (std::min(first.x, last.x) >> FractionBits);
+    const Pixel* below = above + bitmap.stride();
+    const int neighbours = std::abs((last.x >> FractionBits) - (first.x >> FractionBits)) + 1;
+    return std::equal(above, above + neighbours, above + 1) && std::equal(below, below + neighbours, below + 1);
+}
+
 /// The bitmap's colours under `count` pixels from `start`: in place where they map one to one, else in `buffer`.
 const Pixel* FetchRow(const Patch& patch, Vec2 start, int count, Pixel* buffer)
 {
@@ -122,7 +133,7 @@ const Pixel* FetchRow(const Patch& patch, Vec2 start, int count, Pixel* buffer)
     const int stride = bitmap.stride();
     if (step == Vec2Int(OneTexel, 0) && place % OneTexel == Vec2Int(0))
         return bitmap.Row(place.y / OneTexel) + place.x / OneTexel;
-    if (step == Vec2Int(0))
+    if (IsPlain(bitmap, place, place + step * (count - 1)))
         std::fill_n(buffer, count, Sample(texels, stride, place));
     else
         for (int i = 0; i < count; ++i, place += step)
