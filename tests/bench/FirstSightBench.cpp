@@ -49,10 +49,12 @@ private:
     void ThroughLobby()
     {
         _game.RunFor(2);
-        for (const char* button : {"ThemeButton", "EliteButton", "ProfileButton", "SettingsButton", "MissionButton", "PostButton", "HeartCounter"})
+        for (const char* button : {"ThemeButton", "EliteButton", "ProfileButton", "SettingsButton", "MissionButton",
+                                   "PostButton", "HeartCounter"})
             OpenAndClose(button);
         Tap("DeckTab");
-        OpenAndClose("Synergy[0]");
+        Tap("Synergy[0]");
+        _game.player.Tap("SynergyInfo");
         OpenAndClose("Slot0");
         Tap("ShopTab");
         OpenAndClose("Daily2");

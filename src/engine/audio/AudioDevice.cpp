@@ -22,10 +22,25 @@ void ReportUnreadable(const AudioClip& clip)
 {
     Log::Exception(std::make_exception_ptr(ContentError(clip.path, 0, Mix_GetError())));
 }
+
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...)
+{
+}
+
+/// Without a sound card, ALSA would print a page of complaints that a player can do nothing about.
+void SilenceAlsa()
+{
+    // It stays loaded, so that SDL finds this very copy.
+    static void* const alsa = SDL_LoadObject("libasound.so.2");
+    if (void* setHandler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr)
+        reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+}
 } // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(Gain gain)
 {
+    SilenceAlsa();
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (hasDriver && Mix_OpenAudio(SamplesPerSecond, MIX_DEFAULT_FORMAT, Stereo, SamplesPerBuffer) == 0)
     {

@@ -62,6 +62,15 @@ void Rasterize(const PictureData& data, Painter::Look look, Bitmap& bitmap)
         bitmap.MakeSilhouette();
 }
 
+const Bitmap& BitmapOf(Picture picture, Vec2Int pixels, Painter::Look look,
+                       BitmapCache::Need need = BitmapCache::Need::Now)
+{
+    const auto prepare = [&] {
+        return [data = *picture.data(), look](Bitmap& bitmap) { Rasterize(data, look, bitmap); };
+    };
+    return Process::Get<BitmapCache>().Get(KeyOf(picture, pixels, look), pixels, prepare, need);
+}
+
 /// One row or column of a nine-slice: where it goes, counted from the left or the top, and the texels it shows.
 struct Band
 {
@@ -154,7 +163,7 @@ void Painter::Draw(Picture picture, const Rect& rect, Color color)
     if (!isSeen)
         return KeepDraft(picture, pixels);
 
-    const Bitmap& bitmap = Rasterized(picture, pixels);
+    const Bitmap& bitmap = BitmapOf(picture, pixels, look);
     if (const Bitmap* standIn = StandInFor(picture, bitmap))
         return Draw(*standIn, rect, color);
     Draw(bitmap, isStretched ? rect : FitToTexels(rect, pixels), color);
@@ -175,7 +184,7 @@ void Painter::DrawTiled(Picture picture, const Rect& rect, Color color)
     Painter tiler = *this;
     tiler.crop = crop.value_or(rect);
     const Rect seen = Intersection(rect, BoundsOf(CornersOf(_clip, _toPixels.Inverse())));
-    const Bitmap& bitmap = Rasterized(picture, PixelsFor(picture.size()));
+    const Bitmap& bitmap = BitmapOf(picture, PixelsFor(picture.size()), look);
     const Vec2 step = picture.size() * Vec2(1, -1);
     const Vec2 start(rect.min.x, rect.max.y);
     const Vec2 first = (Vec2(seen.min.x, seen.max.y) - start) / step;
@@ -211,18 +220,11 @@ Vec2Int Painter::PixelsFor(Vec2 size) const
     return {std::max(1, CeilToInt(wanted.x - PixelSlack)), std::max(1, CeilToInt(wanted.y - PixelSlack))};
 }
 
-const Bitmap& Painter::Rasterized(Picture picture, Vec2Int pixels) const
-{
-    return Process::Get<BitmapCache>().Get(KeyOf(picture, pixels, look), pixels, [&] {
-        return [data = *picture.data(), look = look](Bitmap& bitmap) { Rasterize(data, look, bitmap); };
-    });
-}
-
 /// So that there is something to show while scenery that scrolls in is rasterised.
 void Painter::KeepDraft(Picture picture, Vec2Int pixels) const
 {
     if (_frame->purpose == Frame::Purpose::Motion && IsScenery(pixels))
-        Rasterized(picture, Vec2Int(picture.size() * DraftDensity) + 1);
+        BitmapOf(picture, Vec2Int(picture.size() * DraftDensity) + 1, look, BitmapCache::Need::Later);
 }
 
 /// Null when the frame is to wait for the bitmap itself.
@@ -243,7 +245,7 @@ void Painter::DrawSliced(Picture picture, const Rect& rect, Color color)
     const float shrink = std::min(room(rect.width(), borders.x), room(rect.height(), borders.y));
 
     const float step = ZoomStep(shrink);
-    const Bitmap& bitmap = Rasterized(picture, PixelsFor(picture.size() * step));
+    const Bitmap& bitmap = BitmapOf(picture, PixelsFor(picture.size() * step), look);
     const Vec2 texels = bitmap.size();
     const Vec2 texelsPerUnit = texels / picture.size();
     const Vec2 sides = SnapToPixel(Vec2(slice.left, slice.right) * texelsPerUnit.x);

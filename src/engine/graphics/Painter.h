@@ -58,7 +58,6 @@ private:
     bool IsSnapping() const { return snap && _isAligned; }
     /// The pixels at which to rasterise a picture that is shown that many units large.
     Vec2Int PixelsFor(Vec2 size) const;
-    const Bitmap& Rasterized(Picture picture, Vec2Int pixels) const;
     void KeepDraft(Picture picture, Vec2Int pixels) const;
     const Bitmap* StandInFor(Picture picture, const Bitmap& wanted) const;
     Rect FitToTexels(const Rect& rect, Vec2Int texels) const;

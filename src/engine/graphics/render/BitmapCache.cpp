@@ -11,10 +11,12 @@ namespace ox
 namespace
 {
 
-/// Bitmaps are made at output size, so the budget counts in screens: 35 MiB at 720 x 1280.
-constexpr float BudgetScreens = 10;
+/// Bitmaps are made at output size, so the budget counts in screens: 32 MiB at 720 x 1280.
+constexpr float BudgetScreens = 9;
 /// Trimming goes this far below the budget, so that it is seldom needed.
 constexpr float TrimmedShare = 0.8f;
+/// Room for a larger one is made at once, not in the next frame.
+constexpr std::size_t LargeBitmapBytes = 1 << 20;
 
 float BudgetBytes()
 {
@@ -48,7 +50,13 @@ const Bitmap* BitmapCache::FindStandIn(const Key& key)
 
 void BitmapCache::BeginFrame()
 {
-    const std::int64_t lastFrame = _frame++;
+    ++_frame;
+    Trim();
+}
+
+void BitmapCache::Trim()
+{
+    const std::int64_t lastFrame = _frame - 1;
     const float budget = BudgetBytes();
     if (_bytes <= budget)
         return;
@@ -78,7 +86,6 @@ void BitmapCache::EndFrame(std::span<const Patch> shown)
             needed.push_back(&job->second);
 
     // The workers begin at the back of the scene, where the large pictures are, and this thread at the front.
-    std::ranges::for_each(needed, &Job::Queue);
     std::for_each(needed.rbegin(), needed.rend(), std::mem_fn(&Job::RunHere));
     std::ranges::for_each(needed, &Job::Wait);
 
@@ -96,11 +103,15 @@ const Bitmap* BitmapCache::Use(const Key& key)
     return &entry->second.bitmap;
 }
 
-const Bitmap& BitmapCache::Add(const Key& key, Vec2Int size, Fill fill)
+const Bitmap& BitmapCache::Add(const Key& key, Vec2Int size, Fill fill, Need need)
 {
     Bitmap& bitmap = _entries.emplace(key, Entry{Bitmap(size), _frame}).first->second.bitmap;
     _bytes += bitmap.bytes();
-    _jobs.try_emplace(bitmap.id(), [&bitmap, fill = std::move(fill)] { fill(bitmap); });
+    if (bitmap.bytes() > LargeBitmapBytes)
+        Trim();
+    Job& job = _jobs.try_emplace(bitmap.id(), [&bitmap, fill = std::move(fill)] { fill(bitmap); }).first->second;
+    if (need == Need::Now)
+        job.Queue();
     return bitmap;
 }
 

@@ -29,6 +29,13 @@ public:
         bool operator==(const Key&) const = default;
     };
 
+    enum class Need
+    {
+        Now,
+        /// It is begun only once the frame has all its own bitmaps.
+        Later,
+    };
+
     /// Draws on a blank bitmap, on any thread.
     using Fill = std::function<void(Bitmap&)>;
 
@@ -36,19 +43,18 @@ public:
 
     /// When there is no such bitmap yet, `prepare` is called for its `Fill`. It is valid until the next frame begins.
     template <class Prepare>
-    const Bitmap& Get(const Key& key, Vec2Int size, Prepare prepare)
+    const Bitmap& Get(const Key& key, Vec2Int size, Prepare prepare, Need need = Need::Now)
     {
         const Bitmap* known = Use(key);
-        return known ? *known : Add(key, size, prepare());
+        return known ? *known : Add(key, size, prepare(), need);
     }
 
     bool IsComplete(const Bitmap& bitmap) const;
     /// The largest complete bitmap that differs from the key in scale alone; null when there is none.
     const Bitmap* FindStandIn(const Key& key);
 
-    /// Trims the cache. What the last frame used stays, whatever the budget.
     void BeginFrame();
-    /// Completes the bitmaps that are shown, and only then lets the workers begin on those asked for ahead of need.
+    /// Completes the bitmaps that are shown.
     void EndFrame(std::span<const Patch> shown);
     std::size_t bytes() const { return _bytes; }
 
@@ -65,7 +71,9 @@ private:
     };
 
     const Bitmap* Use(const Key& key);
-    const Bitmap& Add(const Key& key, Vec2Int size, Fill fill);
+    const Bitmap& Add(const Key& key, Vec2Int size, Fill fill, Need need);
+    /// What this frame or the last has used stays, whatever the budget.
+    void Trim();
     bool IsBeingFilled(const Bitmap& bitmap) const;
 
     std::unordered_map<Key, Entry, Hash> _entries;

@@ -133,7 +133,7 @@ const Pixel* FetchRow(const Patch& patch, Vec2 start, int count, Pixel* buffer)
     const int stride = bitmap.stride();
     if (step == Vec2Int(OneTexel, 0) && place % OneTexel == Vec2Int(0))
         return bitmap.Row(place.y / OneTexel) + place.x / OneTexel;
-    if (IsPlain(bitmap, place, place + step * (count - 1)))
+    if (step == Vec2Int(0) || IsPlain(bitmap, place, place + step * (count - 1)))
         std::fill_n(buffer, count, Sample(texels, stride, place));
     else
         for (int i = 0; i < count; ++i, place += step)
