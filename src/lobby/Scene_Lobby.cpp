@@ -193,11 +193,7 @@ void Scene_Lobby::HandleBackKey()
         return;
     }
 
-    const auto quit = [](bool yes) {
-        if (yes)
-            Application::Quit();
-    };
-    popup->Show(L("GameQuitPopupText"), Popup::Type::YesNo, {this, quit});
+    popup->Ask(L("GameQuitPopupText"), {this, [] { Application::Quit(); }});
 }
 
 void Scene_Lobby::ReloadPanels()
@@ -243,6 +239,11 @@ void Scene_Lobby::CloseWindow(Component& window)
 void Scene_Lobby::ShowToast(std::string_view key)
 {
     centerText->Show(L(key), 0, 1);
+}
+
+void Scene_Lobby::TellAndLeave(std::string notice)
+{
+    popup->Show(std::move(notice), Popup::Type::Ok, {this, [](bool) { Scene::Load(SceneName::Login); }});
 }
 
 void Scene_Lobby::ShowLoading(bool shown)

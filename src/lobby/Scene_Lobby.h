@@ -81,6 +81,8 @@ public:
 
     /// Says at once, for a second, why something cannot be done.
     void ShowToast(std::string_view key);
+    /// A notice whose button leads to the login scene.
+    void TellAndLeave(std::string notice);
     /// Calls are not counted: one false undoes any number of trues.
     void ShowLoading(bool shown) override;
     /// Hands a request back, and shows the loading overlay while its answer is late.

@@ -8,7 +8,6 @@
 #include "battle/flow/SaveGameData.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Scene.h"
 #include "foundations/common/Localizer.h"
 #include "lobby/bars/BottomPanel.h"
 #include "lobby/home/ChapterGaugePanel.h"
@@ -149,9 +148,8 @@ Task<> Scene_Lobby::CheckLastGameCompleteRequest()
     if (const auto report = FromJson<GameCompleteRequestModel>(stored))
     {
         const GameResponseModel answer = co_await RestAPI::GameComplete(*report);
-        const auto logInAgain = [](bool) { Scene::Load(SceneName::Login); };
         if (answer.isSuccess())
-            popup->Show(L("LastGameRestoreSuccess"), Popup::Type::Ok, {this, logInAgain});
+            TellAndLeave(L("LastGameRestoreSuccess"));
         else if (!ResponseCode::RefusesReportForGood(answer.code))
             co_return;
     }

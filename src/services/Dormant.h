@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-// The outlines of dialogues, achievements and reward rows. Nothing fills or shows them yet.
+// The outlines of dialogues, achievements, further ranking windows and reward rows. Nothing fills or shows them yet.
 namespace ox
 {
 
@@ -62,6 +62,14 @@ public:
     Ref<Text> nameText;
 
     void Show() {}
+};
+
+class RankingPanel : public Component
+{
+};
+
+class RankingRegisterPanel : public Component
+{
 };
 
 class RewardItem : public Component

@@ -1,6 +1,6 @@
-#include "ShopFixture.h"
 #include "account/player/ZorvPrefs.h"
 #include "lobby/shop/GachaResultItem.h"
+#include "support/game/ShopFixture.h"
 
 namespace ox
 {

@@ -1,6 +1,6 @@
-#include "ShopFixture.h"
 #include "engine/core/Format.h"
 #include "engine/graphics/Screen.h"
+#include "support/game/ShopFixture.h"
 
 namespace ox
 {

@@ -1,4 +1,3 @@
-#include "ShopFixture.h"
 #include "engine/platform/Application.h"
 #include "foundations/common/SimpleAssetDB.h"
 #include "foundations/data/ResourceShopItem.h"
@@ -6,6 +5,7 @@
 #include "lobby/shop/BuyConfirmPanel.h"
 #include "lobby/shop/Countdown.h"
 #include "lobby/shop/GachaItem.h"
+#include "support/game/ShopFixture.h"
 
 #include <gmock/gmock.h>
 

@@ -1,9 +1,10 @@
+#include "RewardFixture.h"
+
 #include "services/missions/DailyMissionListItem.h"
 #include "services/missions/MissionPanel.h"
 #include "services/missions/Missions.h"
 
 #include "foundations/common/Colors.h"
-#include "support/game/LobbyFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -26,7 +27,7 @@ server::Mission Given(int id, int value, double hoursAgo = 0)
     return {.missionId = id, .value = value, .createdAt = DateTime::Now() - TimeSpan::FromHours(hoursAgo)};
 }
 
-class MissionWindow : public LobbyFixture
+class MissionWindow : public RewardFixture
 {
 protected:
     void Open(
@@ -123,6 +124,9 @@ TEST_F(MissionWindow, ClaimsFillTheStackAndAFullStackEarnsABoxKey)
     EXPECT_EQ(window().rewardStackText->text, "1/12");
     EXPECT_EQ(manager().data.cash, 65);
     ExpectInStepWithServer();
+
+    player.Tap("MissionWindow/Close");
+    OpenBoxWithKey(0);
 }
 
 TEST_F(MissionWindow, AHerosNextMissionShowsOnceTheFirstIsReachedAndAClaimGivesItExperience)
@@ -136,6 +140,9 @@ TEST_F(MissionWindow, AHerosNextMissionShowsOnceTheFirstIsReachedAndAClaimGivesI
     EXPECT_THAT(Listed(), ElementsAre(HeroSecond));
     EXPECT_EQ(manager().GetCard(Hero)->exp, 10);
     ExpectInStepWithServer();
+
+    CloseExperienceResult(Hero, "mission-experience");
+    EXPECT_TRUE(player.CanTap("MissionWindow/Close"));
 }
 
 TEST_F(MissionWindow, ALateAnswerMarksTheMissionThatWasPressedWhateverItsRowShowsNow)

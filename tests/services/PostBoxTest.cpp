@@ -1,8 +1,8 @@
+#include "RewardFixture.h"
+
 #include "services/post/PostBoxPanel.h"
 #include "services/post/PostListItem.h"
 #include "services/post/Posts.h"
-
-#include "support/game/LobbyFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -13,12 +13,14 @@ namespace
 
 using server::Post;
 
+constexpr int SecondHero = 10010;
+
 const Post Gold{.rewardType = "Gold", .rewardAmount = 300};
 const Post Keys{.rewardType = "Key", .rewardId = 301, .rewardAmount = 2};
 const Post Experience{.rewardType = "UnitExp", .rewardAmount = 5};
 const Post Package{.type = "Package_Starter", .rewardType = "Cash", .rewardAmount = 40};
 
-class PostBox : public LobbyFixture
+class PostBox : public RewardFixture
 {
 protected:
     void Open(const std::vector<Post>& posts, std::vector<TimeSpan> lives = {})
@@ -79,6 +81,9 @@ TEST_F(PostBox, OnePostIsReceivedAndThenAllTheRestButExperience)
     EXPECT_EQ(Row(0).amountText->text, "5");
     EXPECT_EQ(home().postButton->value(), 1);
     ExpectInStepWithServer();
+
+    player.Tap("PostBoxWindow/Close");
+    OpenBoxWithKey(1);
 }
 
 TEST_F(PostBox, AnEmptyBoxSaysSoAndClosingItFetchesWhatHasComeSince)
@@ -147,7 +152,7 @@ TEST_F(PostBox, ExperienceGoesToTheChosenHeroWhoIsKeptOnlyForARetry)
     EXPECT_EQ(peer.RequestsFor("/post/receive")[1].body, peer.RequestsFor("/post/receive")[0].body);
     EXPECT_EQ(TotalExp(), 5);
     ExpectInStepWithServer();
-    player.Tap("BuyWindow/CloseArea");
+    CloseExperienceResult(SecondHero, "post-experience");
 
     TapReceive(0);
     player.WaitUntilVisible("ExpWindow/Confirm");

@@ -4,10 +4,10 @@
 #include "account/player/ZorvPrefs.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/graphics/Screen.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
-#include "services/tutorials/OpeningScenePanel.h"
 #include "support/game/LobbyFixture.h"
 #include "support/game/Pupil.h"
 
@@ -34,6 +34,13 @@ protected:
     {
         player.WaitUntilVisible("Popup/Message");
         return Message();
+    }
+
+    std::string AskForTransferCode()
+    {
+        player.Tap("SettingsBox/Transfer");
+        player.Tap("Popup/Yes");
+        return NextMessage();
     }
 
     void ConfirmDeletion(std::string_view phrase)
@@ -159,23 +166,31 @@ TEST_F(SettingsWindow, AFailedDeletionLeavesThePlayerSignedIn)
     EXPECT_TRUE(player.CanTap("Logout"));
 }
 
-TEST_F(SettingsWindow, TheCodeOnScreenMovesTheAccountToAnotherDevice)
+TEST_F(SettingsWindow, ATransferCodeThatCannotBeFetchedIsReported)
 {
-    Open([](server::Account& account) { account.gold = 4321; });
-    {
-        ScriptedPeer peer;
-        peer.Disconnect("/auth/transfer/code");
-        player.Tap("SettingsBox/Transfer");
-        player.Tap("Popup/Yes");
-        EXPECT_EQ(NextMessage(), L("CannotTransfer"));
-        player.Tap("Popup/Ok");
-    }
-    player.Tap("SettingsBox/Transfer");
-    player.Tap("Popup/Yes");
-    const std::string code = Split(NextMessage(), '\n').at(2);
+    Open();
+    ScriptedPeer peer;
+    peer.Disconnect("/auth/transfer/code");
+    EXPECT_EQ(AskForTransferCode(), L("CannotTransfer"));
+}
+
+TEST_F(SettingsWindow, TheCodeOnScreenMovesTheAccountToAnotherDeviceAndOffThisOne)
+{
+    SetDevelopmentMode();
+    std::string log;
+    const Log::Listener listener([&log](Log::Level, std::string_view line) { log += line; });
+    Open([](server::Account& account) {
+        account.gold = 4321;
+        account.level = 3;
+        account.cards.push_back({10070, 4});
+    });
+    const std::string uid = manager().data.uid;
+    const std::vector<int> deck = manager().data.currentDeck();
+    const std::string code = Split(AskForTransferCode(), '\n').at(2);
     RunFor(0.5f);
     CheckScreen("transfer-code");
 
+    const std::string oldDevice = dataDir();
     const TempDir newDevice;
     SetDataDir(newDevice.path());
     Restart();
@@ -186,23 +201,21 @@ TEST_F(SettingsWindow, TheCodeOnScreenMovesTheAccountToAnotherDevice)
     player.Type("Transfer/Code", code);
     player.Tap("Transfer/Confirm");
     WaitForScene(SceneName::Lobby);
+
+    RestartIntoLobby();
+    EXPECT_EQ(manager().data.uid, uid);
     EXPECT_EQ(manager().data.gold, 4321);
+    EXPECT_TRUE(manager().HasCard(10070));
+    EXPECT_EQ(manager().data.currentDeck(), deck);
+    ExpectInStepWithServer();
+    EXPECT_FALSE(log.empty());
+    EXPECT_THAT(log, testing::Not(HasSubstr(code)));
+
+    SetDataDir(oldDevice);
     Restart();
-}
-
-TEST_F(SettingsWindow, TheOpeningAndTheBattleTutorialCanBeReplayed)
-{
-    Open();
-    player.Tap("ReplayOpening");
-    EXPECT_TRUE(lobby().openingScenePanel->IsActive());
-
-    ShowLobby();
-    manager().eliteLevels = {1, 0, 2, 0};
-    player.Tap("SettingsButton");
-    player.Tap("ReplayBattle");
-    WaitForScene(SceneName::Game);
-    EXPECT_EQ(manager().currentTheme, GameManager::TutorialTheme);
-    EXPECT_EQ(manager().GetEliteLevelSum(), 0);
+    LoadScene(SceneName::Login);
+    player.WaitUntilVisible("SignIn");
+    EXPECT_FALSE(Await(RestAPI::GetPlayerInfo()).isSuccess());
 }
 
 TEST_F(SettingsWindow, ControlReplaysTheOtherTourOnlyInDevelopment)
@@ -237,6 +250,24 @@ TEST_F(SettingsWindow, TheTestButtonsExistOnlyInDevelopment)
     RunFor(0.3f);
     EXPECT_EQ(peer.RequestsFor("/game/ranking").size(), 1u);
     CheckScreen("settings-development");
+}
+
+TEST_F(SettingsWindow, EachAdvertTestButtonLogsHowItsAdvertEnded)
+{
+    SetDevelopmentMode();
+    Open();
+    int watched = 0;
+    const Log::Listener listener(
+        [&](Log::Level, std::string_view line) { watched += line.ends_with("Test advert ended, success = true"); });
+
+    for (const char* button : {"TestAd1", "TestAd2", "TestAd3", "TestAnyAd"})
+    {
+        player.Tap(button);
+        player.WaitUntilVisible("AdvertDone", 30);
+        player.Tap("AdvertDone");
+        RunFor(1);
+        EXPECT_EQ(std::exchange(watched, 0), 1) << button;
+    }
 }
 
 class Renaming : public SettingsWindow

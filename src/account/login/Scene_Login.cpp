@@ -166,10 +166,7 @@ void Scene_Login::OnBack()
     if (registerPanel->IsActive())
         return OnClickCloseRegister();
 
-    popup->Show(L("GameQuitPopupText"), Popup::Type::YesNo, {this, [](bool yes) {
-                                                                 if (yes)
-                                                                     Application::Quit();
-                                                             }});
+    popup->Ask(L("GameQuitPopupText"), {this, [] { Application::Quit(); }});
 }
 
 void Scene_Login::OnClickServerButton()

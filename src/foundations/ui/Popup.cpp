@@ -15,6 +15,15 @@ void Popup::Show(std::string text, Type type, Callback<bool> callback)
         Display(std::move(message));
 }
 
+void Popup::Ask(std::string question, Callback<> onYes)
+{
+    const auto answer = [onYes](bool yes) {
+        if (yes)
+            onYes();
+    };
+    Show(std::move(question), Type::YesNo, {onYes.owner(), answer});
+}
+
 void Popup::CheckQueue()
 {
     if (_waitQueue.empty() || IsActive())

@@ -26,6 +26,8 @@ public:
 
     /// The text is markup, already in the player's language. The callback gets true for Ok and Yes, and runs once.
     void Show(std::string text, Type type = Type::Ok, Callback<bool> callback = {});
+    /// A question to which a no does nothing.
+    void Ask(std::string question, Callback<> onYes);
     void OnClickOk() { Answer(true); }
     void OnClickYes() { Answer(true); }
     void OnClickNo() { Answer(false); }

@@ -113,7 +113,7 @@ void WorldPanel::OnSelectTheme(int id)
 void WorldPanel::LoadEliteLevels()
 {
     for (int type = 0; type < std::ssize(_eliteLevels); ++type)
-        _eliteLevels[type] = std::clamp(ZorvPrefs::GetInt(EliteKey(_currentTheme, type), 0), 0, ElitePanel::MaxLevel);
+        _eliteLevels[type] = std::clamp(ZorvPrefs::GetInt(EliteKey(_currentTheme, type), 0), 0, Rules::MaxEliteSetting);
     if (!IsThemeCleared() || ElitePanel::GetTotalLevel(_eliteLevels) > ElitePanel::GetCap(_currentTheme))
         _eliteLevels = {};
 }

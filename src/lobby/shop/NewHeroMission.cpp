@@ -10,14 +10,12 @@ namespace ox
 void AskAboutNewHeroMission()
 {
     Scene_Lobby& lobby = *Scene_Lobby::Instance;
-    const auto onAnswer = [&lobby](bool yes) {
-        if (!yes)
-            return;
+    const auto showMissions = [&lobby] {
         lobby.tabManager->OnClick(LobbyScreen::Home);
         WorldPanel::Instance->OnClickMission();
     };
     lobby.FetchMission();
-    lobby.popup->Show(L("NewUnitMission_Alert"), Popup::Type::YesNo, {lobby, onAnswer});
+    lobby.popup->Ask(L("NewUnitMission_Alert"), {lobby, showMissions});
 }
 
 } // namespace ox

@@ -2,6 +2,7 @@
 
 #include "account/player/EliteLevels.h"
 #include "account/player/GameManager.h"
+#include "account/wire/Rules.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Binder.h"
@@ -15,13 +16,6 @@
 namespace ox
 {
 
-namespace
-{
-
-constexpr int RewardPercentPerLevel = 10;
-
-} // namespace
-
 int ElitePanel::GetTotalLevel(const std::array<int, 4>& eliteLevels)
 {
     return Elite::GetTotalLevel(eliteLevels);
@@ -29,7 +23,7 @@ int ElitePanel::GetTotalLevel(const std::array<int, 4>& eliteLevels)
 
 int ElitePanel::GetRewardPerSum(const std::array<int, 4>& eliteLevels)
 {
-    return GetTotalLevel(eliteLevels) * RewardPercentPerLevel;
+    return GetTotalLevel(eliteLevels) * Rules::RewardPercentPerElitePoint;
 }
 
 std::array<std::function<std::string(int)>, 4> ElitePanel::GetDescFormats()
@@ -39,9 +33,8 @@ std::array<std::function<std::string(int)>, 4> ElitePanel::GetDescFormats()
 
 int ElitePanel::GetCap(int theme)
 {
-    const int highest = GetTotalLevel({MaxLevel, MaxLevel, MaxLevel, MaxLevel});
-    const int best = std::clamp(GameManager::Get().GetBestClearElite(theme), 0, highest);
-    return std::min(highest, best + Constants::EliteLevelSetGap);
+    const int best = std::clamp(GameManager::Get().GetBestClearElite(theme), 0, Rules::HighestEliteTotal);
+    return std::min(Rules::HighestEliteTotal, best + Constants::EliteLevelSetGap);
 }
 
 void ElitePanel::Show()
@@ -57,7 +50,7 @@ void ElitePanel::Show()
             WorldPanel::Instance->SetEliteLevel(type, level);
             Reload();
         };
-        eliteItems.at(type)->Set(*this, WorldPanel::Instance->eliteLevels()[type], MaxLevel,
+        eliteItems.at(type)->Set(*this, WorldPanel::Instance->eliteLevels()[type], Rules::MaxEliteSetting,
                                  GameManager::eliteLevelRatio[type], descFormats[type], {this, change});
     }
     Reload();

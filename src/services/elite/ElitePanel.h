@@ -19,9 +19,6 @@ class EliteItem;
 class ElitePanel : public Component, public IClosable
 {
 public:
-    /// Of each type.
-    static constexpr int MaxLevel = 2;
-
     /// A row for each elite type.
     std::vector<Ref<EliteItem>> eliteItems;
     /// 1 while the player has the hearts for a run. The home screen sets it.

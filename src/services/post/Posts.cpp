@@ -25,13 +25,11 @@ bool AskToAccept(const PostData& post, Callback<> onAccepted)
     if (!post.type.starts_with("Package") || ZorvPrefs::GetInt(acceptedKey, 0) != 0)
         return false;
 
-    const auto answer = [=](bool yes) {
-        if (!yes)
-            return;
+    const auto accept = [=] {
         ZorvPrefs::SetInt(acceptedKey, 1);
         onAccepted();
     };
-    Scene_Lobby::Instance->popup->Show(L("PackageAccept"), Popup::Type::YesNo, {onAccepted.owner(), answer});
+    Scene_Lobby::Instance->popup->Ask(L("PackageAccept"), {onAccepted.owner(), accept});
     return true;
 }
 

@@ -39,7 +39,8 @@ bool IsCollectable(const ResourceUnit& unit)
 std::string BestHeroName(const PlayerData& player)
 {
     const auto best = std::ranges::max_element(player.cards, {}, [](const auto& card) { return card->level; });
-    const ResourceUnit* hero = best == player.cards.end() ? nullptr : ResourceUnit::Get((*best)->unitId);
+    const bool hasOne = best != player.cards.end() && (*best)->level > 0;
+    const ResourceUnit* hero = hasOne ? ResourceUnit::Get((*best)->unitId) : nullptr;
     return hero ? hero->name() : "-";
 }
 

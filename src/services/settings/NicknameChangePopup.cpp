@@ -9,7 +9,6 @@
 #include "engine/scene/Binder.h"
 #include "foundations/common/Localizer.h"
 #include "lobby/Scene_Lobby.h"
-#include "services/settings/AccountDialogs.h"
 
 namespace ox
 {
@@ -43,8 +42,8 @@ int NicknameChangePopup::cost() const
 void NicknameChangePopup::OnClickConfirm()
 {
     if (GameManager::Get().HasCash(cost()))
-        AccountDialogs::Confirm(Format(L("ChangeNicknameConfirm"), cost()),
-                                {this, [this] { RequestChangeNickname(); }});
+        Scene_Lobby::Instance->popup->Ask(Format(L("ChangeNicknameConfirm"), cost()),
+                                          {this, [this] { RequestChangeNickname(); }});
     else
         Scene_Lobby::Instance->popup->Show(L("NotEnoughGem"));
 }
@@ -65,7 +64,7 @@ Task<> NicknameChangePopup::RequestChangeNickname()
     }
 
     GameManager::Get().data.model.hasFreeRename = false;
-    AccountDialogs::TellAndLeave(L("NicknameChangeComplete"));
+    Scene_Lobby::Instance->TellAndLeave(L("NicknameChangeComplete"));
 }
 
 void NicknameChangePopup::Bind(Binder& bind)

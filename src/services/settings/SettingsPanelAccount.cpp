@@ -7,7 +7,6 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Scene.h"
 #include "lobby/Scene_Lobby.h"
-#include "services/settings/AccountDialogs.h"
 #include "services/settings/NicknameChangePopup.h"
 
 namespace ox
@@ -35,7 +34,7 @@ void SettingsPanel::OnClickChangeNickname()
 
 void SettingsPanel::OnClickAccountTransfer()
 {
-    AccountDialogs::Confirm(L("TransferNotification"), {this, [this] { ShowAccountTransferCode(); }});
+    Scene_Lobby::Instance->popup->Ask(L("TransferNotification"), {this, [this] { ShowAccountTransferCode(); }});
 }
 
 Task<> SettingsPanel::ShowAccountTransferCode()
@@ -60,7 +59,7 @@ void SettingsPanel::OnClickLogout()
 
 void SettingsPanel::LeftAccountStep1()
 {
-    AccountDialogs::Confirm(L("ConfirmDeleteAccount"), {this, [this] { LeftAccountStep2(); }});
+    Scene_Lobby::Instance->popup->Ask(L("ConfirmDeleteAccount"), {this, [this] { LeftAccountStep2(); }});
 }
 
 void SettingsPanel::LeftAccountStep2()
@@ -92,7 +91,7 @@ Task<> SettingsPanel::LeftAccountStep3()
 
     ZorvPrefs::DeleteAccountKeys();
     SignOut();
-    AccountDialogs::TellAndLeave(L("DeleteAccountDone"));
+    Scene_Lobby::Instance->TellAndLeave(L("DeleteAccountDone"));
 }
 
 } // namespace ox

@@ -159,6 +159,25 @@ void ReserveItemsForTheirHolder()
             hero->equipable = false;
 }
 
+/// A page that changes its words has the first ones in "Text", and those that follow in "Later".
+Text& FirstWords(const TutorialStep& page)
+{
+    return *page.node().Find("Text")->Get<Text>();
+}
+
+CanvasGroup& LaterWords(const TutorialStep& page)
+{
+    return *page.node().Find("Later")->Get<CanvasGroup>();
+}
+
+void ShowWords(const TutorialStep& page, bool later)
+{
+    FirstWords(page).SetActive(!later);
+    FirstWords(page).color.a = 1;
+    LaterWords(page).SetActive(later);
+    LaterWords(page).alpha = 0;
+}
+
 } // namespace
 
 void IngameTutorialPanel::TeachFirstBattle()
@@ -360,6 +379,7 @@ void IngameTutorialPanel::TeachItemFusion()
 
     BeginScript(steps5);
     ReserveItemsForTheirHolder();
+    ShowWords(Page(1), false);
     Page(0).SetDelay(2, Do(returnToBench));
     Page(1).SetDelay(2.5f, Do([this] { HandOverItem(); }));
     Page(2).SetCondition([] { return AnyHero(CarriesFusedItem) || Game().items.empty(); }, Do(showItem));
@@ -371,12 +391,6 @@ void IngameTutorialPanel::TeachItemFusion()
 /// The page changes its words, and then the gift appears.
 void IngameTutorialPanel::HandOverItem()
 {
-    Text& first = *Page(1).node().Find("Text")->Get<Text>();
-    CanvasGroup& later = *Page(1).node().Find("Later")->Get<CanvasGroup>();
-    const auto swapWords = [&first, &later] {
-        first.SetActive(false);
-        later.SetActive(true);
-    };
     const auto give = [this] {
         Game().GetItem(GiftItemId);
         Show(2, 1);
@@ -385,11 +399,10 @@ void IngameTutorialPanel::HandOverItem()
         SetTouchCamera(false);
     };
 
-    later.alpha = 0;
     Sequence(script())
-        .Append(Tweens::Fade(first, 0, TextSwapSeconds))
-        .AppendCallback(swapWords)
-        .Append(Tweens::Fade(later, 1, TextSwapSeconds))
+        .Append(Tweens::Fade(FirstWords(Page(1)), 0, TextSwapSeconds))
+        .AppendCallback([this] { ShowWords(Page(1), true); })
+        .Append(Tweens::Fade(LaterWords(Page(1)), 1, TextSwapSeconds))
         .AppendInterval(GiftSeconds)
         .AppendCallback(give);
 }

@@ -161,6 +161,12 @@ void OutgameTutorialPanel::Hide()
     SetSwipe(true);
 }
 
+void OutgameTutorialPanel::ShowSkipPanel()
+{
+    PopupManager::Instance().Add(this);
+    skipPanel->SetActive(true);
+}
+
 void OutgameTutorialPanel::Bind(Binder& bind)
 {
     TutorialPanel::Bind(bind);

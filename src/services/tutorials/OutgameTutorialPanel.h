@@ -1,12 +1,13 @@
 #pragma once
 
+#include "foundations/ui/PopupManager.h"
 #include "services/tutorials/TutorialPanel.h"
 
 namespace ox
 {
 
 /// The two tours of the lobby: deck, buildings and home for a newcomer, and elite play after the first cleared theme.
-class OutgameTutorialPanel : public TutorialPanel
+class OutgameTutorialPanel : public TutorialPanel, public IClosable
 {
 public:
     /// Asks whether to skip.
@@ -21,8 +22,10 @@ public:
     void Hide();
 
     void OnClickSkip() { Hide(); }
-    void ShowSkipPanel() { skipPanel->SetActive(true); }
+    void ShowSkipPanel();
     void HideSkipPanel() { skipPanel->SetActive(false); }
+    /// The back key declines the question.
+    void Close() override { HideSkipPanel(); }
 
     void Bind(Binder& bind) override;
 

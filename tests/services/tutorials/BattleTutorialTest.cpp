@@ -58,6 +58,24 @@ public:
         return tiers;
     }
 
+    /// From the settings window.
+    void Replay(Edit edit)
+    {
+        EnterLobby(std::move(edit));
+        manager().eliteLevels = {1, 0, 2, 0};
+        player.Tap("SettingsButton");
+        player.Tap("ReplayBattle");
+        WaitForScene(SceneName::Game);
+    }
+
+    static std::vector<std::string> PageNames()
+    {
+        std::vector<std::string> names;
+        for (const TutorialStep* page : tutorial().node().GetAllInChildren<TutorialStep>(true))
+            names.push_back(page->node().name);
+        return names;
+    }
+
     void ExpectWon()
     {
         pupil.PlayBattleTutorial();
@@ -124,7 +142,67 @@ TEST_F(BattleTutorialTest, EveryPageFindsTheBoardThatItSpeaksOf)
     EXPECT_EQ(game().life(), 2);
 }
 
-TEST_F(BattleTutorialTest, EveryPageLetsThePlayerReachTheSkipButton)
+TEST_F(BattleTutorialTest, SkippingOnAnyPageLeadsToTheLobbyAndItsTour)
+{
+    BeginFirstRun();
+    const std::vector<std::string> pages = PageNames();
+    ASSERT_EQ(pages.size(), 34u);
+
+    int newcomers = 0;
+    for (const std::string& page : pages)
+    {
+        SCOPED_TRACE(page);
+        const std::string name = Format("Pupil{0}", ++newcomers);
+        Restart();
+        LogIn({.pastTutorials = false, .id = name, .name = name});
+        LoadScene(SceneName::Login);
+        WaitForScene(SceneName::Game);
+
+        pupil.PlayUntil(page);
+        pupil.Skip();
+        WaitForScene(SceneName::Lobby);
+        EXPECT_EQ(Toast(), L("YouSkippedTutorial"));
+        pupil.PlayUntil("Deck");
+        EXPECT_EQ(Message(), "");
+        EXPECT_EQ(ServerAccount().playedCount, 1);
+    }
+}
+
+TEST_F(BattleTutorialTest, AVeteransReplayGivesEveryLessonAndLeavesTheAccountAsItWas)
+{
+    Replay([](server::Account& account) {
+        account.level = account.buildingPoint = 30;
+        account.buildingLevels = {5, 5, 5, 5, 5, 5};
+        for (server::Card& card : account.cards)
+            card.level = 10;
+    });
+    const server::Account before = ServerAccount();
+    EXPECT_EQ(manager().GetEliteLevelSum(), 0);
+
+    pupil.PlayBattleTutorial();
+    WaitForScene(SceneName::Lobby);
+    RunFor(2);
+
+    EXPECT_EQ(pagesSeen.size(), 34u) << testing::PrintToString(pagesSeen);
+    EXPECT_TRUE(player.CanTap("StartButton"));
+    const server::Account after = ServerAccount();
+    EXPECT_EQ(std::tie(after.gold, after.heart, after.exp, after.winCount, after.decks),
+              std::tie(before.gold, before.heart, before.exp, before.winCount, before.decks));
+    ExpectInStepWithServer();
+}
+
+TEST_F(BattleTutorialTest, TheLastLessonBeginsWithItsFirstWordsWhenItIsGivenAgain)
+{
+    BeginFirstRun();
+    pupil.PlayUntil("Farewell");
+    tutorial().StartTutorial();
+    pupil.PlayUntil("Prepare");
+
+    EXPECT_TRUE(player.FindText(L("Lesson_Prepare")));
+    EXPECT_FALSE(player.IsVisible("Later"));
+}
+
+TEST_F(BattleTutorialTest, TheSkipQuestionCanBeDeclinedOnEveryPage)
 {
     pupil.onPage = [this](const std::string& page) {
         player.Tap("TutorialPauseButton");
@@ -150,6 +228,19 @@ TEST_F(BattleTutorialTest, SkippingInSlowMotionLeadsToALobbyAtFullSpeed)
 
     EXPECT_EQ(Time::timeScale(), 1);
     EXPECT_EQ(ServerAccount().playedCount, 1);
+}
+
+TEST_F(BattleTutorialTest, ATutorialThatIsOverCanNoLongerBeSkipped)
+{
+    BeginFirstRun();
+    while (!player.IsVisible("GameOver"))
+    {
+        ASSERT_LT(Time::realTime(), 1000);
+        pupil.TakeStep();
+    }
+    RunFor(4);
+    CheckScreen("battle-result");
+    EXPECT_FALSE(player.CanTap("TutorialPauseButton"));
 }
 
 TEST_F(BattleTutorialTest, SellingTheMergedHeroWithTheOnlyItemIsNoDeadEnd)

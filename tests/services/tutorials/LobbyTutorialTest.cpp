@@ -121,6 +121,11 @@ TEST_F(LobbyTutorialTest, TheSkipQuestionCanBeDeclined)
     RunFor(0.5f);
     CheckScreen("skip-tour");
     player.Tap("SkipTour/Continue");
+
+    player.Tap("LobbyTutorial/Skip");
+    player.Back();
+    EXPECT_FALSE(player.IsVisible("SkipTour"));
+    EXPECT_EQ(Message(), "");
     pupil.PlayLobbyTutorial();
     EXPECT_EQ(pagesSeen.back(), "SetOut");
 }
@@ -129,6 +134,12 @@ TEST_F(LobbyTutorialTest, WindowsOpenedOnTheWayDoNotTrapThePlayer)
 {
     ArriveAsNewcomer();
     pupil.PlayUntil("FillDeck");
+    for (const float y : {300.f, 560.f, 900.f, 1120.f})
+    {
+        player.Swipe(Vec2(690, y), Vec2(-600, 0));
+        RunFor(1);
+        EXPECT_EQ(lobby().screenScroller->currentScreen(), LobbyScreen::Deck) << "after a swipe at " << y;
+    }
     player.Tap("Collection/Hero10000");
     RunFor(1);
     CheckScreen("tour-card-window");
@@ -174,6 +185,40 @@ TEST_F(LobbyTutorialTest, AReplayGetsByWithoutAPointToBuy)
     pupil.PlayLobbyTutorial();
     EXPECT_EQ(pagesSeen.size(), 22u);
     EXPECT_EQ(ServerAccount().buildingPoint, 1);
+}
+
+TEST_F(LobbyTutorialTest, AReplayFromTheSettingsRebuildsThePresetInUseAndTheBuildings)
+{
+    EnterLobby([](server::Account& account) {
+        account.gold = 0;
+        account.level = 9;
+        account.buildingPoint = 4;
+        account.buildingLevels = {0, 3, 0, 1, 0, 0};
+    });
+    const std::vector<int> otherPreset = manager().data.currentDeck();
+    player.Tap("DeckTab");
+    player.Tap("Preset1");
+    player.Tap("HomeTab");
+    player.Tap("SettingsButton");
+    player.Tap("ReplayLobby");
+    pupil.PlayLobbyTutorial();
+    ExpectLobbyFree();
+
+    EXPECT_EQ(pagesSeen.size(), 11u);
+    const server::Account account = ServerAccount();
+    EXPECT_THAT(account.decks[0], testing::ElementsAreArray(otherPreset));
+    EXPECT_EQ(account.decks[1][0], 10030);
+    EXPECT_THAT(account.decks[1], Not(Contains(-1)));
+    EXPECT_THAT(account.buildingLevels, testing::ElementsAre(1, 0, 0, 0, 0, 0));
+    EXPECT_EQ(ZorvPrefs::GetInt(PrefKey::LobbyTutorial), 2);
+}
+
+TEST_F(LobbyTutorialTest, APennilessPlayerWhoSkippedTheTourCanStillFinishItsReplay)
+{
+    EnterLobby([](server::Account& account) { account.gold = 0; });
+    tutorial().StartTutorial(1, true);
+    pupil.PlayLobbyTutorial();
+    EXPECT_EQ(pagesSeen.back(), "SetOut");
 }
 
 TEST_F(LobbyTutorialTest, WithoutARewardItsPageTakesATapAnywhere)

@@ -1,6 +1,7 @@
 #include "services/tutorials/OpeningScenePanel.h"
 
 #include "engine/core/Format.h"
+#include "engine/graphics/Screen.h"
 #include "support/game/LobbyFixture.h"
 
 #include <gmock/gmock.h>
@@ -16,7 +17,8 @@ using OpeningTest = LobbyFixture;
 TEST_F(OpeningTest, TellsSixPicturesAndGivesTheLobbyBackAfter43Seconds)
 {
     EnterLobby();
-    lobby().openingScenePanel->Show();
+    player.Tap("SettingsButton");
+    player.Tap("ReplayOpening");
 
     float now = 0;
     int picture = 0;
@@ -34,9 +36,11 @@ TEST_F(OpeningTest, TellsSixPicturesAndGivesTheLobbyBackAfter43Seconds)
 
 TEST_F(OpeningTest, ARestartShowsOnlyTheFirstPictureAndRunsItsFullTime)
 {
+    Screen::SetPixelSize({1080, 2400});
     EnterLobby();
     lobby().openingScenePanel->Show();
     RunFor(16);
+    CheckScreen("opening-tall");
     lobby().openingScenePanel->Show();
     RunFor(3);
     EXPECT_THAT(player.VisibleTexts(), ElementsAre(L("OpeningCaption_0")));
