@@ -6,6 +6,7 @@
 #include "battle/flow/Scene_Game.h"
 #include "battle/flow/hud/MainUI.h"
 #include "battle/flow/windows/GameOverPanel.h"
+#include "battle/flow/windows/PausePanel.h"
 #include "battle/flow/windows/RevivePanel.h"
 #include "battle/units/GameUnit.h"
 #include "engine/animation/Animator.h"
@@ -67,6 +68,8 @@ void TakeRewards(const GameResponseModel& answer)
 void MakeRoomForResult(MainUI& hud)
 {
     hud.pauseButton->SetActive(false);
+    hud.tutorialPauseButton->SetActive(false);
+    hud.skipTutorialPanel->OnClickClose();
     hud.rankingTimer->SetActive(false);
     hud.rankingMeter->SetActive(false);
     hud.battleAnim->SetActive(false);

@@ -233,13 +233,16 @@ TEST_F(BattleTutorialTest, SkippingInSlowMotionLeadsToALobbyAtFullSpeed)
 TEST_F(BattleTutorialTest, ATutorialThatIsOverCanNoLongerBeSkipped)
 {
     BeginFirstRun();
-    while (!player.IsVisible("GameOver"))
-    {
-        ASSERT_LT(Time::realTime(), 1000);
-        pupil.TakeStep();
-    }
+    pupil.PlayUntil("Farewell");
+    player.WaitUntilVisible("Next");
+    player.Tap("Next");
+    player.Tap("StageBar/Start");
+    player.Tap("TutorialPauseButton");
+    player.WaitUntilVisible("GameOver", 60);
     RunFor(4);
+
     CheckScreen("battle-result");
+    EXPECT_FALSE(player.IsVisible("SkipTutorial"));
     EXPECT_FALSE(player.CanTap("TutorialPauseButton"));
 }
 
