@@ -49,7 +49,7 @@ public:
         EXPECT_FALSE(tutorial().IsActive());
         EXPECT_TRUE(lobby().screenScroller->scrollRect->enabled());
         if (player.IsVisible("EliteBox"))
-            player.Back();
+            player.Tap("EliteWindow/Close");
         player.Tap("HomeTab");
     }
 };
