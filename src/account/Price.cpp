@@ -36,7 +36,7 @@ void Price::SetPrice(int price, int cashPrice, bool isFree)
 void Price::SetKey(int itemId, int count)
 {
     SetPricePairScale(KeyScale);
-    pricePair->Set(SimpleAssetDB::GetSprite(Format("ShopItem_{0}_Key", itemId)), Format("x{0}", count), true);
+    pricePair->Set(ResourceShopItem::GetKeyImage(itemId), Format("x{0}", count), true);
     pricePair->SetTextColor(Colors::white);
     TogglePurePrice(false);
 }

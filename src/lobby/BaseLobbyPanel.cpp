@@ -1,7 +1,9 @@
 #include "lobby/BaseLobbyPanel.h"
 
+#include "account/player/GameManager.h"
 #include "engine/animation/Tweens.h"
 #include "engine/scene/Binder.h"
+#include "foundations/common/Constants.h"
 #include "foundations/ui/Fading.h"
 
 namespace ox
@@ -11,6 +13,11 @@ void BaseLobbyPanel::OnPanelDisabled()
 {
     panelActivated = false;
     panelSetStarted = false;
+}
+
+bool BaseLobbyPanel::HasServer()
+{
+    return !Constants::DEVELOPMENT_MODE() || !GameManager::Get().offlineMode;
 }
 
 void BaseLobbyPanel::FadeIn(float delaySeconds)

@@ -40,6 +40,8 @@ public:
     void Bind(Binder& bind) override;
 
 protected:
+    /// False while a developer plays offline.
+    static bool HasServer();
     /// Fades the screen in, unless it is fully there already.
     void FadeIn(float delaySeconds = 0);
 };

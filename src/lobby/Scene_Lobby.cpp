@@ -238,7 +238,7 @@ void Scene_Lobby::CloseWindow(Component& window)
 
 void Scene_Lobby::ShowToast(std::string_view key)
 {
-    centerText->Show(L(key), 0, 1);
+    centerText->Show(L(key), 0, ToastSeconds);
 }
 
 void Scene_Lobby::TellAndLeave(std::string notice)
@@ -263,15 +263,15 @@ void Scene_Lobby::ShowBlack(bool show, Callback<> onComplete, float time, float 
     });
 }
 
-void Scene_Lobby::BlockInput()
+void Scene_Lobby::SetInputBlocked(bool blocked)
 {
-    _inputBlocked = true;
-    node().GetOrAdd<CanvasGroup>().blocksRaycasts = false;
+    _inputBlocked = blocked;
+    node().GetOrAdd<CanvasGroup>().blocksRaycasts = !blocked;
 }
 
 void Scene_Lobby::StartGame()
 {
-    BlockInput();
+    SetInputBlocked(true);
     Audio::Play("se_start_game");
     for (const auto& group : {top, main, bottom})
     {

@@ -27,6 +27,8 @@ class TweenTab;
 class Scene_Lobby : public Component, public ISceneController
 {
 public:
+    static constexpr float ToastSeconds = 1;
+
     static inline Ref<Scene_Lobby> Instance;
 
     Utility::CanvasScaler canvasScaler;
@@ -95,8 +97,8 @@ public:
 
     /// Starts the tour of elite play if the player has just cleared the first theme and has not had it yet.
     void CheckEliteTutorial();
-    /// A run has been granted: the lobby takes no more taps and no back key.
-    void BlockInput();
+    /// While a run is starting, the lobby takes no taps and no back key.
+    void SetInputBlocked(bool blocked);
     /// Leaves for the battle, which finds what it needs in `GameManager`.
     void StartGame();
 

@@ -10,10 +10,13 @@
 #include "engine/core/Time.h"
 #include "foundations/common/Localizer.h"
 #include "lobby/bars/BottomPanel.h"
+#include "lobby/bars/TopPanel.h"
 #include "lobby/home/ChapterGaugePanel.h"
 #include "lobby/home/WorldPanel.h"
 #include "lobby/shop/ShopPanel.h"
 #include "services/missions/MissionPanel.h"
+
+#include <algorithm>
 
 namespace ox
 {
@@ -21,7 +24,7 @@ namespace ox
 namespace
 {
 
-/// A little less than a heart takes.
+/// A little less than a heart takes. It ends sooner if the next heart is due.
 constexpr float PauseAfterHeartSeconds = 550;
 /// How long to leave a server alone whose clock is behind the device's.
 constexpr float PauseWhenEarlySeconds = 60;
@@ -44,11 +47,18 @@ Task<> Scene_Lobby::FetchPlayerInfo()
     // The server hears of a switch of preset only when a run starts.
     GameManager& game = GameManager::Get();
     const int preset = game.data.currentDeckPreset;
+    const int hearts = game.data.heart;
     game.HandlePlayerDataResponse(answer);
     game.data.currentDeckPreset = preset;
 
     WorldPanel::Instance->Reload();
-    if (std::exchange(_fetchTomorrow, false) && HasDayEnded())
+    if (!std::exchange(_fetchTomorrow, false))
+        co_return;
+
+    // After a long sleep the hearts come with the new day, and a full count stops the clock that would tell of them.
+    if (game.data.heart != hearts)
+        game.ShootCallback(GameManager::CallbackType::Heart);
+    if (HasDayEnded())
         _nextDayCooltime = PauseWhenEarlySeconds;
 }
 
@@ -129,7 +139,8 @@ Task<> Scene_Lobby::RecoverHeart()
 
     if (game.data.heart != heartsBefore)
     {
-        _recoverHeartCooltime = PauseAfterHeartSeconds;
+        _recoverHeartCooltime =
+            std::min(PauseAfterHeartSeconds, static_cast<float>(TopPanel::TimeToNextHeart().totalSeconds()));
         game.ShootCallback(GameManager::CallbackType::Heart);
     }
     else if (++_sameHeartCounter >= FruitlessRecoveriesBeforePause)

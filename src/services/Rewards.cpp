@@ -1,7 +1,7 @@
 #include "services/Rewards.h"
 
-#include "engine/core/Format.h"
 #include "foundations/common/SimpleAssetDB.h"
+#include "foundations/data/ResourceShopItem.h"
 #include "lobby/bars/BottomPanel.h"
 #include "lobby/bars/TopPanel.h"
 
@@ -17,7 +17,7 @@ Picture SpriteOf(std::string_view kind, int boxId)
     if (kind == "Heart")
         return SimpleAssetDB::GetSprite("Meat_Icon");
     if (kind == "Key")
-        return SimpleAssetDB::GetSprite(Format("ShopItem_{0}_Key", boxId));
+        return ResourceShopItem::GetKeyImage(boxId);
     if (kind == "UnitExp")
         return SimpleAssetDB::GetSprite("ShopItem_110");
     return {};

@@ -60,6 +60,7 @@ TEST_F(Buildings, RaisesStopAtTheCapAndAtTheLastPointAndAreSavedOnce)
     EXPECT_EQ(item(4).descText[1]->color, Colors::gray128);
     EXPECT_EQ(std::ranges::count(Audio::history(), "se_sanctuary_up_5"), 5);
     EXPECT_EQ(std::ranges::count(Audio::history(), "se_sanctuary_up"), 13);
+    ExpectInStepWithServer();
 }
 
 TEST_F(Buildings, PointsAreSoldUpToThePlayersLevelAndKeepUnsavedLevels)
@@ -148,6 +149,15 @@ TEST_F(Buildings, TheWindowRaisesItsBuildingToo)
     player.Back();
     EXPECT_FALSE(player.IsVisible("BuildingWindow"));
     ExpectLevels({0, 0, 0, 5, 0, 0}, "1");
+}
+
+TEST_F(Buildings, AFlameBurnsFromTheFirstLevelOnInTheWindowToo)
+{
+    Open(6, 6);
+    player.Tap("Building3/Raise1");
+    player.Tap("Building3");
+    EXPECT_GT(player.Find("Building3/Fire").localScale.x, 0);
+    EXPECT_EQ(player.Find("BuildingWindow/Building/Fire").localScale, player.Find("Building3/Fire").localScale);
 }
 
 TEST_F(Buildings, TheFireIsHeardOverQuieterMusicOnlyOnThisScreen)

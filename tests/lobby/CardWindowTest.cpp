@@ -1,6 +1,10 @@
 #include "engine/audio/Audio.h"
 #include "foundations/data/ResourceUnit.h"
+#include "lobby/cards/CardInfoPanel.h"
+#include "lobby/deck/DeckPanel.h"
 #include "support/game/LobbyFixture.h"
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
 
@@ -114,6 +118,16 @@ TEST_F(CardWindow, ItStaysOpenWhileTheAnswerIsLateAndOffersAgainAfterARefusal)
     player.Tap("Popup/Ok");
     EXPECT_TRUE(player.IsVisible("CardPage/Upgrade"));
     EXPECT_EQ(player.TextOf("CardPage/Level"), "3");
+}
+
+TEST_F(CardWindow, AnAttackOfSeveralBlowsSaysHowManyNowAndAtTheNextLevel)
+{
+    EnterLobby();
+    const ResourceUnit& hero =
+        *ResourceUnit::GetAll([](const ResourceUnit& unit) { return unit.GetValueInt("AttackCount") == 3; }).at(0);
+    DeckPanel::Instance->cardInfoPanel->Show(std::make_shared<CardData>(hero.id, 1, 5), true);
+    RunFor(0.5f);
+    EXPECT_THAT(player.TextOf("Stats/Attack/Value"), testing::MatchesRegex("[0-9]+X3  <.*> ?▶ [0-9]+X3</color>"));
 }
 
 TEST_F(CardWindow, AHeroNotOwnedHasNoLevelAndNoUpgrade)

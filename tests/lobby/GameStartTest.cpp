@@ -29,11 +29,15 @@ TEST_F(GameStart, ASlowStartIsPaidForOnceAndLeadsToTheBattle)
     const int hearts = manager().data.heart;
     ScriptedPeer peer;
     peer.Delay("/game/start", 2);
+    const int advertised = std::stoi(player.TextOf("StartCost"));
     const Vec2 button = Find("StartButton").worldRect().center();
 
     player.Tap(button);
     player.Tap(button);
     home().GameStart();
+    player.Back();
+    player.Tap(Find("HeartCounter").worldRect().center());
+    EXPECT_FALSE(player.IsVisible("BuyHeartWindow"));
     EXPECT_FALSE(player.IsVisible("LoadingPopup"));
     player.WaitUntilVisible("LoadingPopup");
 
@@ -46,7 +50,7 @@ TEST_F(GameStart, ASlowStartIsPaidForOnceAndLeadsToTheBattle)
     WaitForScene(SceneName::Game);
     EXPECT_EQ(peer.RequestsFor("/game/start").size(), 1);
     EXPECT_EQ(manager().currentTheme, 1);
-    EXPECT_EQ(manager().data.heart, hearts - 5);
+    EXPECT_EQ(manager().data.heart, hearts - advertised);
     ExpectInStepWithServer();
 }
 

@@ -96,6 +96,33 @@ TEST_F(LobbyRefresh, TheHeartClockRunsOutAndFetchesAHeart)
     ExpectInStepWithServer();
 }
 
+TEST_F(LobbyRefresh, AHeartFoundOnArrivalDoesNotHoldUpTheNext)
+{
+    LogIn({.edit = [](server::Account& account) {
+        account.heart = 3;
+        account.lastHeartTime = DateTime::Now();
+    }});
+    AdvanceClock(TimeSpan::FromMinutes(19.5));
+    ShowLobby();
+    EXPECT_EQ(player.TextOf("HeartText"), "4/20");
+
+    RunFor(32);
+    EXPECT_EQ(player.TextOf("HeartText"), "5/20");
+    EXPECT_EQ(home().gameStartButton->value(), 1);
+    ExpectInStepWithServer();
+}
+
+TEST_F(LobbyRefresh, HeartsThatComeWithTheNewDayReachTheCounter)
+{
+    EnterLobbyWithHearts(3, 0);
+    AdvanceClock(TimeSpan::FromMinutes(10));
+    RunFor(1);
+    AdvanceClock(TimeSpan::FromDays(1));
+    RunFor(4);
+    EXPECT_EQ(player.TextOf("HeartText"), "20/20");
+    ExpectInStepWithServer();
+}
+
 TEST_F(LobbyRefresh, FruitlessHeartRequestsPauseForAMinute)
 {
     EnterLobbyWithHearts(3, 0);

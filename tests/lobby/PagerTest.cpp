@@ -36,7 +36,9 @@ TEST_F(Pager, EveryTabLeadsToItsScreenAndOnlyTheLastTapCounts)
         player.Tap(lobby().tabManager->tabs[screen]);
         RunFor(1);
         ExpectRestingOn(screen);
+        CheckScreen("screen-" + std::to_string(screen));
     }
+    ExpectInStepWithServer();
 
     player.Tap("ShopTab");
     player.Tap("BuildingsTab");

@@ -83,6 +83,32 @@ TEST_F(Shop, TheWindowWaitsForALateAnswerAndStaysAfterARefusal)
     ExpectInStepWithServer();
 }
 
+TEST_F(Shop, TheBackKeyWaitsForAPurchaseAndThenClosesItsResult)
+{
+    EnterShop();
+    ScriptedPeer peer;
+    const auto pressBackWhileWaiting = [this] {
+        player.Back();
+        player.Back();
+        EXPECT_EQ(Message(), "");
+        player.WaitUntilVisible("CloseArea");
+        player.Back();
+        EXPECT_FALSE(player.IsVisible("BuyWindow"));
+        EXPECT_EQ(Message(), "");
+    };
+
+    peer.Delay("/shop", 0.9f);
+    Buy("Daily1");
+    pressBackWhileWaiting();
+
+    peer.Delay("/shop", 0.9f);
+    TapOffer("Daily4");
+    player.Tap("ExpWindow/Hero[1]");
+    player.Tap("ExpWindow/Buy");
+    pressBackWhileWaiting();
+    ExpectInStepWithServer();
+}
+
 TEST_F(Shop, AQuestionClosesOnlyWhenItsOfferIsReplaced)
 {
     EnterShop();

@@ -73,7 +73,7 @@ Task<> GameManager::CardLevelUp(int id)
         ApplyCardLevelUp(answer);
     else if (lobby)
     {
-        lobby->GetPopup()->Show(L("UnitUpgradeFailed") + "\n\n<size=24>" + answer.failureText() + "</size>");
+        lobby->GetPopup()->Show(answer.failureText(L("UnitUpgradeFailed")));
         lobby->ReloadCardInfo();
     }
 }

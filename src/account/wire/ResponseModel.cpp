@@ -30,4 +30,9 @@ std::string ResponseModel::failureText() const
     return LooksLikeKey(msg) ? L("CanNotConnectServer") : Text::Literal(msg);
 }
 
+std::string ResponseModel::failureText(const std::string& heading) const
+{
+    return heading + "\n\n<size=24>" + failureText() + "</size>";
+}
+
 } // namespace ox

@@ -53,6 +53,8 @@ struct ResponseModel
     /// What a message box says about a failure, as markup: `msg_`, or that the server cannot be reached when there is
     /// no message or it is a key that this build does not know.
     std::string failureText() const;
+    /// The same in small type, below a line that says what failed.
+    std::string failureText(const std::string& heading) const;
 };
 
 } // namespace ox

@@ -38,12 +38,15 @@ inline constexpr int UnitMissionExp = 10;
 inline constexpr int DailyOfferCount = 6;
 /// The box after so many plain ones is upgraded.
 inline constexpr int FullBoxStack = 3;
+/// An upgraded box holds this many times the gold and experience.
+inline constexpr int BoxUpgradeFactor = 2;
 
 // Shop items. The other boxes follow the first.
 inline constexpr int HeroExpItemId = 100;
 inline constexpr int ChosenExpItemId = 110;
 inline constexpr int NewHeroItemId = 200;
 inline constexpr int FirstBoxId = 300;
+inline constexpr int PaidHeartItemId = 601;
 inline constexpr int AdHeartItemId = 602;
 
 } // namespace ox::Rules

@@ -1,6 +1,8 @@
 #include "foundations/data/ResourceShopItem.h"
 
+#include "engine/core/Format.h"
 #include "foundations/common/Collections.h"
+#include "foundations/common/SimpleAssetDB.h"
 #include "foundations/data/XmlFields.h"
 
 namespace ox
@@ -19,6 +21,11 @@ Picture IconOfPackAbove(int value, ResourceShopItem::Type type, int ResourceShop
 }
 
 } // namespace
+
+Picture ResourceShopItem::GetKeyImage(int boxId)
+{
+    return SimpleAssetDB::GetSprite(Format("ShopItem_{0}_Key", boxId));
+}
 
 Picture ResourceShopItem::GetCashImage(int value)
 {

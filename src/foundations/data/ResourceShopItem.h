@@ -44,6 +44,8 @@ public:
     /// The icon of the first pack that gives more than that amount; empty when none does.
     static Picture GetCashImage(int value);
     static Picture GetGoldImage(int value);
+    /// The key that opens the box with that id.
+    static Picture GetKeyImage(int boxId);
 
     void Init(XmlElement element) override;
 };

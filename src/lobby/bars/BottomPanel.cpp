@@ -3,9 +3,9 @@
 #include "account/player/GameManager.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Binder.h"
-#include "foundations/common/Constants.h"
 #include "foundations/common/SimpleAssetDB.h"
 #include "lobby/Scene_Lobby.h"
+#include "lobby/buildings/BuildingPanel.h"
 #include "lobby/shop/SeenOffers.h"
 #include "lobby/shop/ShopPanel.h"
 
@@ -36,13 +36,6 @@ void ShowNumber(const std::vector<Ref<Image>>& images, std::int64_t number)
     }
 }
 
-bool CanBuyBuildingPoint()
-{
-    const GameManager& game = GameManager::Get();
-    const int points = game.data.buildingPoint;
-    return points < game.data.level && game.HasGold(Constants::GetBuildingPointCost(points));
-}
-
 } // namespace
 
 void BottomPanel::Awake()
@@ -59,7 +52,7 @@ void BottomPanel::Reload()
     ReloadBoxBadge();
     ShowAll(shopNewBadge, !isInShop && SeenOffers::AreOutdated());
     ReloadHeroBadge();
-    ShowAll(altarUpgradableBadge, CanBuyBuildingPoint());
+    ShowAll(altarUpgradableBadge, BuildingPanel::CanBuyPoint());
 }
 
 void BottomPanel::ReloadBoxBadge()

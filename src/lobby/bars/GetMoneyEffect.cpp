@@ -65,20 +65,20 @@ Image& GetMoneyEffect::RentCoin()
 
 void GetMoneyEffect::Fly(Vec2 scatter, Callback<> onArrival)
 {
-    Image& coin = RentCoin();
-    coin.sprite = prefab->sprite;
-    Node& body = coin.node();
+    const Ref<Image> coin = &RentCoin();
+    coin->sprite = prefab->sprite;
+    Node& body = coin->node();
     body.SetPosition(_pos.value_or(Screen::size() / 2.f));
 
     const float wait = Random::Visual().Range(0.f, LongestWaitSeconds);
     Sequence(this)
-        .InsertCallback(wait, [&coin] { coin.SetActive(true); })
+        .InsertCallback(wait, [coin] { coin->SetActive(true); })
         .Insert(wait,
                 Tweens::MoveAnchored(body, body.anchoredPosition + scatter, ScatterSeconds).SetEase(Ease::OutCubic))
         .Insert(wait + TakeOffSeconds, Tweens::MoveAnchored(body, Vec2(0), FlightSeconds).SetEase(Ease::InOutQuad))
-        .OnComplete(this, [this, &coin, onArrival] {
-            coin.SetActive(false);
-            _pool.push_back(&coin);
+        .OnComplete(this, [this, coin, onArrival] {
+            coin->SetActive(false);
+            _pool.push_back(coin);
             onArrival();
         });
 }

@@ -49,6 +49,11 @@ int TakeChange(int& last, int now)
 
 } // namespace
 
+TimeSpan TopPanel::TimeToNextHeart()
+{
+    return std::max(TimeSpan(), Rules::HeartPeriod - (DateTime::Now() - GameManager::Get().lastHeartTime));
+}
+
 void TopPanel::Init()
 {
     using enum GameManager::CallbackType;
@@ -116,7 +121,7 @@ void TopPanel::ReloadHeartTimer()
     if (game.IsMaxHeart())
         return;
 
-    const TimeSpan left = std::max(TimeSpan(), Rules::HeartPeriod - (DateTime::Now() - game.lastHeartTime));
+    const TimeSpan left = TimeToNextHeart();
     heartTimerText->text = Format("{0:00}:{1:00}", FloorToInt(left.totalMinutes()), left.seconds());
     if (left == TimeSpan())
         Scene_Lobby::Instance->RecoverHeart();

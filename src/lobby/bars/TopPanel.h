@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "engine/graphics/Text.h"
 #include "foundations/ui/Gauge.h"
 #include "foundations/ui/LerpText.h"
@@ -35,6 +36,9 @@ public:
     Ref<GetMoneyEffect> goldGetEffect;
     Ref<LerpText> cashText;
     Ref<GetMoneyEffect> cashGetEffect;
+
+    /// What the heart clock shows; it stops at zero.
+    static TimeSpan TimeToNextHeart();
 
     void Init();
     /// Has gold, cash and hearts fly up from this screen point.

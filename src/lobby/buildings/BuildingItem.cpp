@@ -42,6 +42,11 @@ bool IsUnlocked(int effect, int level)
     return effect < std::ssize(UnlockLevels) && level >= UnlockLevels[effect];
 }
 
+bool ChangesFlame(int oldLevel, int newLevel)
+{
+    return oldLevel == NotDrawn || BuildingPanel::FlamePhase(oldLevel) != BuildingPanel::FlamePhase(newLevel);
+}
+
 /// The first level and every fifth sound grander.
 const char* LevelSound(int level)
 {
@@ -138,7 +143,7 @@ void BuildingItem::Reload(bool effect)
 
     if (altar)
         ShowAltar(newLevel, effect);
-    if (flame && BuildingPanel::FlamePhase(oldLevel) != BuildingPanel::FlamePhase(newLevel))
+    if (flame && ChangesFlame(oldLevel, newLevel))
         BuildingPanel::ShowLevel(*flame, newLevel);
     if (levelText)
         ShowLevelText(newLevel, effect);
@@ -240,6 +245,7 @@ void BuildingItem::Bind(Binder& bind)
     bind.Field("descEffect", descEffect);
     bind.Field("upgradeButtons", upgradeButtons);
     bind.Field("condRoot", condRoot);
+    bind.Handler("OnClick", &BuildingItem::OnClick);
     bind.Handler("OnClickLevelUp", &BuildingItem::OnClickLevelUp);
 }
 

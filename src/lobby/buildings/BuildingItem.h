@@ -24,6 +24,8 @@ public:
     std::vector<Ref<Button>> upgradeButtons;
     /// Holds the level that is shown.
     Ref<ConditionalRoot> condRoot;
+    /// For a list that wants to hear of taps. The buildings screen binds its own buttons instead.
+    Callback<> onClick;
 
     // Made by `Init`; null when the building has no template for them.
     Ref<Animator> altar;
@@ -45,6 +47,7 @@ public:
     void SetUpgradable(bool upgradable);
     /// Raises it by as many of these levels as the points and the cap allow.
     void OnClickLevelUp(int levels);
+    void OnClick() { onClick(); }
 
     void Bind(Binder& bind) override;
 

@@ -16,7 +16,6 @@
 #include "foundations/data/ResourceBuilding.h"
 #include "foundations/ui/Conditional.h"
 #include "lobby/Scene_Lobby.h"
-#include "lobby/bars/BottomPanel.h"
 #include "lobby/buildings/BuildingInfoPanel.h"
 #include "lobby/buildings/BuildingItem.h"
 
@@ -50,11 +49,6 @@ int PointCost()
     return Constants::GetBuildingPointCost(Player().buildingPoint);
 }
 
-void ShowFailure(const std::string& heading, const ResponseModel& answer)
-{
-    Scene_Lobby::Instance->popup->Show(Format("{0}\n\n<size=24>{1}</size>", heading, answer.failureText()));
-}
-
 } // namespace
 
 int BuildingPanel::FlamePhase(int level)
@@ -64,6 +58,11 @@ int BuildingPanel::FlamePhase(int level)
     if (level > Constants::PlayerMaxLv)
         return -1;
     return Clamp(level / 5 + 1, 1, 4);
+}
+
+bool BuildingPanel::CanBuyPoint()
+{
+    return HasPointForSale() && GameManager::Get().HasGold(PointCost());
 }
 
 void BuildingPanel::ShowLevel(Animator& animator, int level)
@@ -198,7 +197,7 @@ void BuildingPanel::ReloadBuyArea()
     if (HasPointForSale())
     {
         buyPointPriceText->text = PointCost() == 0 ? L("Free") : ToString(PointCost());
-        buyPointPriceText->color = GameManager::Get().HasGold(PointCost()) ? Colors::white : Colors::nerfed;
+        buyPointPriceText->color = CanBuyPoint() ? Colors::white : Colors::nerfed;
     }
     else if (Player().level >= Constants::PlayerMaxLv)
         maxBuyText->text = L("MaxLevel");
@@ -220,7 +219,6 @@ void BuildingPanel::AddBuildingLevel(int idx, int level)
     building->level += level;
     Player().remainBuildingPoint -= level;
     _requestTimer = SaveDelaySeconds;
-    BottomPanel::Instance->Reload();
 }
 
 Task<> BuildingPanel::SaveBuildingLevels()
@@ -254,12 +252,9 @@ Task<> BuildingPanel::CheckHasRequest()
 
 void BuildingPanel::OnClickBuyPoint()
 {
-    if (!HasPointForSale())
-        return;
-
-    if (GameManager::Get().HasGold(PointCost()))
+    if (CanBuyPoint())
         _request.Run([this] { return Scene_Lobby::Instance->WaitFor(BuyPoint()); });
-    else
+    else if (HasPointForSale())
         Scene_Lobby::Instance->ShowToast("NotEnoughMoney");
 }
 
@@ -269,7 +264,7 @@ Task<> BuildingPanel::BuyPoint()
     const BuildingResponseModel answer = co_await RestAPI::BuyBuildingPoint();
     if (!answer.isSuccess())
     {
-        ShowFailure(L("BuyBuildingPointFailed"), answer);
+        Scene_Lobby::Instance->popup->Show(answer.failureText(L("BuyBuildingPointFailed")));
         co_return;
     }
 
@@ -292,7 +287,7 @@ Task<> BuildingPanel::Reset()
     const BuildingResponseModel answer = co_await RestAPI::ResetBuildingPoint();
     if (!answer.isSuccess())
     {
-        ShowFailure(L("ResetBuildingPointFailed"), answer);
+        Scene_Lobby::Instance->popup->Show(answer.failureText(L("ResetBuildingPointFailed")));
         if (wasUnsaved)
             SaveBuildingLevels();
         co_return;
@@ -301,7 +296,6 @@ Task<> BuildingPanel::Reset()
     Audio::Play("se_sanctuary_reset");
     GameManager::Get().HandleBuildingResponse(answer);
     Reload();
-    BottomPanel::Instance->Reload();
 }
 
 void BuildingPanel::OnOpenBuildingInfo(int idx)

@@ -37,6 +37,8 @@ public:
 
     /// How high a flame burns for that many points or levels: 0 to 4, or -1 for more than there can be.
     static int FlamePhase(int level);
+    /// A point is for sale, and the player has the gold for it.
+    static bool CanBuyPoint();
     /// Tells a flame or an altar its level, and has it flare up. A switch on its node is told too.
     static void ShowLevel(Animator& animator, int level);
 

@@ -40,8 +40,7 @@ void CardInfoPanel::Awake()
 
 void CardInfoPanel::FormatGauge()
 {
-    expGauge->SetTextFormatFunc(
-        [](int exp, int need) { return need > 0 ? Format("{0}/{1}", exp, need) : L("MaxLevel"); });
+    CardParts::LabelExp(*expGauge);
 }
 
 void CardInfoPanel::Show(std::shared_ptr<const CardData> card, bool own)

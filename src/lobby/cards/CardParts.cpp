@@ -1,10 +1,12 @@
 #include "lobby/cards/CardParts.h"
 
 #include "account/player/GameManager.h"
+#include "engine/core/Format.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Prefab.h"
 #include "foundations/common/Collections.h"
 #include "foundations/common/Constants.h"
+#include "foundations/common/Localizer.h"
 #include "foundations/common/Rects.h"
 #include "foundations/data/ResourceSynergy.h"
 #include "foundations/data/ResourceUnit.h"
@@ -30,6 +32,11 @@ void ShowPortrait(Image& image, const ResourceUnit& resUnit, bool own)
     image.grayscale = !own;
     image.node().anchoredPosition.y = resUnit.GetValueFloat("SpriteOffset", 0);
     Utility::MakeOriginSize(image);
+}
+
+void LabelExp(Gauge& gauge)
+{
+    gauge.SetTextFormatFunc([](int exp, int need) { return need > 0 ? Format("{0}/{1}", exp, need) : L("MaxLevel"); });
 }
 
 void ShowExp(Gauge& gauge, ConditionalImage& look, const CardData& card, bool force)

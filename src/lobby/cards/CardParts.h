@@ -30,6 +30,8 @@ bool IsReady(const CardData& card);
 
 /// At the picture's own size; grey for a hero that the player does not own.
 void ShowPortrait(Image& image, const ResourceUnit& resUnit, bool own = true);
+/// Has the gauge read "3/8", or say that the level is the highest.
+void LabelExp(Gauge& gauge);
 /// At the highest level the gauge is full, and its maximum is 0.
 void ShowExp(Gauge& gauge, ConditionalImage& look, const CardData& card, bool force);
 /// Replaces `icons` by a copy of `original` for each synergy of the current deck that the hero takes part in.

@@ -10,7 +10,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "foundations/common/Collections.h"
-#include "foundations/common/Constants.h"
 #include "foundations/common/Localizer.h"
 #include "foundations/data/ResourceUnit.h"
 #include "lobby/cards/CardInfoPanel.h"
@@ -74,7 +73,7 @@ void DeckPanel::Awake()
 
 void DeckPanel::Init()
 {
-    if (!Constants::DEVELOPMENT_MODE() || !GameManager::Get().offlineMode)
+    if (HasServer())
         Reload();
 }
 

@@ -22,7 +22,7 @@ namespace
 {
 
 constexpr int NotCleared = -1;
-constexpr int TopLevel = 10;
+constexpr int TopLevel = Rules::HighestEliteTotal;
 /// The goals that lie on a key.
 constexpr std::array KeyLevels{0, 5, TopLevel};
 /// Where each elite level's stretch begins, as a share of the bar; the last entry is the bar's end.

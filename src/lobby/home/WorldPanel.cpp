@@ -166,7 +166,7 @@ void WorldPanel::ReloadStartButton()
         return;
 
     constexpr int Locked = 2;
-    const int ready = GameManager::Get().HasHeart(RunHeartCost) ? 1 : 0;
+    const int ready = GameManager::Get().HasHeart(Rules::RunHearts) ? 1 : 0;
     gameStartButton->SetValue(IsThemeOutOfReach() || IsComingNextPage() ? Locked : ready);
     elitePanel->startButton->SetValue(ready);
 }

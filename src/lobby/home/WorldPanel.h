@@ -77,7 +77,7 @@ public:
 
     int currentTheme() const { return _currentTheme; }
     /// Those of the selected theme.
-    const std::array<int, 4>& eliteLevels() const { return _eliteLevels; }
+    const std::array<int, Rules::EliteSettingCount>& eliteLevels() const { return _eliteLevels; }
 
     void Init() override;
     void OnPanelEnabled() override;
@@ -115,7 +115,6 @@ protected:
     void Awake() override;
 
 private:
-    static constexpr int RunHeartCost = Rules::RunHearts;
     static constexpr const char* LastPlayedThemeKey = "lastPlayedTheme";
 
     bool IsThemeCleared() const;
@@ -127,7 +126,7 @@ private:
     Task<> RequestGameStart();
 
     int _currentTheme = 1;
-    std::array<int, 4> _eliteLevels{};
+    std::array<int, Rules::EliteSettingCount> _eliteLevels{};
     /// The first theme that is not cleared.
     int _newTheme = 0;
     OneAtATime _startRequest;

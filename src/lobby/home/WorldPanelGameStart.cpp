@@ -5,7 +5,6 @@
 #include "account/net/RestAPI.h"
 #include "account/player/GameManager.h"
 #include "account/player/ZorvPrefs.h"
-#include "engine/core/Format.h"
 #include "foundations/common/Localizer.h"
 #include "foundations/common/WorkTimer.h"
 #include "lobby/Scene_Lobby.h"
@@ -36,7 +35,7 @@ void RestoreBuildings(GameManager& game, std::span<const int> levels)
 }
 
 /// The run is the one that was paid for, whatever has been selected since.
-void TakeGrantedRun(const GameStartRequestModel& request, const std::array<int, 4>& eliteLevels,
+void TakeGrantedRun(const GameStartRequestModel& request, const std::array<int, Rules::EliteSettingCount>& eliteLevels,
                     const GameStartResponseModel& answer)
 {
     GameManager& game = GameManager::Get();
@@ -78,7 +77,7 @@ bool WorldPanel::CheckCanStart()
         Scene_Lobby::Instance->ShowToast("NotYetPlayTheme");
     else if (std::ranges::any_of(game.data.currentDeck(), [](int unitId) { return unitId < 1; }))
         Scene_Lobby::Instance->ShowToast("NotEnoughDeck");
-    else if (!game.HasHeart(RunHeartCost))
+    else if (!game.HasHeart(Rules::RunHearts))
     {
         Scene_Lobby::Instance->ShowToast("NotEnoughHeart");
         TopPanel::Instance->buyHeartPanel->Show();
@@ -98,21 +97,19 @@ Task<> WorldPanel::RequestGameStart()
                                         .currentDeckPreset = game.data.currentDeckPreset,
                                         .eliteLevel = std::reduce(eliteLevels.begin(), eliteLevels.end())};
 
-    // Deck and buildings must stay as they were checked.
+    // Deck, buildings and hearts must stay as they were checked.
     const Ref<Scene_Lobby> lobby = Scene_Lobby::Instance;
-    lobby->main->blocksRaycasts = false;
+    lobby->SetInputBlocked(true);
     co_await lobby->WaitFor(BuildingPanel::Instance->CheckHasRequest());
     const GameStartResponseModel answer = co_await lobby->WaitFor(RestAPI::GameStart(request));
-    lobby->main->blocksRaycasts = true;
-
     if (!answer.isSuccess())
     {
-        lobby->popup->Show(Format("{0}\n\n<size=24>{1}</size>", L("GameStartFailed"), answer.failureText()));
+        lobby->SetInputBlocked(false);
+        lobby->popup->Show(answer.failureText(L("GameStartFailed")));
         co_return;
     }
 
     _started = true;
-    lobby->BlockInput();
     TakeGrantedRun(request, eliteLevels, answer);
     WorkTimer::Do(lobby, SecondsBeforeLeaving, [lobby] { lobby->StartGame(); });
 }

@@ -20,7 +20,6 @@ constexpr float FrameHeight = 740;
 constexpr float FrameHeightForBox = 920;
 constexpr float ContentsWidth = 400;
 constexpr float ContentsWidthWithGold = 600;
-constexpr int UpgradeFactor = 2;
 constexpr Color UpgradedColor{1, 0.85f, 0};
 constexpr float ExpSoundDelaySeconds = 0.3f;
 
@@ -61,7 +60,7 @@ void BuyConfirmPanel::Show(ShopItem& from, Callback<> callback)
 void BuyConfirmPanel::ShowBoxContents(const ShopItem& from)
 {
     const auto amount = [&](std::string_view key) {
-        return from.resShopItem->GetValueInt(key) * (from.isUpgraded() ? UpgradeFactor : 1);
+        return from.resShopItem->GetValueInt(key) * (from.isUpgraded() ? Rules::BoxUpgradeFactor : 1);
     };
     const bool hasGold = amount("GachaGoldMax") > 0;
 
@@ -110,6 +109,13 @@ void BuyConfirmPanel::Hide()
     Scene_Lobby::Instance->CloseWindow(*this);
     if (std::exchange(_newUnitId, -1) > 0)
         AskAboutNewHeroMission();
+}
+
+void BuyConfirmPanel::Close()
+{
+    if (_loading && IsActive())
+        PopupManager::Instance().Add(this);
+    Hide();
 }
 
 void BuyConfirmPanel::OnClickBuy()

@@ -47,7 +47,8 @@ public:
     /// Closes the window if it is asking about that entry.
     void Withdraw(const ShopItem& entry);
     void Hide();
-    void Close() override { Hide(); }
+    /// While it refuses to close, it stays the window that the back key means.
+    void Close() override;
     void OnClickBuy();
 
     void Bind(Binder& bind) override;

@@ -14,10 +14,6 @@ namespace ox
 namespace
 {
 
-constexpr int PaidHeartsId = 601;
-constexpr int AdvertHeartsId = 602;
-constexpr float ToastSeconds = 1;
-
 std::string AmountText(int itemId)
 {
     const ResourceShopItem* item = ResourceShopItem::Get(itemId);
@@ -34,9 +30,9 @@ int& RefillsLeft()
 void BuyHeartPanel::Show()
 {
     Scene_Lobby::Instance->OpenWindow(*this);
-    buyAmountText->text = AmountText(PaidHeartsId);
-    adAmountText->text = AmountText(AdvertHeartsId);
-    if (const ResourceShopItem* item = ResourceShopItem::Get(PaidHeartsId))
+    buyAmountText->text = AmountText(Rules::PaidHeartItemId);
+    adAmountText->text = AmountText(Rules::AdHeartItemId);
+    if (const ResourceShopItem* item = ResourceShopItem::Get(Rules::PaidHeartItemId))
         buyPrice->SetPrice(item->price, item->cashPrice, false);
     ReloadAdvert();
 }
@@ -54,7 +50,7 @@ void BuyHeartPanel::Hide()
 
 void BuyHeartPanel::OnClickBuy()
 {
-    const ResourceShopItem* item = ResourceShopItem::Get(PaidHeartsId);
+    const ResourceShopItem* item = ResourceShopItem::Get(Rules::PaidHeartItemId);
     if (item && ShopItem::CanBuy(item->price, item->cashPrice, false))
         BuyProcess(item->id);
 }
@@ -66,7 +62,7 @@ void BuyHeartPanel::OnClickAdBuy()
 
     const auto reward = [this](bool watched) {
         if (watched)
-            BuyProcess(AdvertHeartsId);
+            BuyProcess(Rules::AdHeartItemId);
     };
     AdManager::Instance().ShowAd({this, reward}, "BuyHeart");
 }
@@ -90,7 +86,7 @@ Task<> BuyHeartPanel::Buy(int id, int hearts)
     game.SetHeart(answer.playerHeart);
     RefillsLeft() = answer.playerRemainAdHeart;
     ReloadAdvert();
-    Scene_Lobby::Instance->centerText->Show(Format(L("HeartChargedFormat"), hearts), 0, ToastSeconds);
+    Scene_Lobby::Instance->centerText->Show(Format(L("HeartChargedFormat"), hearts), 0, Scene_Lobby::ToastSeconds);
     Hide();
 }
 

@@ -24,6 +24,8 @@ public:
     void Set(const ShopItemData& data);
     /// Sends the gauge on to the hero's experience.
     void Skip() { _cardExpProgress(); }
+    /// Its entrance belongs to an animator, so it has none of its own to cut short.
+    bool CanSkip() const { return false; }
 
     void Bind(Binder& bind) override;
 

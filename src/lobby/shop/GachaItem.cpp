@@ -7,9 +7,7 @@ namespace ox
 namespace
 {
 
-constexpr int FullStack = 3;
-constexpr int FirstFreeSlot = 6;
-constexpr int FreeTiers = 2;
+constexpr int FreeTiers = DailyItemCount - Rules::DailyOfferCount;
 
 } // namespace
 
@@ -17,7 +15,7 @@ std::optional<int> GachaItem::FreeSlotOf(int tier)
 {
     if (tier < 1 || tier > FreeTiers)
         return std::nullopt;
-    return FirstFreeSlot + tier - 1;
+    return Rules::DailyOfferCount + tier - 1;
 }
 
 void GachaItem::SetKey(int count)
@@ -28,13 +26,13 @@ void GachaItem::SetKey(int count)
 
 void GachaItem::SetStack(int stack)
 {
-    if (stack < 0 || stack > FullStack || !resShopItem)
+    if (stack < 0 || stack > Rules::FullBoxStack || !resShopItem)
         return;
 
     for (int pip = 0; pip < std::ssize(stacks); ++pip)
         stacks[pip]->SetActive(pip < stack);
-    ShowPicture(stack == FullStack ? resShopItem->upIconSprite() : resShopItem->iconSprite());
-    upObject->SetActive(stack == FullStack);
+    upObject->SetActive(stack == Rules::FullBoxStack);
+    ShowPicture(isUpgraded() ? resShopItem->upIconSprite() : resShopItem->iconSprite());
 }
 
 void GachaItem::SetFree(bool isFree)
@@ -64,7 +62,7 @@ void GachaItem::ShowPriceOn(Price& tag) const
 
 BuyRequestModel GachaItem::MakeRequest() const
 {
-    if (const std::optional<int> slot = FreeSlotOf(id - FirstBoxId + 1); slot && isFree())
+    if (const std::optional<int> slot = FreeSlotOf(id - Rules::FirstBoxId + 1); slot && isFree())
         return {.itemId = id, .daily = true, .idx = *slot};
     return ShopItem::MakeRequest();
 }

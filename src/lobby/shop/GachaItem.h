@@ -11,9 +11,6 @@ namespace ox
 class GachaItem : public ShopItem
 {
 public:
-    /// The shop items of the other boxes follow it.
-    static constexpr int FirstBoxId = 300;
-
     /// A pip for each opening on the way to the upgraded one.
     std::vector<Ref<Image>> stacks;
     Ref<Node> freeIcon;

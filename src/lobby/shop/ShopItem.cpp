@@ -3,7 +3,6 @@
 #include "engine/core/Format.h"
 #include "engine/core/Numbers.h"
 #include "engine/scene/Binder.h"
-#include "foundations/common/Localizer.h"
 #include "foundations/common/TextFormats.h"
 #include "foundations/data/ResourceUnit.h"
 #include "lobby/cards/CardParts.h"
@@ -58,8 +57,7 @@ void ShopItem::Awake()
     game.Subscribe(AddCard, this, [this] { CheckAlreadyHasCard(); });
 
     if (expGauge)
-        expGauge->SetTextFormatFunc(
-            [](int exp, int needed) { return needed > 0 ? Format("{0}/{1}", exp, needed) : L("MaxLevel"); });
+        CardParts::LabelExp(*expGauge);
 }
 
 void ShopItem::Init(const ShopItemModel& model)
@@ -103,7 +101,8 @@ void ShopItem::InitFrom(const ShopItem& from)
     Init(from.id);
     InitContents(from.resUnit ? from.resUnit->id : 0, from._exp);
     SetFree(from._isFree);
-    ShowPicture(from.itemImage->sprite, from.itemImage->node().anchoredPosition.y);
+    if (from.isUpgraded())
+        ShowPicture(resShopItem->upIconSprite());
 }
 
 void ShopItem::InitContents(int unitId, int exp)
@@ -154,13 +153,13 @@ void ShopItem::ShowHero(int unitId)
         return;
 
     nameText->text = resUnit->name();
-    ShowPicture(resUnit->sprite(), resUnit->GetValueFloat("SpriteOffset", 0));
+    CardParts::ShowPortrait(*itemImage, *resUnit);
 }
 
-void ShopItem::ShowPicture(Picture picture, float offsetY)
+void ShopItem::ShowPicture(Picture picture)
 {
     itemImage->sprite = picture;
-    itemImage->node().anchoredPosition = {0, offsetY};
+    itemImage->node().anchoredPosition = Vec2(0);
     itemImage->SetNativeSize();
 }
 

@@ -14,9 +14,9 @@ class ShopItem : public Component
 {
 public:
     /// The table prices these two by the point of experience.
-    static constexpr int UnitExpShopItemId = 100;
-    static constexpr int SelectUnitExpShopItemId = 110;
-    static constexpr int UnitShopItemId = 200;
+    static constexpr int UnitExpShopItemId = Rules::HeroExpItemId;
+    static constexpr int SelectUnitExpShopItemId = Rules::ChosenExpItemId;
+    static constexpr int UnitShopItemId = Rules::NewHeroItemId;
 
     Ref<Text> nameText;
     Ref<Image> itemImage;
@@ -89,7 +89,7 @@ protected:
     void Awake() override;
 
     /// At its own size, in the middle of its place.
-    void ShowPicture(Picture picture, float offsetY = 0);
+    void ShowPicture(Picture picture);
     /// The request for the offer as it stands.
     virtual BuyRequestModel MakeRequest() const;
 

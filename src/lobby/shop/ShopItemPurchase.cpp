@@ -159,7 +159,7 @@ Task<> ShopItem::Buy()
     SetWindowsLoading(false);
     if (!answer.isSuccess())
     {
-        Scene_Lobby::Instance->popup->Show(L("BuyFailed") + "\n\n<size=24>" + answer.failureText() + "</size>");
+        Scene_Lobby::Instance->popup->Show(answer.failureText(L("BuyFailed")));
         co_return;
     }
 

@@ -5,9 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Binder.h"
-#include "foundations/common/Constants.h"
 #include "foundations/common/Localizer.h"
-#include "foundations/common/SimpleAssetDB.h"
 #include "foundations/ui/Fading.h"
 #include "lobby/bars/BottomPanel.h"
 #include "lobby/shop/BuyConfirmPanel.h"
@@ -48,7 +46,7 @@ std::string CountdownText(std::string_view labelKey, DateTime end)
 void FlyKeys(int boxItemId, int count)
 {
     GetMoneyEffect& effect = *BottomPanel::Instance->shopBoxKeyEffect;
-    effect.prefab->sprite = SimpleAssetDB::GetSprite(Format("ShopItem_{0}_Key", boxItemId));
+    effect.prefab->sprite = ResourceShopItem::GetKeyImage(boxItemId);
     effect.Show(count, {effect, [] { Audio::Play("se_bag_open"); }});
     Audio::Play("se_battle_lose");
 }
@@ -69,7 +67,7 @@ void ShopPanel::Awake()
 
 void ShopPanel::Init()
 {
-    if (!(Constants::DEVELOPMENT_MODE() && GameManager::Get().offlineMode))
+    if (HasServer())
         Reload();
 }
 
@@ -151,7 +149,7 @@ void ShopPanel::SetGachaKey(int box1Key, int box2Key, int box3Key)
         const int before = gachaItems.at(box)->keyCount();
         gachaItems[box]->SetKey(keys[box]);
         if (before >= 0 && keys[box] > before && !std::exchange(hasFlown, true))
-            FlyKeys(GachaItem::FirstBoxId + box, keys[box] - before);
+            FlyKeys(Rules::FirstBoxId + box, keys[box] - before);
     }
 }
 

@@ -9,9 +9,6 @@ namespace ox::server::Shop
 namespace
 {
 
-/// An upgraded box multiplies its gold and experience.
-constexpr int UpgradeFactor = 2;
-
 /// Deals a list of heroes in random order, each once.
 class HeroDealer
 {
@@ -125,7 +122,7 @@ GachaResultCollection OpenBox(Call& call, Account& account, const ResourceShopIt
     const bool upgraded = box.stack >= FullBoxStack;
     box.stack = upgraded ? 0 : box.stack + 1;
 
-    const std::vector<GachaResult> draws = Draw(call, account, item, upgraded ? UpgradeFactor : 1);
+    const std::vector<GachaResult> draws = Draw(call, account, item, upgraded ? BoxUpgradeFactor : 1);
     for (const GachaResult& draw : draws)
         Give(draw, account);
     return {draws, upgraded};

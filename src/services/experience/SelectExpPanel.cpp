@@ -105,6 +105,8 @@ void SelectExpPanel::Close()
 {
     if (canvasGroup->interactable)
         Hide();
+    else if (IsActive())
+        PopupManager::Instance().Add(this);
 }
 
 void SelectExpPanel::Bind(Binder& bind)
