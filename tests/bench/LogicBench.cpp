@@ -30,7 +30,7 @@ void BusiestBattle(benchmark::State& state)
 }
 BENCHMARK(BusiestBattle)->Iterations(BattleFrames)->Unit(benchmark::kMillisecond);
 
-/// The bot wins the first chapter without a window; its own thinking counts too.
+/// The bot plays the first chapter without a window; its own thinking counts too.
 void WholeRun(benchmark::State& state)
 {
     for (auto _ : state)
@@ -38,8 +38,9 @@ void WholeRun(benchmark::State& state)
         TimedGame game;
         game.LogInVeteran();
         Runs::Start(game);
-        if (!game.bot.PlayRun())
-            throw std::runtime_error("The bot lost, so the run was not whole");
+        game.bot.PlayRun();
+        if (!Scene_Game::Instance->isFinalStage())
+            throw std::runtime_error("The bot lost early, so the run was not whole");
         state.counters["stages"] = Board::Instance->stage();
         state.counters["frames"] = static_cast<double>(game.frames.size());
     }

@@ -25,7 +25,7 @@ double Memory(std::string_view field)
 }
 
 /// Whole runs through all the chapters and back to the lobby, with window, sound and server in the one process.
-/// Growth counts from the first run of the last one's chapter, by when every map has been seen.
+/// Growth counts from the fourth run, by when every map has been seen.
 void MemoryOverRuns(benchmark::State& state)
 {
     constexpr int Themes = 3;
