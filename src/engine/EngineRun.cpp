@@ -18,7 +18,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int MaxFrameRate = 60;
 /// The time between the frames of a window that is still, or minimised, unless the player does something.
-constexpr int StillPauseMilliseconds = 50;
+constexpr int StillPauseMilliseconds = 66;
 constexpr int MinimizedPauseMilliseconds = 100;
 /// After a longer stall, such as the machine's sleep, the game goes on from where it was.
 constexpr float LongestFrameSeconds = 0.25f;

@@ -104,11 +104,9 @@ void DrawBusiestBattle(benchmark::State& state)
         quads.push_back(static_cast<double>(frame.patches.size()));
     }
 
-    const double drawing = game.frames.Mean() - game.logic.Mean();
-    state.counters["draw_ms"] = drawing;
+    state.counters["frame_ms"] = game.frames.Mean();
+    state.counters["draw_ms"] = game.frames.Mean() - game.logic.Mean();
     state.counters["bare_ms"] = bare.Mean();
-    state.counters["ratio"] = drawing / bare.Mean();
-    state.counters["fps"] = 1000 / game.frames.Mean();
     state.counters["quads"] = quads.Mean();
 }
 BENCHMARK(DrawBusiestBattle)->Iterations(DrawnFrames)->Unit(benchmark::kMillisecond);

@@ -19,7 +19,7 @@ constexpr const char* Title = "Oxbrell";
 /// Of the desktop's usable height; the rest is for the title bar and some air.
 constexpr float HeightShare = 0.92f;
 constexpr Vec2Int MinSize{270, 480};
-constexpr int FramesUntilIdle = 8;
+constexpr int FramesUntilIdle = 5;
 
 /// The largest 9:16 size, in whole numbers, that suits the display.
 Vec2Int StartingSize()
