@@ -42,11 +42,6 @@ bool IsUnlocked(int effect, int level)
     return effect < std::ssize(UnlockLevels) && level >= UnlockLevels[effect];
 }
 
-bool ChangesFlame(int oldLevel, int newLevel)
-{
-    return oldLevel == NotDrawn || BuildingPanel::FlamePhase(oldLevel) != BuildingPanel::FlamePhase(newLevel);
-}
-
 /// The first level and every fifth sound grander.
 const char* LevelSound(int level)
 {
@@ -143,7 +138,7 @@ void BuildingItem::Reload(bool effect)
 
     if (altar)
         ShowAltar(newLevel, effect);
-    if (flame && ChangesFlame(oldLevel, newLevel))
+    if (flame && BuildingPanel::FlamePhase(oldLevel) != BuildingPanel::FlamePhase(newLevel))
         BuildingPanel::ShowLevel(*flame, newLevel);
     if (levelText)
         ShowLevelText(newLevel, effect);
