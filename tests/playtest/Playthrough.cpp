@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 #include "foundations/common/Collections.h"
 #include "foundations/common/Constants.h"
 #include "foundations/data/ResourceTheme.h"
@@ -20,6 +21,9 @@ namespace
 
 /// Keeps the tester's choices apart from the game's, which start from the same seed.
 constexpr std::uint64_t ChoiceSalt = 0x5eed'0000'0000;
+
+/// A drawn one would put the preferences in another order each time.
+constexpr const char* DeviceId = "0123456789abcdef0123456789abcdef";
 
 void SendGifts(server::Account& account)
 {
@@ -57,6 +61,7 @@ void CopyFiles(const std::string& from, const TempDir& to)
 
 Playthrough::Playthrough(std::uint64_t seed) : game(seed), random(seed + ChoiceSalt), _seed(seed)
 {
+    Files::WriteSafely(game.dataDir() + "/DeviceSignIn0", DeviceId);
     Connect();
 }
 
@@ -87,7 +92,7 @@ void Playthrough::LaunchAsKnownPlayer()
         if (Chance(0.8f))
             MakeVeteran(account, random);
     };
-    game.LogIn({.locale = Utility::Pick(Localizer::LOCALES, random), .edit = edit});
+    game.LogIn({.locale = Utility::Pick(Localizer::LOCALES, random), .id = DeviceId, .edit = edit});
     Relaunch();
 }
 

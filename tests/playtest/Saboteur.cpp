@@ -10,6 +10,7 @@
 #include "support/game/ScriptedPeer.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace ox::playtest
 {
@@ -18,6 +19,7 @@ namespace
 
 constexpr float LongestDelaySeconds = 20;
 constexpr int LongestSmudge = 4096;
+constexpr std::string_view BeforeNumbers = ":[,";
 constexpr std::string_view JsonCharacters = "0123456789012345678901234567890123456789-.e\"{}[],:tx \xff";
 
 constexpr std::array FailureCodes{333, 400, 401, 402, 403, 404, 409, 420, 421, 422, 500, 503, -1};
@@ -131,12 +133,16 @@ std::string Saboteur::Cut(std::string bytes)
 
 std::string Saboteur::Garbled(std::string text)
 {
-    // Mostly digits give way to digits, since such a text is still read.
+    // Mostly a number is hit, since such a text may still be read. Ids, which no seed repeats, must not count as one.
+    std::vector<int> numbers;
+    for (int place = 1; place < std::ssize(text); ++place)
+        if (std::isdigit(static_cast<unsigned char>(text[place])) && Utility::Contains(BeforeNumbers, text[place - 1]))
+            numbers.push_back(place);
+
     for (int left = _random.Range(1, 6); left > 0 && !text.empty(); --left)
     {
-        std::size_t place = _random.Range(0, static_cast<int>(text.size()));
-        if (_random.Value() < 0.8f)
-            place = std::min(text.find_first_of("0123456789", text.find_first_of(":[,", place)), text.size() - 1);
+        const bool hitsNumber = !numbers.empty() && _random.Value() < 0.8f;
+        const int place = hitsNumber ? Utility::Pick(numbers, _random) : _random.Range(0, static_cast<int>(text.size()));
         text[place] = Utility::Pick(JsonCharacters, _random);
     }
     return text;

@@ -19,8 +19,8 @@ namespace
 
 /// Five minutes in one scene, and in a run at one stage with as many lives.
 constexpr int StallFrames = 5 * 60 * 60;
-/// A minute on one page of a tutorial.
-constexpr int LessonFrames = 60 * 60;
+/// Half a minute on one page of a tutorial.
+constexpr int LessonFrames = 30 * 60;
 /// A glance at the screen.
 constexpr float GlanceSeconds = 0.25f;
 
@@ -187,12 +187,16 @@ void Wayfinder::StepInBattle()
 
 void Wayfinder::StepInTutorial(const std::string& skipWindow)
 {
-    if (std::exchange(_page, Pupil::page()) != Pupil::page())
+    if (const std::string page = Pupil::page(); !page.empty() && std::exchange(_page, page) != page)
         _pageSince = _play.frames();
     if (TapIfInReach(skipWindow + "/Continue"))
         return;
-    if (maySkipLessons && !_page.empty() && _play.frames() - _pageSince > LessonFrames)
+
+    const bool isLost = !Pupil::page().empty() && _play.frames() - _pageSince > LessonFrames;
+    if (isLost && maySkipLessons)
         _pupil.Skip();
+    else if (isLost && Scene_Lobby::Instance && _play.Chance(0.5f))
+        _fumbler.Act();
     else
         _pupil.TakeStep();
 }

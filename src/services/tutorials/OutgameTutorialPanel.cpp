@@ -4,6 +4,7 @@
 
 #include "account/player/GameManager.h"
 #include "engine/scene/Binder.h"
+#include "engine/ui/ScrollRect.h"
 #include "foundations/common/WorkTimer.h"
 #include "lobby/Scene_Lobby.h"
 #include "lobby/buildings/BuildingInfoPanel.h"
@@ -49,12 +50,17 @@ void GiveStarterDeck()
     DeckPanel::Instance->SaveDeck();
 }
 
-/// The first card of the collection that is not in the deck, to the first empty slot.
+/// The first card of the collection that is in view and not in the deck, to the first empty slot.
 Gesture FillSlot()
 {
     const DeckPanel& editor = *DeckPanel::Instance;
     const std::vector<int>& deck = GameManager::Get().data.currentDeck();
-    const auto isSpare = [&](const auto& card) { return std::ranges::count(deck, card->cardData->unitId) == 0; };
+    const Rect view = editor.scrollView->viewport->worldRect();
+    const auto isSpare = [&](const auto& card) {
+        const int hero = card->cardData->unitId;
+        return GameManager::Get().HasCard(hero) && std::ranges::count(deck, hero) == 0 &&
+               view.Contains(card->node().worldRect().center());
+    };
     const auto card = std::ranges::find_if(editor.unitCards, isSpare);
     const auto slot = std::ranges::find_if(editor.currentDeck, [](const auto& view) { return !view->cardData; });
     if (card == editor.unitCards.end() || slot == editor.currentDeck.end() || Scene_Lobby::Instance->popupDisplayed)
