@@ -165,6 +165,19 @@ TEST_F(LoginTest, OnlyAPlayerWhoHasNeverFoughtGoesToTheBattleTutorial)
     expectStartToLeadTo(SceneName::Lobby);
 }
 
+TEST_F(LoginTest, TheRegistrationOutlastsTermsThatWereOpenedDuringTheSignIn)
+{
+    ScriptedPeer peer;
+    peer.Delay("/auth", 1);
+    LoadScene(SceneName::Login);
+    AgreeToTerms();
+    player.Tap("SignIn");
+    player.Tap("ShowTerms");
+    RunFor(2);
+    player.Tap("Terms/Continue");
+    player.WaitUntil([this] { return player.CanTap("Found"); }, 1);
+}
+
 TEST_F(LoginTest, EveryWindowFitsInEveryLanguage)
 {
     for (const Locale locale : Localizer::LOCALES)

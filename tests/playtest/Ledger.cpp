@@ -8,6 +8,8 @@
 #include "playtest/Trials.h"
 #include "support/game/ScriptedPeer.h"
 
+#include <algorithm>
+
 namespace ox::playtest
 {
 namespace
@@ -85,6 +87,11 @@ void Ledger::CheckInStep(const server::Account& account)
         Require(CountOf(inGame, name) == amount,
                 Format("The game has {0} {1}, and the server {2}", CountOf(inGame, name), name, amount));
     Require(inGame.size() == onServer.size(), "The game has a hero that the server has not");
+
+    const PlayerData& data = GameManager::Get().data;
+    Require(data.currentDeck() == account.decks.at(data.currentDeckPreset), "Game and server have different decks");
+    Require(std::ranges::equal(data.buildings, account.buildingLevels, {}, &BuildingData::level),
+            "Game and server have different buildings");
 }
 
 Ledger::Holdings Ledger::HoldingsOf(const server::Account& account)

@@ -29,7 +29,7 @@ public:
     void CheckNothingWasDoneTwice() const;
     /// The game shows no more of anything than the server has ever held, whichever answers it has missed.
     void CheckNothingWasGrantedTwice() const;
-    /// Gold, cash and cards are the same in the game as on the server.
+    /// Gold, cash, cards, deck and buildings are the same in the game as on the server.
     static void CheckInStep(const server::Account& account);
 
 private:

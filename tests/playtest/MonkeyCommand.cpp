@@ -1,5 +1,7 @@
 #include "account/wire/Rules.h"
 #include "battle/flow/Scene_Game.h"
+#include "engine/core/Format.h"
+#include "engine/graphics/Screenshot.h"
 #include "engine/scene/Scene.h"
 #include "foundations/common/Collections.h"
 #include "playtest/Commands.h"
@@ -17,6 +19,9 @@ namespace
 /// How many frames the monkey has in one trial, and at a stretch.
 constexpr int TrialFrames = 20'000;
 constexpr int LongestSpellFrames = 1500;
+
+/// Time for the top bar to have counted up.
+constexpr float CountingSeconds = 5;
 
 struct Tally
 {
@@ -61,6 +66,20 @@ void HelpOn(Playthrough& play, Wayfinder& guide)
         play.Survive([&] { guide.TakeStep(); });
 }
 
+void CheckHome(Playthrough& play, const Wayfinder& guide)
+{
+    play.ledger.CheckNothingWasDoneTwice();
+    play.player.Wait(CountingSeconds);
+    if (!guide.IsAtHome())
+        return;
+
+    const server::Account account = play.ServerAccount().value();
+    Ledger::CheckInStep(account);
+    for (const auto& [label, amount] : {std::pair("GoldText", account.gold), {"CashText", account.cash}})
+        Require(play.player.TextOf(label) == ToString(amount),
+                Format("{0} reads {1}, not {2}", label, play.player.TextOf(label), amount));
+}
+
 void PlayTrial(std::uint64_t seed, int frames, Tally& tally)
 {
     Playthrough play(seed);
@@ -78,14 +97,18 @@ void PlayTrial(std::uint64_t seed, int frames, Tally& tally)
         while (frames > spellEnd)
             play.Survive([&] { monkey.Act(); });
         play.afterFrame = nullptr;
+        for (const std::string& fault : play.player.ScreenFaults()) fmt::print("SCREEN {} {}\n", seed, fault);
         HelpOn(play, guide);
+        if (guide.IsAtHome())
+            play.Survive([&] { CheckHome(play, guide); });
     }
     for (const auto& [path, count] : monkey.touches())
         tally.controls.insert(path);
 
+    // Whatever state the monkey has left must also be fit to be drawn.
+    Screenshot::Take();
     guide.GoHome();
-    play.ledger.CheckNothingWasDoneTwice();
-    Ledger::CheckInStep(play.ServerAccount().value());
+    CheckHome(play, guide);
 }
 
 } // namespace

@@ -179,6 +179,8 @@ void Wayfinder::StepInBattle()
         bot.Prepare();
         return bot.StartBattle();
     case Bot::Turn::Result:
+        if (_play.Chance(0.5f) && TapIfInReach("GameOver/Double"))
+            return;
         return bot.LeaveResult();
     default:
         return bot.Answer();

@@ -230,7 +230,8 @@ void Scene_Login::OnClickAgreeTerms()
     if (!AreAllTermsAgreed())
         return;
     termsPanel->SetActive(false);
-    ShowLogin(true);
+    // A sign-in may have led to the registration while the terms were being read.
+    ShowLogin(!registerPanel->IsActive());
     ZorvPrefs::SetInt(PrefKey::AgreeTerm, 1, false);
 }
 
