@@ -8,6 +8,7 @@
 #include "battle/flow/SaveGameData.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/core/Time.h"
+#include "engine/graphics/Canvas.h"
 #include "foundations/common/Localizer.h"
 #include "lobby/bars/BottomPanel.h"
 #include "lobby/bars/TopPanel.h"
@@ -30,6 +31,24 @@ constexpr float PauseAfterHeartSeconds = 550;
 constexpr float PauseWhenEarlySeconds = 60;
 constexpr int FruitlessRecoveriesBeforePause = 6;
 
+/// What the server may have added by itself, as it does for the advert that doubles a run's reward.
+struct Earnings
+{
+    int gold;
+    int level;
+    int exp;
+
+    static Earnings Of(const PlayerData& player) { return {player.gold, player.level, player.exp}; }
+    bool operator==(const Earnings&) const = default;
+};
+
+void AnnounceEarnings()
+{
+    TopPanel::Instance->SetSpawnPos(Scene_Lobby::Instance->main->node().position());
+    GameManager::Get().ShootCallback(GameManager::CallbackType::Gold);
+    GameManager::Get().ShootCallback(GameManager::CallbackType::Exp);
+}
+
 bool HasDayEnded()
 {
     const GameManager& game = GameManager::Get();
@@ -47,9 +66,12 @@ Task<> Scene_Lobby::FetchPlayerInfo()
     // The server hears of a switch of preset only when a run starts.
     GameManager& game = GameManager::Get();
     const int preset = game.data.currentDeckPreset;
+    const Earnings before = Earnings::Of(game.data);
     const int hearts = game.data.heart;
     game.HandlePlayerDataResponse(answer);
     game.data.currentDeckPreset = preset;
+    if (Earnings::Of(game.data) != before)
+        AnnounceEarnings();
 
     WorldPanel::Instance->Reload();
     if (!std::exchange(_fetchTomorrow, false))

@@ -75,6 +75,19 @@ TEST_F(LobbyRefresh, AReportIsKeptOnlyWhileAnotherTryCouldSucceed)
     EXPECT_EQ(Message(), "");
 }
 
+TEST_F(LobbyRefresh, TheBarShowsWhatTheServerAddedSinceTheResult)
+{
+    LogIn();
+    localServer.EditAccount(NewPlayer().id, [](server::Account& account) {
+        account.gold = 700;
+        account.level = 2;
+    });
+    ShowLobby();
+    RunFor(4);
+    EXPECT_EQ(player.TextOf("GoldText"), "700");
+    EXPECT_EQ(player.TextOf("LevelCounter/LevelText"), "2");
+}
+
 TEST_F(LobbyRefresh, TheHeartClockRunsOutAndFetchesAHeart)
 {
     EnterLobbyWithHearts(18, 74);

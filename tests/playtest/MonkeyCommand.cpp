@@ -97,7 +97,6 @@ void PlayTrial(std::uint64_t seed, int frames, Tally& tally)
         while (frames > spellEnd)
             play.Survive([&] { monkey.Act(); });
         play.afterFrame = nullptr;
-        for (const std::string& fault : play.player.ScreenFaults()) fmt::print("SCREEN {} {}\n", seed, fault);
         HelpOn(play, guide);
         if (guide.IsAtHome())
             play.Survive([&] { CheckHome(play, guide); });

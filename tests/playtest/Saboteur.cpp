@@ -142,7 +142,8 @@ std::string Saboteur::Garbled(std::string text)
     for (int left = _random.Range(1, 6); left > 0 && !text.empty(); --left)
     {
         const bool hitsNumber = !numbers.empty() && _random.Value() < 0.8f;
-        const int place = hitsNumber ? Utility::Pick(numbers, _random) : _random.Range(0, static_cast<int>(text.size()));
+        const int place =
+            hitsNumber ? Utility::Pick(numbers, _random) : _random.Range(0, static_cast<int>(text.size()));
         text[place] = Utility::Pick(JsonCharacters, _random);
     }
     return text;
