@@ -3,6 +3,7 @@
 #include "engine/core/ContentError.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Misses.h"
 #include "engine/core/Process.h"
 #include "engine/graphics/render/BitmapCache.h"
 #include "engine/graphics/render/PictureData.h"
@@ -97,6 +98,8 @@ Picture Picture::Find(std::string_view name)
     auto entry = pictures.find(name);
     if (entry == pictures.end())
         entry = pictures.emplace(name, ReadPicture(name)).first;
+    if (!entry->second)
+        Misses::Note(Misses::Kind::Picture, name);
 
     Picture picture;
     picture._data = entry->second ? &*entry->second : nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
+#include "engine/core/Misses.h"
 #include "engine/core/Process.h"
 #include "engine/graphics/Text.h"
 #include "engine/platform/Content.h"
@@ -110,6 +111,8 @@ std::string Localizer::Localize(std::string_view key)
     if (!_table)
         Initialize();
     std::optional<std::string> text = _table ? _table->Find(key) : std::nullopt;
+    if (!text)
+        Misses::Note(Misses::Kind::String, key);
     return text ? std::move(*text) : std::string(key);
 }
 

@@ -1,0 +1,113 @@
+// What a new player meets: logo, login, tutorials and the story.
+
+#include "engine/core/Format.h"
+#include "account/player/ZorvPrefs.h"
+#include "playtest/tour/Tourist.h"
+#include "services/tutorials/TutorialStep.h"
+#include "support/game/Pupil.h"
+
+#include <set>
+
+namespace ox::playtest
+{
+namespace
+{
+
+void ChooseLanguage(Tourist& tourist)
+{
+    constexpr std::array Buttons{"Korean", "English", "SimplifiedChinese", "TraditionalChinese", "Japanese"};
+    tourist.Open("Language", "languages");
+    const auto place = std::ranges::find(Localizer::LOCALES, tourist.locale()) - Localizer::LOCALES.begin();
+    tourist.Open(Buttons.at(place), "terms");
+}
+
+void Register(Tourist& tourist)
+{
+    Driver& player = tourist.player;
+    tourist.Open("SignIn", "register");
+    player.Type("King/Input", "WWWWWWWWWW");
+    player.Type("Fortrel/Input", "no way");
+    tourist.Look("register-typed");
+    tourist.Open("Found", "register-refused");
+    player.Tap("Popup/Ok");
+    player.Type("Fortrel/Input", "가나다라마바사아자차");
+    tourist.Open("Found", "register-confirm");
+    player.Tap("NameConfirm/Cancel");
+    tourist.Open("HaveAccount", "transfer-in");
+}
+
+/// Photographs each page that the pupil reads, and fails unless those are all the pages below the node `script`.
+void TakeLesson(Tourist& tourist, const char* script, void (Pupil::*play)())
+{
+    std::set<std::string> unseen;
+    for (const TutorialStep* page : tourist.player.Find(script).GetAllInChildren<TutorialStep>(true))
+        unseen.insert(page->node().name);
+
+    Pupil pupil(tourist.player);
+    pupil.onPage = [&](const std::string& page) {
+        unseen.erase(page);
+        tourist.Look("lesson-" + page, 0);
+    };
+    (pupil.*play)();
+    Require(unseen.empty(), "Pages that never showed: " + Join(std::vector(unseen.begin(), unseen.end()), ", "));
+}
+
+} // namespace
+
+void TourLogin(Tourist& tourist)
+{
+    tourist.Launch();
+    tourist.Look("logo");
+    tourist.WaitForScene(SceneName::Login);
+    tourist.Look("first-start");
+    ChooseLanguage(tourist);
+    for (const char* term : {"Service/Agree", "Policy/Agree", "Privacy/Agree"})
+        tourist.player.Tap(term);
+    tourist.Open("Terms/Continue", "title");
+    Register(tourist);
+}
+
+void TourFirstTutorials(Tourist& tourist)
+{
+    tourist.Arrive({.pastTutorials = false});
+    tourist.LoadScene(SceneName::Login);
+    tourist.WaitForScene(SceneName::Game);
+    tourist.player.WaitUntil([] { return !Pupil::page().empty(); }, 20, "the first page");
+    tourist.Open("TutorialPauseButton", "lesson-skip");
+    tourist.player.Tap("SkipTutorial/Continue");
+    TakeLesson(tourist, "BattleTutorial", &Pupil::PlayBattleTutorial);
+
+    tourist.WaitForScene(SceneName::Lobby);
+    tourist.player.WaitUntil([] { return !Pupil::page().empty(); }, 60, "the first page");
+    tourist.Open("LobbyTutorial/Skip", "lesson-skip-tour");
+    tourist.player.Tap("SkipTour/Continue");
+    TakeLesson(tourist, "CastleTour", &Pupil::PlayLobbyTutorial);
+    tourist.Look("first-home");
+}
+
+void TourEliteTutorial(Tourist& tourist)
+{
+    tourist.Arrive({.edit = [](server::Account& account) { WinTheme(account, 1, 0); }});
+    ZorvPrefs::SetInt(PrefKey::LobbyTutorial, 1);
+    tourist.LoadScene(SceneName::Lobby);
+    tourist.player.WaitUntil([] { return !Pupil::page().empty(); }, 20, "the first page");
+    TakeLesson(tourist, "EliteTour", &Pupil::PlayLobbyTutorial);
+}
+
+void TourOpening(Tourist& tourist)
+{
+    constexpr int Pages = 6;
+    constexpr float FadeSeconds = 2;
+    tourist.Arrive();
+    tourist.LoadScene(SceneName::Lobby);
+    tourist.player.Tap("SettingsButton");
+    tourist.player.Tap("ReplayOpening");
+    for (int page = 0; page < Pages; ++page)
+    {
+        const std::string caption = L(Format("OpeningCaption_{0}", page));
+        tourist.player.WaitUntil([&] { return tourist.player.FindText(caption); }, 15, caption);
+        tourist.Look(Format("opening-{0}", page), FadeSeconds);
+    }
+}
+
+} // namespace ox::playtest
