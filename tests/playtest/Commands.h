@@ -64,4 +64,15 @@ struct FaultsOptions
 /// Spoils answers and stored files while the player goes about the game.
 std::string PlayFaults(Trials& trials, const FaultsOptions& options);
 
+struct TourOptions
+{
+    std::string locale = "EN_US";
+    std::string folder;
+    /// Of the screen: width and height.
+    std::array<int, 2> pixels{720, 1280};
+};
+
+/// Saves a picture of every screen, window and tutorial page, and checks the texts and pictures on each.
+std::string PlayTour(Trials& trials, const TourOptions& options);
+
 } // namespace ox::playtest

@@ -84,6 +84,14 @@ void AddFaults(Program& program)
     command.add_option("--count", options.count)->check(CLI::PositiveNumber);
 }
 
+void AddTour(Program& program)
+{
+    auto [command, options] = program.Add("tour", "Photographs every screen, window and tutorial page", PlayTour);
+    command.add_option("--locale", options.locale)->check(CLI::IsMember({"KR", "EN_US", "ZH_CH", "ZH_TW", "JA"}));
+    command.add_option("--out", options.folder, "The folder for the pictures")->required();
+    command.add_option("--size", options.pixels, "In pixels, such as 1080x2400")->delimiter('x');
+}
+
 } // namespace
 } // namespace ox::playtest
 
@@ -97,5 +105,6 @@ int main(int argc, char** argv)
     AddMonkey(program);
     AddCrash(program);
     AddFaults(program);
+    AddTour(program);
     return program.Run(argc, argv);
 }

@@ -1,7 +1,7 @@
 // The battle scene and its windows. Boards are set up as saved runs, so the pictures do not depend on luck.
 
+#include "battle/board/items/ItemUnit.h"
 #include "battle/flow/Scene_Game.h"
-#include "battle/flow/hud/MainUI.h"
 #include "battle/units/GameUnit.h"
 #include "engine/core/Format.h"
 #include "engine/graphics/Camera.h"
@@ -152,7 +152,11 @@ void TourOffers(Tourist& tourist)
     tourist.Look("item-choice");
     bot.WaitForPreparation();
 
-    player.Tap("RandomItem");
+    Runs::Resume(tourist, [](SaveGameData& run) {
+        run.craftPopupData = {.saved = true, .maxRerollCount = 2, .remainRerollCount = 2, .tier = 2};
+        for (const int item : {111, 151, 171})
+            run.craftPopupData.items.push_back(SaveItemData::From(Item(item)));
+    });
     LookAtTurn(tourist, Bot::Turn::Smith, "smith");
     tourist.Open("Smith/Reel0", "smith-chosen");
     bot.WaitForPreparation();

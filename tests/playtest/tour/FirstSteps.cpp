@@ -6,6 +6,7 @@
 #include "services/tutorials/TutorialStep.h"
 #include "support/game/Pupil.h"
 
+#include <algorithm>
 #include <set>
 
 namespace ox::playtest
@@ -90,6 +91,8 @@ void TourEliteTutorial(Tourist& tourist)
     tourist.Arrive({.edit = [](server::Account& account) { WinTheme(account, 1, 0); }});
     ZorvPrefs::SetInt(PrefKey::LobbyTutorial, 1);
     tourist.LoadScene(SceneName::Lobby);
+    tourist.player.Wait(1);
+    tourist.player.Tap("NewChapterWindow/Confirm");
     tourist.player.WaitUntil([] { return !Pupil::page().empty(); }, 20, "the first page");
     TakeLesson(tourist, "EliteTour", &Pupil::PlayLobbyTutorial);
 }

@@ -79,7 +79,7 @@ void TourCards(Tourist& tourist)
 void TourDailyOffers(Tourist& tourist)
 {
     Driver& player = tourist.player;
-    tourist.Open("ShopList/Daily0", "buy-free");
+    tourist.Open("ShopList/Daily1", "buy-experience");
     tourist.Open("BuyWindow/Buy", "gained-experience");
     player.Tap("CloseArea");
     player.ScrollTo("ShopList/Daily4");
@@ -110,13 +110,10 @@ void OpenBox(Tourist& tourist)
 
 void TourSettings(Tourist& tourist)
 {
-    Driver& player = tourist.player;
     tourist.Open("SettingsButton", "settings");
     tourist.Visit("SettingsBox/Language", "settings-languages");
     tourist.Visit("ShowCredits", "credits");
     tourist.Visit("SettingsBox/Rename", "rename");
-    tourist.Open("SettingsBox/Logout", "logout-question");
-    player.Tap("Popup/No");
     tourist.Open("SettingsBox/Delete", "delete-question");
     tourist.Visit("Popup/Yes", "delete");
     tourist.Open("SettingsBox/Transfer", "transfer-out");

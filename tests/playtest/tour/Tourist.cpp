@@ -43,12 +43,14 @@ void Tourist::Visit(const Driver::Target& button, std::string_view name)
     player.Back();
 }
 
-/// Some strings are optional, so a key that was not found is a fault only where it shows.
+/// A record that names no picture looks up a bare folder. Some strings are optional, so a key that was not found is a
+/// fault only where it shows.
 std::vector<std::string> Tourist::Faults() const
 {
     std::vector<std::string> faults = player.ScreenFaults();
     for (const std::string& picture : Misses::Of(Misses::Kind::Picture))
-        faults.push_back(fmt::format("there is no picture \"{}\"", picture));
+        if (!picture.ends_with('/'))
+            faults.push_back(fmt::format("there is no picture \"{}\"", picture));
     for (const std::string& text : player.VisibleTexts())
         for (const std::string& key : Misses::Of(Misses::Kind::String))
             if (text.find(key) != std::string::npos)
