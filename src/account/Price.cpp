@@ -1,9 +1,9 @@
 #include "account/Price.h"
 
+#include "foundations/ui/PriceLabel.h"
 #include "account/player/GameManager.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Binder.h"
-#include "foundations/common/Colors.h"
 #include "foundations/common/Localizer.h"
 #include "foundations/common/SimpleAssetDB.h"
 
@@ -30,14 +30,14 @@ void Price::SetPrice(int price, int cashPrice, bool isFree)
     if (isFree)
         purePriceText->text = L("Free");
     TogglePurePrice(isFree);
-    pricePair->SetTextColor(GameManager::Get().CanBuy(price, cashPrice, isFree) ? Colors::white : Colors::red);
+    ColorPrice(*pricePair->text, GameManager::Get().CanBuy(price, cashPrice, isFree));
 }
 
 void Price::SetKey(int itemId, int count)
 {
     SetPricePairScale(KeyScale);
     pricePair->Set(ResourceShopItem::GetKeyImage(itemId), Format("x{0}", count), true);
-    pricePair->SetTextColor(Colors::white);
+    ColorPrice(*pricePair->text, true);
     TogglePurePrice(false);
 }
 

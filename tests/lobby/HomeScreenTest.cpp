@@ -62,7 +62,7 @@ TEST_F(HomeScreen, TheArrowsGoRoundEveryThemeAndTheListOffersTheOpenOnes)
         bool elite;
     };
     for (const Page& page : {Page{"Sunscar Dunes", false, 1, false}, Page{"Frostveil Keep", true, 2, false},
-                             Page{"Coming Soon", false, 2, false}, Page{"Bramblewood", false, 1, true}})
+                             Page{"Coming soon", false, 2, false}, Page{"Bramblewood", false, 1, true}})
     {
         player.Tap("NextTheme");
         EXPECT_EQ(player.TextOf("ThemeName"), page.name);

@@ -1,5 +1,6 @@
 #include "lobby/buildings/BuildingPanel.h"
 
+#include "foundations/ui/PriceLabel.h"
 #include "account/net/RestAPI.h"
 #include "account/player/GameManager.h"
 #include "engine/animation/Animator.h"
@@ -9,7 +10,6 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
-#include "foundations/common/Colors.h"
 #include "foundations/common/Constants.h"
 #include "foundations/common/Localizer.h"
 #include "foundations/common/WorkTimer.h"
@@ -197,7 +197,7 @@ void BuildingPanel::ReloadBuyArea()
     if (HasPointForSale())
     {
         buyPointPriceText->text = PointCost() == 0 ? L("Free") : ToString(PointCost());
-        buyPointPriceText->color = CanBuyPoint() ? Colors::white : Colors::nerfed;
+        ColorPrice(*buyPointPriceText, CanBuyPoint());
     }
     else if (Player().level >= Constants::PlayerMaxLv)
         maxBuyText->text = L("MaxLevel");

@@ -57,8 +57,8 @@ void BeginAt(Tourist& tourist, int stage, const Runs::SetUp& setUp = {}, const E
     Bot(tourist.player).WaitForPreparation();
     Runs::Resume(tourist, [&](SaveGameData& run) {
         run.stage = stage;
-        run.gold = 23;
-        run.slot = 6;
+        run.gold = 14;
+        run.slot = 3;
         run.fieldUnits = {HeroAt({2, 3}, 10000, 4, {131}), HeroAt({4, 3}, 10010, 4, {102, 112, 121}),
                           HeroAt({3, 2}, 10020, 3),        HeroAt({1, 1}, 10040, 4, {111}),
                           HeroAt({5, 1}, 10050, 3, {121}), HeroAt({3, 0}, 10060, 3)};
@@ -85,8 +85,8 @@ void TourPanels(Tourist& tourist)
     Driver& player = tourist.player;
     tourist.Open(PointOn(*Run().fieldUnits.at(1)), "hero-info");
     tourist.Open("SkillArea", "skill-info");
-    tourist.Open(PointOn(*Run().items.at(2)), "item-info");
     tourist.Open("EliteBadge", "elite-badge");
+    tourist.Open(PointOn(*Run().items.at(2)), "item-info");
     player.Press(PointOn(*Run().waitingUnits.at(0)));
     player.MoveTo("StageBar/BG");
     tourist.Look("selling");
@@ -109,6 +109,8 @@ void LookAtTurn(Tourist& tourist, Bot::Turn turn, std::string_view name)
 {
     constexpr float EntranceSeconds = 4;
     tourist.player.WaitUntil([=] { return Bot::turn() == turn; }, 60, name);
+    if (turn == Bot::Turn::Result)
+        tourist.player.WaitUntilVisible("GameOver/Confirm", 30);
     tourist.Look(name, turn == Bot::Turn::Revive ? 1.5f : EntranceSeconds);
 }
 
@@ -182,7 +184,8 @@ void TourDefeat(Tourist& tourist)
     BeginAt(tourist, 9, {}, [](SaveGameData& run) { run.life = 1; });
     Runs::Resume(tourist, [](SaveGameData& run) { run.enemies = {HeroAt({3, 8}, Board::OBSTACLE_ID, 1)}; });
     Bot(tourist.player).StartBattle();
-    tourist.Look("overtime", 17);
+    tourist.player.WaitUntilVisible("Overtime", 60);
+    tourist.Look("overtime");
     for (const Ref<GameUnit>& hero : UnitList(Run().fieldUnits))
         hero->Die(false, false);
     tourist.Look("stage-lost");
@@ -216,6 +219,8 @@ void TourVictory(Tourist& tourist)
     Bot(tourist.player).LeaveResult();
     tourist.WaitForScene(SceneName::Lobby);
     tourist.Look("back-from-run", 1.5f);
+    tourist.player.Tap("ArchiveTab");
+    tourist.Open("PrevRanking", "ranking-entered");
 }
 
 } // namespace ox::playtest

@@ -10,7 +10,8 @@ namespace
 {
 
 constexpr int Knight = 10000;
-constexpr int MostBoxTaps = 20;
+constexpr int NewHeroOffer = 5;
+constexpr int MostTaps = 20;
 
 /// A player of some weeks, with something in every list.
 void MakeVeteran(server::Account& account)
@@ -28,8 +29,9 @@ void MakeVeteran(server::Account& account)
     account.buildingLevels = {5, 0, 3, 1, 0, 1};
     account.boxes = {{0, 1}, {2, 2}, {0, 3}};
     account.missionKeyStack = 4;
-    account.cards.push_back({10070});
-    account.cards.push_back({10090});
+    for (const int hero : {10070, 10080, 10090})
+        if (hero != account.offers.at(NewHeroOffer).unitId)
+            account.cards.push_back({hero});
     for (int place = 0; server::Card & card : account.cards)
     {
         card.level = 2 + place * 3 % 5;
@@ -42,9 +44,16 @@ void MakeVeteran(server::Account& account)
     account.SendPost({.rewardType = "Heart", .rewardAmount = 10, .untilAt = now + TimeSpan::FromMinutes(59)});
 }
 
-void EnterLobby(Tourist& tourist)
+void MakeVeteranWithWidestNames(server::Account& account)
 {
-    tourist.Arrive({.edit = MakeVeteran});
+    MakeVeteran(account);
+    account.name = "WWWWWWWWWW";
+    account.fortrelName = "가나다라마바사아자차";
+}
+
+void EnterLobby(Tourist& tourist, void (*edit)(server::Account&) = MakeVeteran)
+{
+    tourist.Arrive({.edit = edit});
     tourist.LoadScene(SceneName::Lobby);
     tourist.player.WaitUntilVisible("NewChapterWindow/Confirm");
 }
@@ -100,7 +109,7 @@ void OpenBox(Tourist& tourist)
     tourist.Open("BuyWindow/Buy", "box-shut");
     player.Tap("BoxWindow");
     tourist.Look("box-card", 3);
-    for (int taps = 0; taps < MostBoxTaps && !player.IsVisible("BoxWindow/Done"); ++taps)
+    for (int taps = 0; taps < MostTaps && !player.IsVisible("BoxWindow/Done"); ++taps)
     {
         player.Tap("BoxWindow");
         player.Wait(1);
@@ -116,7 +125,8 @@ void TourSettings(Tourist& tourist)
     tourist.Visit("SettingsBox/Rename", "rename");
     tourist.Open("SettingsBox/Delete", "delete-question");
     tourist.Visit("Popup/Yes", "delete");
-    tourist.Open("SettingsBox/Transfer", "transfer-out");
+    tourist.Open("SettingsBox/Transfer", "transfer-question");
+    tourist.Open("Popup/Yes", "transfer-code");
 }
 
 } // namespace
@@ -130,8 +140,11 @@ void TourHome(Tourist& tourist)
     tourist.Visit("ThemeButton", "themes");
     for (const char* name : {"home-new-theme", "home-locked-theme", "home-coming-theme"})
         tourist.Open("NextTheme", name);
-    tourist.Visit("HeartCounter", "hearts");
-    while (!tourist.player.IsVisible("Popup/No"))
+    tourist.Open("HeartCounter", "hearts");
+    tourist.Open(tourist.player.FindText(L("WatchAdvert")), "advert");
+    tourist.player.WaitUntilVisible("AdvertDone");
+    tourist.Open("AdvertDone", "hearts-gained");
+    for (int presses = 0; presses < MostTaps && !tourist.player.IsVisible("Popup/No"); ++presses)
         tourist.player.Back();
     tourist.Look("quit-question");
 }
@@ -160,7 +173,8 @@ void TourShop(Tourist& tourist)
 
 void TourServices(Tourist& tourist)
 {
-    EnterHome(tourist);
+    EnterLobby(tourist, MakeVeteranWithWidestNames);
+    tourist.Open("NewChapterWindow/Confirm", "home-widest-names");
     tourist.Visit("MissionButton", "missions");
     tourist.Visit("ProfileButton", "profile");
     tourist.Visit("PostButton", "post");

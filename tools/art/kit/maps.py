@@ -242,7 +242,7 @@ def field(land):
 
 
 def grounds(land):
-    home = [(0, 640, props.castle(land.stone, land.roof), 1.45)]
+    home = [(0, 640, props.castle(land.stone, land.roof, bell=False), 1.45)]
     home += [(x, y, props.cottage(land.roof), 1.15) for x, y in ((-150, 150), (150, 170), (-130, 830), (136, 880))]
     woods = both_sides(60, 20, 262, 345, 150, 900, land.tall, 52) + both_sides(70, 4, 54, 60, 720, 300, land.low, 70)
     return join(ground(land, SEAM, BOTTOM), road(land, SEAM, BOTTOM), plant(home + woods))

@@ -1,5 +1,6 @@
 #include "battle/flow/hud/MainUI.h"
 
+#include "foundations/ui/PriceLabel.h"
 #include "battle/board/grid/UnitGrid.h"
 #include "battle/board/view/TouchCamera2.h"
 #include "battle/flow/IBattleTutorial.h"
@@ -33,7 +34,7 @@ constexpr float SlotFlashSeconds = 0.2f;
 
 void ShowAffordable(Text& label, int price, int gold)
 {
-    label.color = price > gold ? Colors::red : Colors::white;
+    ColorPrice(label, price <= gold);
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include "battle/flow/windows/MerchantItem.h"
 
+#include "foundations/ui/PriceLabel.h"
 #include "battle/flow/Scene_Game.h"
 #include "battle/flow/hud/ItemInfoPanel.h"
 #include "engine/core/Format.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
-#include "foundations/common/Colors.h"
 #include "foundations/data/ResourceItem.h"
 #include "foundations/ui/ImageTextPair.h"
 
@@ -46,7 +46,7 @@ void MerchantItem::SoldOut(bool v)
 void MerchantItem::ReloadPrice()
 {
     if (!_soldOut)
-        pricePair->SetTextColor(Scene_Game::Instance->HasGold(price) ? Colors::white : Colors::red);
+        ColorPrice(*pricePair->text, Scene_Game::Instance->HasGold(price));
 }
 
 void MerchantItem::Bind(Binder& bind)
