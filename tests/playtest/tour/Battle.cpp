@@ -86,11 +86,13 @@ void TourPanels(Tourist& tourist)
     tourist.Open(PointOn(*Run().fieldUnits.at(1)), "hero-info");
     tourist.Open("SkillArea", "skill-info");
     tourist.Open("EliteBadge", "elite-badge");
-    tourist.Open(PointOn(*Run().items.at(2)), "item-info");
     player.Press(PointOn(*Run().waitingUnits.at(0)));
     player.MoveTo("StageBar/BG");
+    player.WaitUntilVisible("SellArea");
     tourist.Look("selling");
     player.Release();
+    player.WaitUntilGone("CenterText");
+    tourist.Open(PointOn(*Run().items.at(2)), "item-info");
     player.Swipe(Vec2(690, 1000), {0, -200});
     tourist.Look("scouting", 1.5f);
     tourist.Open(PointOn(*Run().enemies.at(0)), "enemy-info");
