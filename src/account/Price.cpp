@@ -1,11 +1,11 @@
 #include "account/Price.h"
 
-#include "foundations/ui/PriceLabel.h"
 #include "account/player/GameManager.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Binder.h"
 #include "foundations/common/Localizer.h"
 #include "foundations/common/SimpleAssetDB.h"
+#include "foundations/ui/PriceLabel.h"
 
 namespace ox
 {

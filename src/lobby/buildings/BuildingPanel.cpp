@@ -1,6 +1,5 @@
 #include "lobby/buildings/BuildingPanel.h"
 
-#include "foundations/ui/PriceLabel.h"
 #include "account/net/RestAPI.h"
 #include "account/player/GameManager.h"
 #include "engine/animation/Animator.h"
@@ -15,6 +14,7 @@
 #include "foundations/common/WorkTimer.h"
 #include "foundations/data/ResourceBuilding.h"
 #include "foundations/ui/Conditional.h"
+#include "foundations/ui/PriceLabel.h"
 #include "lobby/Scene_Lobby.h"
 #include "lobby/buildings/BuildingInfoPanel.h"
 #include "lobby/buildings/BuildingItem.h"

@@ -72,8 +72,15 @@ void BeginAt(Tourist& tourist, int stage, const Runs::SetUp& setUp = {}, const E
 
 void FillBench(Tourist& tourist)
 {
-    for (const auto& [hero, level] : {std::pair{10030, 2}, {10000, 1}, {10040, 2}, {10050, 1}, {10010, 2}, {10060, 1},
-                                      {10020, 1}, {10030, 1}, {10000, 1}})
+    for (const auto& [hero, level] : {std::pair{10030, 2},
+                                      {10000, 1},
+                                      {10040, 2},
+                                      {10050, 1},
+                                      {10010, 2},
+                                      {10060, 1},
+                                      {10020, 1},
+                                      {10030, 1},
+                                      {10000, 1}})
         Run().AddUnitToWaitings(hero, level);
     for (const int item : {20000, 101, 142, 160, 21010})
         Run().GetItem(item);

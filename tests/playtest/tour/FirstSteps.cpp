@@ -1,7 +1,7 @@
 // What a new player meets: logo, login, tutorials and the story.
 
-#include "engine/core/Format.h"
 #include "account/player/ZorvPrefs.h"
+#include "engine/core/Format.h"
 #include "playtest/tour/Tourist.h"
 #include "services/tutorials/TutorialStep.h"
 #include "support/game/Pupil.h"

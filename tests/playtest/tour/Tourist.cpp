@@ -64,7 +64,8 @@ void WinTheme(server::Account& account, int theme, int elite)
     const int firstGoal = 2000 + 100 * theme;
     account.bestClearedTheme = theme;
     account.eliteRecord.at(theme - 1) = elite;
-    std::erase_if(account.missions, [=](const server::Mission& goal) { return goal.missionId / 100 == firstGoal / 100; });
+    std::erase_if(account.missions,
+                  [=](const server::Mission& goal) { return goal.missionId / 100 == firstGoal / 100; });
     for (int level = 0; level < GoalsPerTheme; ++level)
         account.missions.push_back({firstGoal + level, level <= elite, false, DateTime::Now()});
 }

@@ -1,6 +1,5 @@
 #include "battle/flow/hud/MainUI.h"
 
-#include "foundations/ui/PriceLabel.h"
 #include "battle/board/grid/UnitGrid.h"
 #include "battle/board/view/TouchCamera2.h"
 #include "battle/flow/IBattleTutorial.h"
@@ -19,6 +18,7 @@
 #include "foundations/ui/CenterText.h"
 #include "foundations/ui/Conditional.h"
 #include "foundations/ui/Gauge.h"
+#include "foundations/ui/PriceLabel.h"
 
 namespace ox
 {

@@ -1,6 +1,5 @@
 #include "battle/flow/windows/MerchantItem.h"
 
-#include "foundations/ui/PriceLabel.h"
 #include "battle/flow/Scene_Game.h"
 #include "battle/flow/hud/ItemInfoPanel.h"
 #include "engine/core/Format.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "foundations/data/ResourceItem.h"
 #include "foundations/ui/ImageTextPair.h"
+#include "foundations/ui/PriceLabel.h"
 
 namespace ox
 {
