@@ -104,6 +104,7 @@ void NormalAttack::SendShadows(DamageInfo hit)
         return;
     hit.type = DamageInfo::Type::ShadowAttack;
     hit.value = ShareOf(Percent(strength), hit.value);
+    hit.sound = "se_item_shadow_atk";
     hit.SetOnlyEffect({.prefab = "Item_006c"});
 
     const UnitList others =
@@ -115,7 +116,7 @@ void NormalAttack::SendShadows(DamageInfo hit)
     {
         const float angle = ToEitherSide(ShadowLaunchDegrees);
         if (Arrow* arrow = _attacker.ShootArrowTo(other, "Item_006b", hit, angle, shadowPlace, Delivery(other, hit)))
-            arrow->SetHitSound("se_item_shadow_atk");
+            arrow->SetHitSound(hit.sound);
     }
 }
 

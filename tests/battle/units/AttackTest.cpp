@@ -2,6 +2,9 @@
 
 #include "battle/units/Arrow.h"
 #include "battle/units/ArrowFactory.h"
+#include "engine/audio/Audio.h"
+
+#include <algorithm>
 
 namespace ox
 {
@@ -50,6 +53,7 @@ TEST_F(Attacks, EchoAtTheTwoNearestOthersAndCarryABoltAfterASkill)
     hero.Attack(&aim);
     RunFor(2);
     EXPECT_EQ(health(), (std::array{1000, 950, 950}));
+    EXPECT_EQ(std::ranges::count(Audio::history(), "se_item_shadow_atk"), 2);
 
     hero.UseSkill();
     aim.Damaged({.value = 7, .type = DamageInfo::Type::Skill}, &hero);
