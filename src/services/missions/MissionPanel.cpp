@@ -10,7 +10,7 @@
 #include "services/missions/DailyMissionListItem.h"
 #include "services/missions/Missions.h"
 
-#include <algorithm>
+#include <map>
 #include <tuple>
 
 namespace ox
@@ -44,6 +44,19 @@ auto PlaceInList(const ResourceMission* mission)
 {
     return std::tuple(!Missions::CanGetReward(mission->id), mission->type != ResourceMission::Type::Unit,
                       Missions::UntilAt(*mission));
+}
+
+std::vector<const ResourceMission*> ListedMissions()
+{
+    // Each place is taken once, as the expiry of a mission without a date moves with the clock.
+    std::multimap<decltype(PlaceInList(nullptr)), const ResourceMission*> byPlace;
+    for (const ResourceMission* mission : ResourceMission::GetAll(MissionPanel::CheckShowCondition))
+        byPlace.emplace(PlaceInList(mission), mission);
+
+    std::vector<const ResourceMission*> missions;
+    for (const auto& [place, mission] : byPlace)
+        missions.push_back(mission);
+    return missions;
 }
 
 } // namespace
@@ -86,9 +99,7 @@ void MissionPanel::Reload(bool showGuageTween)
 
 void MissionPanel::ReloadList()
 {
-    auto missions = ResourceMission::GetAll(CheckShowCondition);
-    std::ranges::stable_sort(missions, {}, PlaceInList);
-
+    const auto missions = ListedMissions();
     const auto fillRow = [missions](int index, Node& row) {
         DailyMissionListItem& item = *row.Get<DailyMissionListItem>();
         if (index < std::ssize(missions))
