@@ -31,22 +31,24 @@ constexpr float PauseAfterHeartSeconds = 550;
 constexpr float PauseWhenEarlySeconds = 60;
 constexpr int FruitlessRecoveriesBeforePause = 6;
 
-/// What the server may have added by itself, as it does for the advert that doubles a run's reward.
 struct Earnings
 {
     int gold;
+    int cash;
     int level;
     int exp;
 
-    static Earnings Of(const PlayerData& player) { return {player.gold, player.level, player.exp}; }
+    static Earnings Of(const PlayerData& player) { return {player.gold, player.cash, player.level, player.exp}; }
     bool operator==(const Earnings&) const = default;
 };
 
+/// For what the server has added by itself, as it does for the advert that doubles a run's reward.
 void AnnounceEarnings()
 {
     TopPanel::Instance->SetSpawnPos(Scene_Lobby::Instance->main->node().position());
-    GameManager::Get().ShootCallback(GameManager::CallbackType::Gold);
-    GameManager::Get().ShootCallback(GameManager::CallbackType::Exp);
+    using enum GameManager::CallbackType;
+    for (const auto change : {Gold, Cash, Exp})
+        GameManager::Get().ShootCallback(change);
 }
 
 bool HasDayEnded()
@@ -59,14 +61,17 @@ bool HasDayEnded()
 
 Task<> Scene_Lobby::FetchPlayerInfo()
 {
+    GameManager& game = GameManager::Get();
+    const Earnings before = Earnings::Of(game.data);
     const PlayerDataResponseModel answer = co_await RestAPI::GetPlayerInfo();
     if (!answer.isSuccess())
         co_return;
+    // A deal that was made meanwhile may have overtaken this answer.
+    if (Earnings::Of(game.data) != before)
+        co_return co_await FetchPlayerInfo();
 
     // The server hears of a switch of preset only when a run starts.
-    GameManager& game = GameManager::Get();
     const int preset = game.data.currentDeckPreset;
-    const Earnings before = Earnings::Of(game.data);
     const int hearts = game.data.heart;
     game.HandlePlayerDataResponse(answer);
     game.data.currentDeckPreset = preset;

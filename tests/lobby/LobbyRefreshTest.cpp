@@ -88,6 +88,19 @@ TEST_F(LobbyRefresh, TheBarShowsWhatTheServerAddedSinceTheResult)
     EXPECT_EQ(player.TextOf("LevelCounter/LevelText"), "2");
 }
 
+TEST_F(LobbyRefresh, ASlowFetchDoesNotUndoAPurchase)
+{
+    LogIn();
+    ScriptedPeer peer;
+    peer.Delay("/player", 4);
+    ShowLobby();
+    player.Tap("HeartCounter");
+    player.Tap("BuyHeartWindow/Buy");
+    RunFor(5);
+    ASSERT_EQ(peer.RequestsFor("/shop").back().method, "POST");
+    ExpectInStepWithServer();
+}
+
 TEST_F(LobbyRefresh, TheHeartClockRunsOutAndFetchesAHeart)
 {
     EnterLobbyWithHearts(18, 74);
