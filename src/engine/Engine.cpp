@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/core/Process.h"
 #include "engine/core/Random.h"
 #include "engine/core/Task.h"
@@ -72,14 +73,14 @@ void Engine::Step(float realSeconds)
     Input::Process();
     Http::Poll();
     Tasks::Resume();
-    Scene::timerStep().Emit();
+    Log::Guard([] { Scene::timerStep().Emit(); });
     Tween::AdvanceAll(Time::deltaTime());
     Scene::RunUpdates();
-    Layout::RebuildAll();
-    Tasks::ResumeAtEndOfFrame();
-    // What is drawn next must show neither the gaps of destroyed rows nor a new scene in disorder.
-    if (Scene::FinishFrame())
-        Layout::RebuildAll();
+    Log::Guard(Layout::RebuildAll);
+    const bool tasksRan = Tasks::ResumeAtEndOfFrame();
+    // What is drawn next must show neither rows that were just added or destroyed nor a new scene in disorder.
+    if (Scene::FinishFrame() || tasksRan)
+        Log::Guard(Layout::RebuildAll);
     Preferences::Flush();
     Audio::Update(realSeconds);
 }

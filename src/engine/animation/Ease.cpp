@@ -46,8 +46,6 @@ float Eased(Ease ease, float t)
         return Mirrored(Ease::InQuad, t);
     case Ease::OutCubic:
         return Mirrored(Ease::InCubic, t);
-    case Ease::OutQuart:
-        return Mirrored(Ease::InQuart, t);
     case Ease::OutExpo:
         return Mirrored(Ease::InExpo, t);
     case Ease::OutBack:

@@ -13,7 +13,6 @@ enum class Ease
     OutCubic,
     InOutCubic,
     InQuart,
-    OutQuart,
     InExpo,
     OutExpo,
     InOutSine,

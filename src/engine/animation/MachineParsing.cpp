@@ -177,6 +177,21 @@ void CheckNames(const Machine& machine, const Machine::State& state, const Origi
             origin.Fail(Format("state {0} names the unknown parameter {1}", state.name, name));
 }
 
+const Machine& Inherited(const Attribute& base)
+{
+    std::vector<const Element*> chain;
+    for (std::string name = base.value; !name.empty(); name = chain.back()->Value("base"))
+    {
+        const Element* definition = Library::Get().FindDefinition("Machine", name);
+        if (!definition)
+            base.Fail(Format("finds no machine {0}", name));
+        if (std::ranges::count(chain, definition) > 0)
+            base.Fail("leads round in a circle");
+        chain.push_back(definition);
+    }
+    return *Library::Get().FindMachine(base.value);
+}
+
 } // namespace
 
 Machine Machine::Parse(const Element& element)
@@ -184,12 +199,7 @@ Machine Machine::Parse(const Element& element)
     element.AllowOnly({"base", "parameters"});
     Machine machine;
     if (const Attribute* base = element.Find("base"))
-    {
-        const Machine* inherited = Library::Get().FindMachine(base->value);
-        if (!inherited)
-            base->Fail("names no machine");
-        machine = *inherited;
-    }
+        machine = Inherited(*base);
     if (const Attribute* parameters = element.Find("parameters"))
         ReadParameters(*parameters, machine.parameters);
     for (const Element& child : element.children)

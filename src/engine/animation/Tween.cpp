@@ -274,7 +274,9 @@ void Tween::AdvanceAll(float seconds)
         if (!track.isInSequence && !Log::Guard([&] { track.PlayTo(track.elapsed += seconds); }))
             track.Kill();
     }
-    std::erase_if(tracks, [](const auto& track) { return track->isInSequence || !track->IsActive(); });
+    // One in a sequence stays for as long as the sequence holds it, so that `KillAll` finds it.
+    std::erase_if(tracks,
+                  [](const auto& track) { return track->isInSequence ? track.use_count() == 1 : !track->IsActive(); });
 }
 
 Sequence::Sequence(Owner owner) : Tween(Started(std::make_shared<SequenceTrack>(owner))) {}

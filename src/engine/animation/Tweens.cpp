@@ -10,9 +10,6 @@ namespace ox::Tweens
 namespace
 {
 
-constexpr int X = 0;
-constexpr int Y = 1;
-
 /// A node's position in one space.
 struct Space
 {
@@ -34,17 +31,6 @@ Tween MoveIn(Space space, Node& node, Vector goal, float seconds)
     };
     return Tween::To(
         node, [space, &node] { return Vector((node.*space.get)()); }, set, goal, seconds);
-}
-
-Tween MoveAlong(int axis, Space space, Node& node, float goal, float seconds)
-{
-    const auto set = [axis, space, &node](float value) {
-        Vec3 position = (node.*space.get)();
-        position[axis] = value;
-        (node.*space.set)(position);
-    };
-    return Tween::To(
-        node, [axis, space, &node] { return (node.*space.get)()[axis]; }, set, goal, seconds);
 }
 
 } // namespace
@@ -84,16 +70,6 @@ Tween Move(Node& node, Vec2 position, float seconds)
     return MoveIn(World, node, position, seconds);
 }
 
-Tween MoveX(Node& node, float x, float seconds)
-{
-    return MoveAlong(X, World, node, x, seconds);
-}
-
-Tween MoveY(Node& node, float y, float seconds)
-{
-    return MoveAlong(Y, World, node, y, seconds);
-}
-
 Tween MoveLocal(Node& node, Vec3 position, float seconds)
 {
     return MoveIn(Local, node, position, seconds);
@@ -104,14 +80,11 @@ Tween MoveLocal(Node& node, Vec2 position, float seconds)
     return MoveIn(Local, node, position, seconds);
 }
 
-Tween MoveLocalX(Node& node, float x, float seconds)
-{
-    return MoveAlong(X, Local, node, x, seconds);
-}
-
 Tween MoveLocalY(Node& node, float y, float seconds)
 {
-    return MoveAlong(Y, Local, node, y, seconds);
+    const auto set = [&node](float value) { node.SetLocalPosition(Vec2(node.localPosition().x, value)); };
+    return Tween::To(
+        node, [&node] { return node.localPosition().y; }, set, y, seconds);
 }
 
 Tween MoveAnchored(Node& node, Vec2 position, float seconds)

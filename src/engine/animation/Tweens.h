@@ -27,11 +27,8 @@ Tween Zoom(Camera& camera, float orthographicSize, float seconds);
 /// In the world. The 2-vector forms keep z.
 Tween Move(Node& node, Vec3 position, float seconds);
 Tween Move(Node& node, Vec2 position, float seconds);
-Tween MoveX(Node& node, float x, float seconds);
-Tween MoveY(Node& node, float y, float seconds);
 Tween MoveLocal(Node& node, Vec3 position, float seconds);
 Tween MoveLocal(Node& node, Vec2 position, float seconds);
-Tween MoveLocalX(Node& node, float x, float seconds);
 Tween MoveLocalY(Node& node, float y, float seconds);
 Tween MoveAnchored(Node& node, Vec2 position, float seconds);
 Tween MoveAnchoredX(Node& node, float x, float seconds);

@@ -21,7 +21,6 @@ struct TimeSpan
     constexpr double totalSeconds() const { return static_cast<double>(milliseconds) / 1000; }
     constexpr double totalMinutes() const { return totalSeconds() / 60; }
     constexpr double totalHours() const { return totalMinutes() / 60; }
-    constexpr double totalDays() const { return totalHours() / 24; }
 
     /// Whole days, then the hours within the day, and so on. Each has the sign of the span.
     constexpr int days() const { return static_cast<int>(milliseconds / 86'400'000); }

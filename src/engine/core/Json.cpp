@@ -201,11 +201,6 @@ bool Json::isString() const
     return std::holds_alternative<std::string>(_value);
 }
 
-bool Json::isArray() const
-{
-    return std::holds_alternative<Array>(_value);
-}
-
 bool Json::isObject() const
 {
     return std::holds_alternative<Object>(_value);

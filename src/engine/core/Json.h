@@ -53,7 +53,6 @@ public:
 
     bool isNull() const;
     bool isString() const;
-    bool isArray() const;
     bool isObject() const;
     /// All numbers are of one kind.
     bool IsSameKindAs(const Json& other) const;

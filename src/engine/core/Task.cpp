@@ -72,6 +72,16 @@ struct Scheduler
         return released;
     }
 
+    /// True when it released any task. A chain of tasks that await one another unwinds within the one call.
+    bool ReleaseAllDue()
+    {
+        if (!Sweep(false))
+            return false;
+        while (Sweep(true))
+            continue;
+        return true;
+    }
+
     std::vector<Parked> parked;
     std::int64_t framesEnded = 0;
 };
@@ -120,16 +130,13 @@ Wait Wait::EndOfFrame()
 
 void Tasks::Resume()
 {
-    // A chain of tasks that await one another unwinds within one frame.
-    bool onlyAwaitersOfTasks = false;
-    while (TheScheduler().Sweep(onlyAwaitersOfTasks))
-        onlyAwaitersOfTasks = true;
+    TheScheduler().ReleaseAllDue();
 }
 
-void Tasks::ResumeAtEndOfFrame()
+bool Tasks::ResumeAtEndOfFrame()
 {
     ++TheScheduler().framesEnded;
-    Resume();
+    return TheScheduler().ReleaseAllDue();
 }
 
 void Tasks::DropAll()

@@ -109,11 +109,11 @@ public:
         if (_state)
             _state->owner = Owner::Nobody();
     }
-    /// What a task that is done returned.
+    /// What a task that is done returned. Throws for any other.
     T result() const
     {
         if constexpr (!std::is_void_v<T>)
-            return _state->value.value();
+            return (_state ? _state->value : std::nullopt).value();
     }
 
     bool await_ready() const { return !_state || IsDone(); }
@@ -163,7 +163,8 @@ private:
 namespace Tasks
 {
 void Resume();
-void ResumeAtEndOfFrame();
+/// True when any task went on or was dropped.
+bool ResumeAtEndOfFrame();
 void DropAll();
 } // namespace Tasks
 
@@ -172,6 +173,8 @@ void DropAll();
 template <class T, class First, class... Args>
 struct std::coroutine_traits<ox::Task<T>, First, Args...>
 {
+    static_assert(std::is_convertible_v<First, ox::Owner>,
+                  "A task is a method of an Object or takes its Owner first; a lambda's captures would not outlive it");
     static_assert(!((std::is_reference_v<Args> || std::is_same_v<Args, std::string_view>) || ...),
                   "A task outlives its caller's arguments: take them by value");
     using promise_type = typename ox::Task<T>::promise_type;

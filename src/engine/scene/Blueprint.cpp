@@ -123,6 +123,14 @@ ComponentBlueprint ReadComponent(Element element)
     return blueprint;
 }
 
+bool HoldsActive(const std::vector<NodeBlueprint>& nodes, const ComponentType& type)
+{
+    const auto isOfType = [&](const ComponentBlueprint& component) { return component.types.back() == &type; };
+    return std::ranges::any_of(nodes, [&](const NodeBlueprint& node) {
+        return node.active && (std::ranges::any_of(node.components, isOfType) || HoldsActive(node.children, type));
+    });
+}
+
 } // namespace
 
 NodeBlueprint NodeBlueprint::From(Element element)
@@ -167,6 +175,8 @@ SceneBlueprint SceneBlueprint::From(Element element)
     }
     for (Element& child : element.children)
         scene.nodes.push_back(NodeBlueprint::From(std::move(child)));
+    if (scene.controller && !HoldsActive(scene.nodes, *scene.controller))
+        element.Find("controller")->Fail("is on no active node of the scene");
     return scene;
 }
 

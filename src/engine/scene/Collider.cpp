@@ -47,14 +47,6 @@ std::vector<Collider*> Collider::Overlapping(const Rect& worldBox)
     return Query([&](const Rect& box) { return box.Overlaps(worldBox); });
 }
 
-std::vector<Collider*> Collider::InCircle(Vec2 center, float radius)
-{
-    return Query([=](const Rect& box) {
-        const Vec2 nearest(std::clamp(center.x, box.min.x, box.max.x), std::clamp(center.y, box.min.y, box.max.y));
-        return Length(nearest - center) <= radius;
-    });
-}
-
 void Collider::Bind(Binder& bind)
 {
     bind.Field("size", size);

@@ -36,7 +36,6 @@ public:
     /// The running colliders there, nearest first.
     static std::vector<Collider*> At(Vec2 worldPoint);
     static std::vector<Collider*> Overlapping(const Rect& worldBox);
-    static std::vector<Collider*> InCircle(Vec2 center, float radius);
 
     void Bind(Binder& bind) override;
 

@@ -35,7 +35,7 @@ void Node::Destroy()
 
 void Node::SetActive(bool active)
 {
-    _active = active;
+    _active = active && !_dying;
     RefreshActive();
 }
 

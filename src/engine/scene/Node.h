@@ -163,6 +163,8 @@ private:
     const NodeBlueprint* _blueprint = nullptr;
     bool _active = true;
     bool _activeInHierarchy = true;
+    /// Its destruction has begun: nothing can activate it again.
+    bool _dying = false;
 };
 
 } // namespace ox

@@ -32,6 +32,11 @@ SceneState& State()
     return Process::Get<SceneState>();
 }
 
+bool IsKept(const Node* node)
+{
+    return std::ranges::any_of(State().kept, [node](const Ref<Node>& kept) { return kept == node; });
+}
+
 } // namespace
 
 void Scene::Load(std::string name)
@@ -54,6 +59,7 @@ Node& Scene::root()
 void Scene::KeepAcrossLoads(Node& node)
 {
     node.SetParent(nullptr);
+    std::erase(State().kept, nullptr);
     State().kept.push_back(&node);
 }
 
@@ -138,8 +144,12 @@ void Scene::DestroyPending()
     {
         const std::vector<Ref<Node>> nodes = std::exchange(State().doomed, {});
         for (const Ref<Node>& node : nodes)
-            if (node)
-                node->SetActive(false);
+        {
+            if (!node)
+                continue;
+            node->_dying = true;
+            node->SetActive(false);
+        }
         for (const Ref<Node>& node : nodes)
             if (node)
                 NotifyDestroyed(*node);
@@ -157,11 +167,14 @@ void Scene::NotifyDestroyed(const Node& node)
 
 void Scene::DestroyAllButKept()
 {
-    const std::vector<Ref<Node>>& kept = State().kept;
-    for (Node* node : root().children())
-        if (std::ranges::none_of(kept, [node](const Ref<Node>& other) { return other == node; }))
-            node->Destroy();
-    DestroyPending();
+    // A component that is going may leave a node at the top of the scene, which belongs to the old scene too.
+    while (!std::ranges::all_of(root().children(), IsKept))
+    {
+        for (Node* node : root().children())
+            if (!IsKept(node))
+                node->Destroy();
+        DestroyPending();
+    }
 }
 
 void Scene::LoadPending()
@@ -171,6 +184,9 @@ void Scene::LoadPending()
     DestroyAllButKept();
     State().name = name;
     SceneBuilder::Build(blueprint);
+    // The scene is drawn before the next frame begins, and must not be seen half set up.
+    StartPending();
+    DestroyPending();
 }
 
 void Scene::TearDown()

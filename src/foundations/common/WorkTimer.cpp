@@ -128,7 +128,10 @@ private:
 
     static bool IsCounting(const Timer& timer)
     {
-        return timer.owner.IsAlive() && (!timer.options.condition || timer.options.condition());
+        bool counts = timer.owner.IsAlive();
+        if (counts && timer.options.condition)
+            return Log::Guard([&] { counts = timer.options.condition(); }) && counts;
+        return counts;
     }
 
     void Fire(Timer& timer)

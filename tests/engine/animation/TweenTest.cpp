@@ -76,6 +76,17 @@ TEST_F(TweenTest, AnEndlessSequenceReplaysItsCallbacksAndAYoyoComesBack)
     EXPECT_EQ(trace, "tttt");
 }
 
+TEST_F(TweenTest, KillAllReachesATweenInsideSomebodyElsesSequence)
+{
+    Sequence(Owner::Process()).Append(Tweens::MoveAnchoredX(node, 10, 0.5f)).AppendCallback(Note('a'));
+    Step();
+    Tween::KillAll(node);
+    const float stoppedAt = x;
+    RunFor(1);
+    EXPECT_EQ(x, stoppedAt);
+    EXPECT_EQ(trace, "a");
+}
+
 TEST_F(TweenTest, NothingReachesADestroyedTargetOrListener)
 {
     Node& gone = Node::Create("Gone");

@@ -5,6 +5,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/Collider.h"
 #include "engine/scene/Components.h"
+#include "engine/scene/Library.h"
 #include "support/EngineFixture.h"
 
 #include <gmock/gmock.h>
@@ -54,6 +55,13 @@ class Needy : public Component
     void Bind(Binder& bind) override { bind.Field("probe", _probe); }
 };
 
+/// Does what it should not while it goes.
+class Clinger : public Probe
+{
+    void OnDisable() override { Node::Create("Litter"); }
+    void OnDestroy() override { SetActive(true); }
+};
+
 class SceneTest : public EngineFixture
 {
     void SetUp() override
@@ -84,11 +92,26 @@ TEST_F(SceneTest, ALoadTearsDownFirstThenCreatesWithTheControllerLast)
     Content::SetRoot(content.path());
     Scene::Load("Next");
     EXPECT_TRUE(old);
-    Step(2);
+    Step();
     EXPECT_THAT(trace, ElementsAre("Old.disable", "Old.destroy", "Window.awake", "Bar.awake", "Boss.awake",
                                    "Boss.enable", "Bar.enable", "Boss.start", "Bar.start"));
     EXPECT_FALSE(old);
     EXPECT_TRUE(kept);
+}
+
+TEST_F(SceneTest, WhatIsBeingTornDownCanNeitherComeBackNorLeaveAnythingBehind)
+{
+    const TempDir content;
+    content.Write("Scenes/Empty.xml", "<Scene/>");
+    Build(R"(<Node name="Old"><Collider size="20 20"/></Node>)").Add<Clinger>();
+    trace.clear();
+
+    Content::SetRoot(content.path());
+    Scene::Load("Empty");
+    Step();
+    EXPECT_THAT(trace, ElementsAre("Old.start"));
+    EXPECT_EQ(Scene::root().childCount(), 0);
+    EXPECT_THAT(Collider::At({0, 0}), ElementsAre());
 }
 
 TEST_F(SceneTest, HandlesOutliveNeitherTheObjectNorTheLifeTheyAimAt)
@@ -148,7 +171,8 @@ TEST_F(SceneTest, ACopyBindsToItsOwnNodesAndToWhatSurroundsTheOriginal)
 
 TEST_F(SceneTest, TheLoaderRefusesWhatItDoesNotKnowAndLeavesNothingBehind)
 {
-    Define(R"(<Template name="Loop"><Use template="Loop"/></Template>)");
+    Define(R"(<Template name="Loop"><Use template="Loop"/></Template>
+        <Machine name="Hen" base="Egg"/><Machine name="Egg" base="Hen"/>)");
     const std::pair<const char*, const char*> cases[] = {
         {"\n\n<Node sise='1 1'/>", "test.xml:3: sise"},
         {"<Node><Probe amont='1'/></Node>", "amont"},
@@ -162,6 +186,7 @@ TEST_F(SceneTest, TheLoaderRefusesWhatItDoesNotKnowAndLeavesNothingBehind)
         {"<Image sprite='No/Such'/>", "finds no picture"},
         {"<Node style='Nope'/>", "no style"},
         {"<Use template='Loop'/>", "uses itself"},
+        {"<Node><Animator machine='Hen'/></Node>", "in a circle"},
     };
     for (const auto& [xml, message] : cases)
     {
@@ -169,6 +194,8 @@ TEST_F(SceneTest, TheLoaderRefusesWhatItDoesNotKnowAndLeavesNothingBehind)
         EXPECT_THAT(build, testing::ThrowsMessage<ContentError>(HasSubstr(message)));
         EXPECT_EQ(Scene::root().childCount(), 0) << xml;
     }
+    const XmlDocument headless = XmlDocument::Parse("<Scene controller='Chief'><Node/></Scene>", "test.xml");
+    EXPECT_THROW(Library::Get().ReadScene(headless), ContentError);
 }
 
 TEST_F(SceneTest, RectanglesFollowAnchorsAndMargins)

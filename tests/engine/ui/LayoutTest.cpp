@@ -1,4 +1,5 @@
 #include "engine/ui/Layout.h"
+#include "engine/core/Task.h"
 #include "engine/graphics/Text.h"
 #include "support/EngineFixture.h"
 
@@ -34,6 +35,20 @@ TEST_F(LayoutTest, ARowPlacesActiveChildrenWhateverTheirAnchorsAndPivots)
     EXPECT_EQ(Box("A"), Floats({220, 30, 50, 40}));
     EXPECT_EQ(Box("B"), Floats({280, 20, 100, 60}));
     EXPECT_EQ(Box("Free"), Floats({0, 0, 8, 8}));
+}
+
+Task<> ShowAtEndOfFrame(Node& node)
+{
+    co_await Wait::EndOfFrame();
+    node.SetActive(true);
+}
+
+TEST_F(LayoutTest, WhatATaskShowsAfterTheLayoutStepIsPlacedBeforeItIsDrawn)
+{
+    Build(R"(<Node size="400 100"><Row align="left"/><Node name="Late" size="50 40" active="false"/></Node>)");
+    ShowAtEndOfFrame(Find("Late"));
+    Step();
+    EXPECT_EQ(Box("Late"), Floats({0, 30, 50, 40}));
 }
 
 TEST_F(LayoutTest, NestedSizesSettleWithinOneFrame)

@@ -142,6 +142,14 @@ TEST_F(WorkTimerTest, NothingRunsOnceItsOwnerIsGone)
     EXPECT_EQ(After(Tick), "a");
 }
 
+TEST_F(WorkTimerTest, AConditionThatThrowsHoldsBackOnlyItsOwnTimer)
+{
+    ExpectError("boom");
+    WorkTimer::Do(owner, 0, Note('x'), {.condition = []() -> bool { throw std::runtime_error("boom"); }});
+    WorkTimer::Do(owner, 0, Note('a'));
+    EXPECT_EQ(After(Tick), "a");
+}
+
 TEST_F(WorkTimerTest, AStoppedLoopingTaskFinishesItsWait)
 {
     WorkTimer::LoopCoroutine(owner, Tick, Note('a'), "Loop");
