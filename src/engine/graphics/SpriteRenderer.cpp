@@ -4,6 +4,8 @@
 #include "engine/graphics/Painter.h"
 #include "engine/scene/Binder.h"
 
+#include <algorithm>
+
 namespace ox
 {
 namespace
@@ -25,6 +27,14 @@ void DrawOutline(Painter painter, Picture sprite, const Rect& rect, Color color)
     }
 }
 
+/// Moves a colour towards the grey of its brightest channel, until `strength` of its hue is left.
+Color Paled(Color color, float strength)
+{
+    const float brightest = std::max({color.r, color.g, color.b});
+    const auto paled = [=](float channel) { return channel + (brightest - channel) * (1 - strength); };
+    return {paled(color.r), paled(color.g), paled(color.b), color.a};
+}
+
 } // namespace
 
 void SpriteRenderer::Paint(Painter& nodePainter, const Rect&) const
@@ -37,7 +47,7 @@ void SpriteRenderer::Paint(Painter& nodePainter, const Rect&) const
 
     // The flash takes its share of the colour away from the picture and adds it back as light.
     const float flash = Clamp01(flashAmount);
-    painter.Draw(sprite, rect, (color * (1 - flash)).WithAlpha(color.a));
+    painter.Draw(sprite, rect, (Paled(color, tintStrength) * (1 - flash)).WithAlpha(color.a));
     if (flash > 0)
     {
         painter.look = Painter::Look::Silhouette;
@@ -54,6 +64,7 @@ void SpriteRenderer::Bind(Binder& bind)
     bind.Field("flipX", flipX);
     bind.Field("flipY", flipY);
     bind.Field("drawSize", drawSize);
+    bind.Field("tintStrength", tintStrength);
 }
 
 } // namespace ox

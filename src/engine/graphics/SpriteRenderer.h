@@ -19,6 +19,8 @@ public:
     bool flipY = false;
     /// The drawn size, where it is not the picture's own.
     std::optional<Vec2> drawSize;
+    /// How much of the hue of `color` the picture takes, from 0 to 1. It always takes its brightness and opacity.
+    float tintStrength = 1;
     /// Paints the visible pixels in `flashColor` by `flashAmount`, from 0 to 1.
     Color flashColor;
     float flashAmount = 0;

@@ -117,6 +117,10 @@ TEST_F(DrawingTest, SpritesFlashAndImagesTurnGray)
     unit.flashAmount = 0.2f;
     unit.outline = Color{0, 1, 0};
     EXPECT_EQ(ColorsAt({{0, 0}, {19, 0}, {19, 19}, {100, 0}}), "c03 0f0 000 555");
+    unit.flashAmount = 0;
+    unit.color = {0, 1, 0};
+    unit.tintStrength = 0.2f;
+    EXPECT_EQ(ColorsAt({{0, 0}}), "c00");
 }
 
 TEST_F(DrawingTest, ATextsColourSparesItsMarkupAndOutline)
