@@ -147,7 +147,7 @@ void Wayfinder::StepInLogin()
     }
     else if (_player.CanTap("Found"))
         Register();
-    else if (!TapIfInReach("SignIn") && Http::pendingCount() == 0 && !GameManager::Get().logined)
+    else if (!TapIfInReach("SignIn") && Http::pendingCount() == 0)
         _player.Back();
 }
 
@@ -174,7 +174,10 @@ void Wayfinder::StepInBattle()
     switch (Bot::turn())
     {
     case Bot::Turn::None:
-        return _player.Wait(GlanceSeconds);
+        // Somebody may have swiped up to the enemies, where the board cannot be prepared.
+        if (Scene_Game::Instance->isStageStarted() || !TapIfInReach("SubStart"))
+            _player.Wait(GlanceSeconds);
+        return;
     case Bot::Turn::Preparation:
         bot.Prepare();
         return bot.StartBattle();
