@@ -17,12 +17,6 @@ namespace
 /// From the star over a hero to its new level.
 constexpr float LevelUpDelaySeconds = 0.5f;
 
-/// The hero's own id, whatever form it wears.
-int HeroIdOf(const GameUnit& hero)
-{
-    return hero.isTransformed() ? hero.resUnit->GetValueInt("RestoreUnit") : hero.resUnit->id;
-}
-
 } // namespace
 
 ItemUnit* Board::GetItem(int id)
@@ -198,7 +192,7 @@ bool Board::CopyRandomHero(int levelBonus)
     if (waitingGrid->GetEmptyPos() == NoCell)
         return false;
     const Ref<GameUnit> model = Utility::Pick(GetFieldHeroes());
-    return model && AddUnitToWaitings(HeroIdOf(*model), std::max(1, model->level() + levelBonus));
+    return model && AddUnitToWaitings(model->ownRecordId(), std::max(1, model->level() + levelBonus));
 }
 
 } // namespace ox

@@ -327,6 +327,8 @@ public:
     void Stun(float seconds, bool sound = true);
     void Transform(const ResourceSkill& skill);
     void ReleaseTransform();
+    /// The id of its own record, whatever form it wears.
+    int ownRecordId() const;
     void HandleSummonedUnitDead(const GameUnit& unit);
 
     // Effects: GameUnitEffects.cpp

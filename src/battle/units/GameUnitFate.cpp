@@ -156,6 +156,11 @@ void GameUnit::ReleaseTransform()
     SetResourceUnit(resUnit->GetValueInt("RestoreUnit"), _level);
 }
 
+int GameUnit::ownRecordId() const
+{
+    return _transformed ? resUnit->GetValueInt("RestoreUnit") : resUnit->id;
+}
+
 void GameUnit::HandleSummonedUnitDead(const GameUnit& unit)
 {
     std::erase(_summonedUnits, &unit);
