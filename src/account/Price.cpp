@@ -3,8 +3,8 @@
 #include "account/player/GameManager.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Binder.h"
-#include "foundations/common/Localizer.h"
 #include "foundations/common/SimpleAssetDB.h"
+#include "foundations/common/text/Localizer.h"
 #include "foundations/ui/PriceLabel.h"
 
 namespace ox

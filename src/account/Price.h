@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/graphics/Text.h"
-#include "foundations/ui/ImageTextPair.h"
+#include "foundations/ui/displays/ImageTextPair.h"
 
 #include <optional>
 

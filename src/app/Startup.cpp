@@ -4,7 +4,7 @@
 #include "app/GameComponents.h"
 #include "engine/core/Log.h"
 #include "foundations/common/Constants.h"
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 
 namespace ox
 {

@@ -4,7 +4,7 @@
 #include "engine/animation/Tweens.h"
 #include "engine/scene/Binder.h"
 #include "foundations/common/Constants.h"
-#include "foundations/ui/Fading.h"
+#include "foundations/ui/windows/Fading.h"
 
 namespace ox
 {

@@ -5,10 +5,10 @@
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Image.h"
 #include "foundations/common/Rects.h"
-#include "foundations/ui/CenterText.h"
-#include "foundations/ui/Popup.h"
-#include "foundations/ui/TabManager.h"
-#include "foundations/ui/Waiting.h"
+#include "foundations/ui/tabs/TabManager.h"
+#include "foundations/ui/windows/CenterText.h"
+#include "foundations/ui/windows/Popup.h"
+#include "foundations/ui/windows/Waiting.h"
 #include "lobby/ScreenScroller.h"
 
 #include <string_view>

@@ -9,7 +9,7 @@
 #include "engine/core/JsonRecord.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Canvas.h"
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 #include "lobby/bars/BottomPanel.h"
 #include "lobby/bars/TopPanel.h"
 #include "lobby/home/ChapterGaugePanel.h"

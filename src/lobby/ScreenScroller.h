@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/Tween.h"
-#include "foundations/ui/ScrollRectEx.h"
+#include "foundations/ui/scrolling/ScrollRectEx.h"
 #include "lobby/BaseLobbyPanel.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundations/ui/Popup.h"
+#include "foundations/ui/windows/Popup.h"
 #include "support/game/GameFixture.h"
 
 namespace ox

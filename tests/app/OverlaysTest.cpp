@@ -3,7 +3,7 @@
 #include "engine/graphics/Screen.h"
 #include "engine/platform/AdNetwork.h"
 #include "engine/platform/DevConsole.h"
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 #include "support/EngineFixture.h"
 
 #include <algorithm>

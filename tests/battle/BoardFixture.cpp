@@ -9,10 +9,10 @@
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Components.h"
 #include "foundations/common/Geometry.h"
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 #include "foundations/data/ResourceItem.h"
 #include "foundations/data/ResourceTheme.h"
-#include "foundations/ui/Gauge.h"
+#include "foundations/ui/displays/Gauge.h"
 
 namespace ox
 {

@@ -1,4 +1,4 @@
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 #include "foundations/data/ResourceManager.h"
 #include "support/Simulation.h"
 

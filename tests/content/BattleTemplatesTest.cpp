@@ -2,8 +2,8 @@
 
 #include "app/GameComponents.h"
 #include "battle/board/view/UnitController.h"
-#include "battle/units/Arrow.h"
 #include "battle/units/GameUnit.h"
+#include "battle/units/hits/Arrow.h"
 #include "engine/core/Xml.h"
 #include "engine/platform/Content.h"
 #include "foundations/common/SimpleAssetDB.h"

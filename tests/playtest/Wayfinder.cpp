@@ -7,7 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Toggle.h"
 #include "foundations/common/Collections.h"
-#include "foundations/ui/Popup.h"
+#include "foundations/ui/windows/Popup.h"
 #include "lobby/Scene_Lobby.h"
 #include "playtest/Playthrough.h"
 #include "playtest/Trials.h"

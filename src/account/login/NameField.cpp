@@ -5,10 +5,10 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
-#include "foundations/common/BadwordFilter.h"
-#include "foundations/common/Localizer.h"
-#include "foundations/common/Names.h"
-#include "foundations/ui/Conditional.h"
+#include "foundations/common/text/BadwordFilter.h"
+#include "foundations/common/text/Localizer.h"
+#include "foundations/common/text/Names.h"
+#include "foundations/ui/displays/Conditional.h"
 
 namespace ox
 {

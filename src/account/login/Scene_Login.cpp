@@ -18,10 +18,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
-#include "foundations/common/BadwordFilter.h"
-#include "foundations/common/Localizer.h"
-#include "foundations/ui/Fading.h"
-#include "foundations/ui/Popup.h"
+#include "foundations/common/text/BadwordFilter.h"
+#include "foundations/common/text/Localizer.h"
+#include "foundations/ui/windows/Fading.h"
+#include "foundations/ui/windows/Popup.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "engine/platform/SignIn.h"
 #include "engine/scene/Component.h"
 #include "foundations/common/Constants.h"
-#include "foundations/ui/Waiting.h"
+#include "foundations/ui/windows/Waiting.h"
 
 namespace ox
 {

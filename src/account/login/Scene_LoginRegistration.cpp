@@ -4,8 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/InputField.h"
-#include "foundations/common/Localizer.h"
-#include "foundations/ui/Popup.h"
+#include "foundations/common/text/Localizer.h"
+#include "foundations/ui/windows/Popup.h"
 
 namespace ox
 {

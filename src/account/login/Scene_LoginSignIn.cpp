@@ -8,9 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/InputField.h"
-#include "foundations/common/Localizer.h"
 #include "foundations/common/WorkTimer.h"
-#include "foundations/ui/Popup.h"
+#include "foundations/common/text/Localizer.h"
+#include "foundations/ui/windows/Popup.h"
 
 namespace ox
 {

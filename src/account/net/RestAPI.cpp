@@ -4,7 +4,7 @@
 #include "account/player/ZorvPrefs.h"
 #include "engine/core/Format.h"
 #include "engine/platform/Application.h"
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 
 namespace ox::RestAPI
 {

@@ -7,8 +7,8 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
 #include "foundations/common/Constants.h"
-#include "foundations/common/Localizer.h"
-#include "foundations/ui/Popup.h"
+#include "foundations/common/text/Localizer.h"
+#include "foundations/ui/windows/Popup.h"
 
 namespace ox::Web
 {

@@ -2,8 +2,8 @@
 
 #include "account/player/GameManager.h"
 #include "engine/core/Format.h"
-#include "foundations/common/Localizer.h"
-#include "foundations/common/TextFormats.h"
+#include "foundations/common/text/Localizer.h"
+#include "foundations/common/text/TextFormats.h"
 
 #include <numeric>
 

@@ -7,7 +7,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/Process.h"
 #include "foundations/common/Constants.h"
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 #include "foundations/data/ResourceManager.h"
 
 #include <algorithm>

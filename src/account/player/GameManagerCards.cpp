@@ -2,11 +2,11 @@
 #include "account/player/GameManager.h"
 #include "foundations/common/Collections.h"
 #include "foundations/common/Constants.h"
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 #include "foundations/data/ResourceSynergy.h"
 #include "foundations/data/ResourceUnit.h"
-#include "foundations/ui/Popup.h"
-#include "foundations/ui/Waiting.h"
+#include "foundations/ui/windows/Popup.h"
+#include "foundations/ui/windows/Waiting.h"
 
 namespace ox
 {

@@ -1,7 +1,7 @@
 #include "account/player/PlayerData.h"
 
 #include "engine/core/Format.h"
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 #include "foundations/data/ResourceBuilding.h"
 #include "foundations/data/ResourceUnit.h"
 

@@ -1,7 +1,7 @@
 #include "account/wire/ResponseModel.h"
 
 #include "engine/graphics/Text.h"
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 
 #include <algorithm>
 #include <cctype>

@@ -3,7 +3,7 @@
 #include "engine/core/Numbers.h"
 #include "foundations/common/Constants.h"
 #include "foundations/common/Enums.h"
-#include "foundations/common/TextFormats.h"
+#include "foundations/common/text/TextFormats.h"
 
 namespace ox
 {

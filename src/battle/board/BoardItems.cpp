@@ -6,7 +6,7 @@
 #include "engine/scene/Node.h"
 #include "foundations/common/Collections.h"
 #include "foundations/common/DevLog.h"
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 #include "foundations/data/ResourceItem.h"
 
 namespace ox

@@ -19,12 +19,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "foundations/common/Collections.h"
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 #include "foundations/data/ResourceItem.h"
 #include "foundations/data/ResourceStage.h"
-#include "foundations/ui/CenterText.h"
-#include "foundations/ui/Gauge.h"
-#include "foundations/ui/Popup.h"
+#include "foundations/ui/displays/Gauge.h"
+#include "foundations/ui/windows/CenterText.h"
+#include "foundations/ui/windows/Popup.h"
 
 #include <utility>
 

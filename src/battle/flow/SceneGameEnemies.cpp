@@ -4,9 +4,9 @@
 #include "battle/board/grid/UnitGrid.h"
 #include "battle/flow/RunRules.h"
 #include "battle/flow/Scene_Game.h"
-#include "battle/units/BuffManager.h"
-#include "battle/units/BuffPanel.h"
 #include "battle/units/GameUnit.h"
+#include "battle/units/buffs/BuffManager.h"
+#include "battle/units/buffs/BuffPanel.h"
 #include "engine/animation/Tweens.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -17,7 +17,7 @@
 #include "foundations/common/Geometry.h"
 #include "foundations/data/ResourceItem.h"
 #include "foundations/data/ResourceStage.h"
-#include "foundations/ui/Gauge.h"
+#include "foundations/ui/displays/Gauge.h"
 
 #include <algorithm>
 

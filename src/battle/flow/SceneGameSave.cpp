@@ -10,8 +10,8 @@
 #include "engine/platform/Application.h"
 #include "foundations/common/DevLog.h"
 #include "foundations/common/Geometry.h"
-#include "foundations/common/Localizer.h"
 #include "foundations/common/WorkTimer.h"
+#include "foundations/common/text/Localizer.h"
 
 #include <algorithm>
 

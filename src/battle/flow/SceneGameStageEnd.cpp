@@ -8,17 +8,17 @@
 #include "battle/flow/Scene_Game.h"
 #include "battle/flow/hud/DealMeterPanel.h"
 #include "battle/flow/hud/MainUI.h"
-#include "battle/units/ArrowFactory.h"
 #include "battle/units/GameUnit.h"
+#include "battle/units/hits/ArrowFactory.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
-#include "foundations/common/Localizer.h"
 #include "foundations/common/WorkTimer.h"
+#include "foundations/common/text/Localizer.h"
 #include "foundations/data/ResourceItem.h"
 #include "foundations/data/ResourceStage.h"
-#include "foundations/ui/CenterText.h"
-#include "foundations/ui/Gauge.h"
+#include "foundations/ui/displays/Gauge.h"
+#include "foundations/ui/windows/CenterText.h"
 
 #include <algorithm>
 #include <utility>

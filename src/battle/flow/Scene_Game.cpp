@@ -21,12 +21,12 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scene.h"
 #include "foundations/common/Collections.h"
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 #include "foundations/data/ResourceItem.h"
 #include "foundations/data/ResourceManager.h"
 #include "foundations/data/ResourceStage.h"
 #include "foundations/data/ResourceTheme.h"
-#include "foundations/ui/Popup.h"
+#include "foundations/ui/windows/Popup.h"
 
 #include <algorithm>
 #include <utility>

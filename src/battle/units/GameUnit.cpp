@@ -7,9 +7,9 @@
 #include "battle/board/grid/UnitGrid.h"
 #include "battle/board/view/SayBalloon.h"
 #include "battle/board/view/UnitController.h"
-#include "battle/units/BuffManager.h"
-#include "battle/units/BuffPanel.h"
 #include "battle/units/Percent.h"
+#include "battle/units/buffs/BuffManager.h"
+#include "battle/units/buffs/BuffPanel.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -22,8 +22,8 @@
 #include "foundations/common/Nodes.h"
 #include "foundations/common/SimpleAssetDB.h"
 #include "foundations/common/WorkTimer.h"
-#include "foundations/ui/Gauge.h"
-#include "foundations/ui/SpriteFlash.h"
+#include "foundations/ui/displays/Gauge.h"
+#include "foundations/ui/sprites/SpriteFlash.h"
 
 #include <algorithm>
 

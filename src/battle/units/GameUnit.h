@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/units/DamageInfo.h"
+#include "battle/units/hits/DamageInfo.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"

@@ -2,10 +2,10 @@
 
 #include "battle/board/Board.h"
 #include "battle/board/view/UnitController.h"
-#include "battle/units/Arrow.h"
-#include "battle/units/ArrowFactory.h"
-#include "battle/units/BuffManager.h"
-#include "battle/units/NormalAttack.h"
+#include "battle/units/buffs/BuffManager.h"
+#include "battle/units/hits/Arrow.h"
+#include "battle/units/hits/ArrowFactory.h"
+#include "battle/units/hits/NormalAttack.h"
 #include "engine/core/Numbers.h"
 #include "foundations/common/WorkTimer.h"
 

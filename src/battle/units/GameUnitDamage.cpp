@@ -2,10 +2,10 @@
 
 #include "battle/board/Board.h"
 #include "battle/board/view/UnitController.h"
-#include "battle/units/BuffManager.h"
-#include "battle/units/Damage.h"
-#include "battle/units/DamageShooter.h"
 #include "battle/units/Percent.h"
+#include "battle/units/buffs/BuffManager.h"
+#include "battle/units/hits/Damage.h"
+#include "battle/units/hits/DamageShooter.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Node.h"

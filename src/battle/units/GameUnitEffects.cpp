@@ -7,7 +7,7 @@
 #include "battle/board/view/LineSprite.h"
 #include "battle/board/view/Moving.h"
 #include "battle/board/view/UnitController.h"
-#include "battle/units/BuffManager.h"
+#include "battle/units/buffs/BuffManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

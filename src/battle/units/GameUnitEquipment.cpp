@@ -2,15 +2,15 @@
 
 #include "account/player/GameManager.h"
 #include "battle/board/Board.h"
-#include "battle/units/BuffManager.h"
 #include "battle/units/Percent.h"
+#include "battle/units/buffs/BuffManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Node.h"
 #include "foundations/common/Collections.h"
 #include "foundations/common/DevLog.h"
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 #include "foundations/data/ResourceItem.h"
 
 #include <algorithm>

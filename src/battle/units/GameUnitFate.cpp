@@ -3,7 +3,7 @@
 #include "battle/board/Board.h"
 #include "battle/board/pools/UnitPool.h"
 #include "battle/board/view/UnitController.h"
-#include "battle/units/BuffManager.h"
+#include "battle/units/buffs/BuffManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Numbers.h"

@@ -4,12 +4,12 @@
 #include "battle/board/ai/BaseAI.h"
 #include "battle/board/grid/GridObject.h"
 #include "battle/board/view/UnitController.h"
-#include "battle/units/BuffManager.h"
+#include "battle/units/buffs/BuffManager.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "foundations/common/Geometry.h"
-#include "foundations/ui/SpriteSheetController.h"
+#include "foundations/ui/sprites/SpriteSheetController.h"
 
 #include <algorithm>
 #include <utility>

@@ -4,7 +4,7 @@
 #include "battle/board/grid/GridObject.h"
 #include "battle/board/view/SayBalloon.h"
 #include "battle/board/view/UnitController.h"
-#include "battle/units/BuffPanel.h"
+#include "battle/units/buffs/BuffPanel.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tweens.h"
 #include "engine/audio/Audio.h"
@@ -16,9 +16,9 @@
 #include "foundations/common/Colors.h"
 #include "foundations/common/SimpleAssetDB.h"
 #include "foundations/common/WorkTimer.h"
-#include "foundations/ui/Gauge.h"
-#include "foundations/ui/Outlines.h"
-#include "foundations/ui/SpriteFlash.h"
+#include "foundations/ui/displays/Gauge.h"
+#include "foundations/ui/sprites/Outlines.h"
+#include "foundations/ui/sprites/SpriteFlash.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "battle/units/GameUnit.h"
 
 #include "battle/board/Board.h"
-#include "battle/units/BuffManager.h"
-#include "battle/units/BuffPanel.h"
 #include "battle/units/Percent.h"
+#include "battle/units/buffs/BuffManager.h"
+#include "battle/units/buffs/BuffPanel.h"
 #include "foundations/common/Collections.h"
 #include "foundations/common/WorkTimer.h"
 

@@ -3,9 +3,9 @@
 #include "account/player/GameManager.h"
 #include "battle/board/Board.h"
 #include "battle/board/view/UnitController.h"
-#include "battle/units/BuffManager.h"
 #include "battle/units/Percent.h"
-#include "foundations/ui/Gauge.h"
+#include "battle/units/buffs/BuffManager.h"
+#include "foundations/ui/displays/Gauge.h"
 
 #include <algorithm>
 #include <array>

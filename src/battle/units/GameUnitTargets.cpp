@@ -1,7 +1,7 @@
 #include "battle/units/GameUnit.h"
 
 #include "battle/board/Board.h"
-#include "battle/units/BuffManager.h"
+#include "battle/units/buffs/BuffManager.h"
 #include "foundations/common/Collections.h"
 #include "foundations/common/Geometry.h"
 

@@ -1,13 +1,13 @@
 #include "battle/units/GameUnit.h"
 
 #include "battle/board/Board.h"
-#include "battle/units/BuffManager.h"
-#include "battle/units/DamageShooter.h"
 #include "battle/units/Percent.h"
+#include "battle/units/buffs/BuffManager.h"
+#include "battle/units/hits/DamageShooter.h"
 #include "engine/graphics/Image.h"
 #include "engine/scene/Node.h"
-#include "foundations/ui/Conditional.h"
-#include "foundations/ui/Gauge.h"
+#include "foundations/ui/displays/Conditional.h"
+#include "foundations/ui/displays/Gauge.h"
 
 #include <algorithm>
 

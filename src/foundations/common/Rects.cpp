@@ -5,7 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Dropdown.h"
 #include "foundations/common/Geometry.h"
-#include "foundations/ui/Fitters.h"
+#include "foundations/ui/layout/Fitters.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Xml.h"
 #include "foundations/common/Collections.h"
-#include "foundations/common/TextFormats.h"
+#include "foundations/common/text/TextFormats.h"
 
 namespace ox
 {

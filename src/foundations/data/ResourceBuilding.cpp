@@ -1,8 +1,8 @@
 #include "foundations/data/ResourceBuilding.h"
 
 #include "engine/core/Numbers.h"
-#include "foundations/common/Localizer.h"
-#include "foundations/common/TextFormats.h"
+#include "foundations/common/text/Localizer.h"
+#include "foundations/common/text/TextFormats.h"
 #include "foundations/data/ResourceItem.h"
 #include "foundations/data/XmlFields.h"
 

@@ -1,6 +1,6 @@
 #include "foundations/data/ResourceItem.h"
 
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 #include "foundations/data/XmlFields.h"
 
 namespace ox

@@ -1,7 +1,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Numbers.h"
-#include "foundations/common/Localizer.h"
-#include "foundations/common/TextFormats.h"
+#include "foundations/common/text/Localizer.h"
+#include "foundations/common/text/TextFormats.h"
 #include "foundations/data/ResourceItem.h"
 
 namespace ox

@@ -1,7 +1,7 @@
 #include "foundations/data/ResourceMission.h"
 
-#include "foundations/common/Localizer.h"
-#include "foundations/common/TextFormats.h"
+#include "foundations/common/text/Localizer.h"
+#include "foundations/common/text/TextFormats.h"
 #include "foundations/data/XmlFields.h"
 
 namespace ox

@@ -1,6 +1,6 @@
 #include "foundations/data/ResourceSynergy.h"
 
-#include "foundations/common/TextFormats.h"
+#include "foundations/common/text/TextFormats.h"
 #include "foundations/data/XmlFields.h"
 
 namespace ox

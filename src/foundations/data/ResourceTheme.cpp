@@ -1,7 +1,7 @@
 #include "foundations/data/ResourceTheme.h"
 
 #include "foundations/common/Constants.h"
-#include "foundations/common/TextFormats.h"
+#include "foundations/common/text/TextFormats.h"
 #include "foundations/data/XmlFields.h"
 
 namespace ox

@@ -1,8 +1,8 @@
 #include "foundations/data/ResourceUnit.h"
 
 #include "engine/core/Numbers.h"
-#include "foundations/common/Localizer.h"
 #include "foundations/common/SimpleAssetDB.h"
+#include "foundations/common/text/Localizer.h"
 #include "foundations/data/XmlFields.h"
 
 namespace ox

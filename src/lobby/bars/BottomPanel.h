@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundations/ui/Conditional.h"
+#include "foundations/ui/displays/Conditional.h"
 #include "lobby/bars/GetMoneyEffect.h"
 
 #include <vector>

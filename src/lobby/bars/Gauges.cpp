@@ -2,7 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/scene/Node.h"
-#include "foundations/ui/Conditional.h"
+#include "foundations/ui/displays/Conditional.h"
 
 namespace ox
 {

@@ -2,8 +2,8 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/graphics/Text.h"
-#include "foundations/ui/Gauge.h"
-#include "foundations/ui/LerpText.h"
+#include "foundations/ui/displays/Gauge.h"
+#include "foundations/ui/displays/LerpText.h"
 #include "lobby/bars/GetMoneyEffect.h"
 
 namespace ox

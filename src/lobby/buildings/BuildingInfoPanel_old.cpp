@@ -3,7 +3,7 @@
 #include "account/player/GameManager.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Binder.h"
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 #include "foundations/data/ResourceBuilding.h"
 
 namespace ox

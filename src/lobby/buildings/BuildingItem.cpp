@@ -13,7 +13,7 @@
 #include "foundations/common/Nodes.h"
 #include "foundations/common/SimpleAssetDB.h"
 #include "foundations/data/ResourceBuilding.h"
-#include "foundations/ui/Conditional.h"
+#include "foundations/ui/displays/Conditional.h"
 #include "lobby/Flash.h"
 #include "lobby/buildings/BuildingPanel.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Task.h"
-#include "foundations/ui/Waiting.h"
+#include "foundations/ui/windows/Waiting.h"
 #include "lobby/BaseLobbyPanel.h"
 
 #include <vector>

@@ -5,7 +5,7 @@
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
 #include "foundations/data/CardData.h"
-#include "foundations/ui/PopupManager.h"
+#include "foundations/ui/windows/PopupManager.h"
 
 #include <memory>
 #include <vector>

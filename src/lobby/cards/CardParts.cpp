@@ -6,12 +6,12 @@
 #include "engine/scene/Prefab.h"
 #include "foundations/common/Collections.h"
 #include "foundations/common/Constants.h"
-#include "foundations/common/Localizer.h"
 #include "foundations/common/Rects.h"
+#include "foundations/common/text/Localizer.h"
 #include "foundations/data/ResourceSynergy.h"
 #include "foundations/data/ResourceUnit.h"
-#include "foundations/ui/Conditional.h"
-#include "foundations/ui/Gauge.h"
+#include "foundations/ui/displays/Conditional.h"
+#include "foundations/ui/displays/Gauge.h"
 
 namespace ox::CardParts
 {

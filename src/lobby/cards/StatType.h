@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundations/ui/LerpText.h"
+#include "foundations/ui/displays/LerpText.h"
 
 #include <string>
 

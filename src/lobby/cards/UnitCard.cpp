@@ -4,8 +4,8 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Binder.h"
 #include "foundations/data/ResourceUnit.h"
-#include "foundations/ui/Conditional.h"
-#include "foundations/ui/Gauge.h"
+#include "foundations/ui/displays/Conditional.h"
+#include "foundations/ui/displays/Gauge.h"
 #include "lobby/cards/CardParts.h"
 
 namespace ox

@@ -10,7 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "foundations/common/Collections.h"
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 #include "foundations/data/ResourceUnit.h"
 #include "lobby/cards/CardInfoPanel.h"
 #include "lobby/deck/UnitCardMenu.h"

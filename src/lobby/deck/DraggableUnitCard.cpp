@@ -7,12 +7,12 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
 #include "foundations/common/Colors.h"
-#include "foundations/common/Localizer.h"
 #include "foundations/common/Nodes.h"
 #include "foundations/common/SimpleAssetDB.h"
-#include "foundations/common/TextFormats.h"
+#include "foundations/common/text/Localizer.h"
+#include "foundations/common/text/TextFormats.h"
 #include "foundations/data/ResourceUnit.h"
-#include "foundations/ui/Gauge.h"
+#include "foundations/ui/displays/Gauge.h"
 #include "lobby/deck/DeckPanel.h"
 
 namespace ox

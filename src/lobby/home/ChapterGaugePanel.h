@@ -4,8 +4,8 @@
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
 #include "engine/ui/Button.h"
-#include "foundations/ui/Conditional.h"
-#include "foundations/ui/Waiting.h"
+#include "foundations/ui/displays/Conditional.h"
+#include "foundations/ui/windows/Waiting.h"
 
 #include <vector>
 

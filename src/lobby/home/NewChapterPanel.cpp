@@ -3,8 +3,8 @@
 #include "engine/animation/Tweens.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Binder.h"
-#include "foundations/common/Localizer.h"
-#include "foundations/ui/Fading.h"
+#include "foundations/common/text/Localizer.h"
+#include "foundations/ui/windows/Fading.h"
 #include "lobby/Scene_Lobby.h"
 #include "lobby/home/Themes.h"
 

@@ -3,8 +3,8 @@
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
-#include "foundations/ui/Conditional.h"
-#include "foundations/ui/PopupManager.h"
+#include "foundations/ui/displays/Conditional.h"
+#include "foundations/ui/windows/PopupManager.h"
 
 namespace ox
 {

@@ -3,8 +3,8 @@
 #include "account/player/GameManager.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Binder.h"
-#include "foundations/common/Localizer.h"
-#include "foundations/ui/Conditional.h"
+#include "foundations/common/text/Localizer.h"
+#include "foundations/ui/displays/Conditional.h"
 #include "lobby/Scene_Lobby.h"
 #include "lobby/home/Themes.h"
 

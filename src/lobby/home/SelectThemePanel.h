@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Button.h"
-#include "foundations/ui/PopupManager.h"
+#include "foundations/ui/windows/PopupManager.h"
 
 #include <vector>
 

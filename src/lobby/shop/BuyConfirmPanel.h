@@ -3,7 +3,7 @@
 #include "account/Price.h"
 #include "engine/core/Callback.h"
 #include "engine/ui/Button.h"
-#include "foundations/ui/PopupManager.h"
+#include "foundations/ui/windows/PopupManager.h"
 
 #include <vector>
 

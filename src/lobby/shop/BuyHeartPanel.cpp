@@ -4,7 +4,7 @@
 #include "account/net/RestAPI.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Binder.h"
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 #include "lobby/Scene_Lobby.h"
 #include "lobby/bars/TopPanel.h"
 #include "lobby/shop/ShopItem.h"

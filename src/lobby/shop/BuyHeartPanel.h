@@ -2,8 +2,8 @@
 
 #include "account/Price.h"
 #include "engine/ui/Button.h"
-#include "foundations/ui/PopupManager.h"
-#include "foundations/ui/Waiting.h"
+#include "foundations/ui/windows/PopupManager.h"
+#include "foundations/ui/windows/Waiting.h"
 
 namespace ox
 {

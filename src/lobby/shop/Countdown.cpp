@@ -1,7 +1,7 @@
 #include "lobby/shop/Countdown.h"
 
 #include "engine/core/Format.h"
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 
 #include <algorithm>
 

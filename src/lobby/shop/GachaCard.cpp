@@ -5,8 +5,8 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Binder.h"
 #include "foundations/data/ResourceUnit.h"
-#include "foundations/ui/Conditional.h"
-#include "foundations/ui/Gauge.h"
+#include "foundations/ui/displays/Conditional.h"
+#include "foundations/ui/displays/Gauge.h"
 #include "lobby/cards/CardParts.h"
 #include "lobby/cards/UnitCard.h"
 

@@ -4,7 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Callback.h"
 #include "engine/graphics/Text.h"
-#include "foundations/ui/Conditional.h"
+#include "foundations/ui/displays/Conditional.h"
 
 #include <span>
 #include <vector>

@@ -5,8 +5,8 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Binder.h"
 #include "foundations/common/Colors.h"
-#include "foundations/common/Localizer.h"
 #include "foundations/common/SimpleAssetDB.h"
+#include "foundations/common/text/Localizer.h"
 #include "foundations/data/ResourceUnit.h"
 #include "lobby/shop/ShopItem.h"
 

@@ -1,6 +1,6 @@
 #include "lobby/shop/NewHeroMission.h"
 
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 #include "lobby/Scene_Lobby.h"
 #include "lobby/home/WorldPanel.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Numbers.h"
 #include "engine/scene/Binder.h"
-#include "foundations/common/TextFormats.h"
+#include "foundations/common/text/TextFormats.h"
 #include "foundations/data/ResourceUnit.h"
 #include "lobby/cards/CardParts.h"
 

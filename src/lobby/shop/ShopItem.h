@@ -2,9 +2,9 @@
 
 #include "account/Price.h"
 #include "account/player/GameManager.h"
-#include "foundations/ui/Conditional.h"
-#include "foundations/ui/Gauge.h"
-#include "foundations/ui/Waiting.h"
+#include "foundations/ui/displays/Conditional.h"
+#include "foundations/ui/displays/Gauge.h"
+#include "foundations/ui/windows/Waiting.h"
 
 namespace ox
 {

@@ -1,5 +1,5 @@
 #include "account/net/RestAPI.h"
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 #include "foundations/data/ResourceUnit.h"
 #include "lobby/Scene_Lobby.h"
 #include "lobby/bars/TopPanel.h"

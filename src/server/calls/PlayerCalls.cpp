@@ -1,8 +1,8 @@
 #include "server/calls/Calls.h"
 
 #include "engine/core/Format.h"
-#include "foundations/common/BadwordFilter.h"
-#include "foundations/common/Names.h"
+#include "foundations/common/text/BadwordFilter.h"
+#include "foundations/common/text/Names.h"
 
 #include <utility>
 

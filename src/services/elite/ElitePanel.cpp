@@ -7,7 +7,7 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Binder.h"
 #include "foundations/common/Constants.h"
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 #include "lobby/home/WorldPanel.h"
 #include "services/elite/EliteItem.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/graphics/Text.h"
-#include "foundations/ui/Conditional.h"
-#include "foundations/ui/PopupManager.h"
+#include "foundations/ui/displays/Conditional.h"
+#include "foundations/ui/windows/PopupManager.h"
 
 #include <array>
 #include <functional>

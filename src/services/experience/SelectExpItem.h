@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundations/ui/Gauge.h"
+#include "foundations/ui/displays/Gauge.h"
 
 namespace ox
 {

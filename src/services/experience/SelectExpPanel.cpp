@@ -5,7 +5,7 @@
 #include "engine/scene/Binder.h"
 #include "foundations/common/Constants.h"
 #include "foundations/data/ResourceUnit.h"
-#include "foundations/ui/Conditional.h"
+#include "foundations/ui/displays/Conditional.h"
 #include "lobby/Scene_Lobby.h"
 #include "services/experience/SelectExpItem.h"
 

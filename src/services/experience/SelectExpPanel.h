@@ -5,7 +5,7 @@
 #include "engine/graphics/Canvas.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
-#include "foundations/ui/PopupManager.h"
+#include "foundations/ui/windows/PopupManager.h"
 
 #include <vector>
 

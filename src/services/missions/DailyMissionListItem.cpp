@@ -8,7 +8,7 @@
 #include "engine/scene/Binder.h"
 #include "foundations/common/Collections.h"
 #include "foundations/common/Colors.h"
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 #include "foundations/data/ResourceUnit.h"
 #include "lobby/bars/TopPanel.h"
 #include "lobby/home/WorldPanel.h"

@@ -4,7 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Binder.h"
 #include "foundations/common/Collections.h"
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 #include "lobby/home/WorldPanel.h"
 #include "services/Rewards.h"
 #include "services/missions/Missions.h"

@@ -2,8 +2,8 @@
 
 #include "engine/core/Task.h"
 #include "engine/ui/Button.h"
-#include "foundations/ui/Conditional.h"
-#include "foundations/ui/ImageTextPair.h"
+#include "foundations/ui/displays/Conditional.h"
+#include "foundations/ui/displays/ImageTextPair.h"
 
 namespace ox
 {

@@ -3,9 +3,9 @@
 #include "engine/core/Task.h"
 #include "engine/graphics/Text.h"
 #include "engine/ui/Button.h"
-#include "foundations/ui/Conditional.h"
-#include "foundations/ui/PopupManager.h"
-#include "foundations/ui/UITableView.h"
+#include "foundations/ui/displays/Conditional.h"
+#include "foundations/ui/scrolling/UITableView.h"
+#include "foundations/ui/windows/PopupManager.h"
 #include "lobby/bars/GetMoneyEffect.h"
 
 namespace ox

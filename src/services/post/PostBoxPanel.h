@@ -2,8 +2,8 @@
 
 #include "engine/core/Task.h"
 #include "engine/ui/Button.h"
-#include "foundations/ui/PopupManager.h"
-#include "foundations/ui/UITableView.h"
+#include "foundations/ui/scrolling/UITableView.h"
+#include "foundations/ui/windows/PopupManager.h"
 
 namespace ox
 {

@@ -3,7 +3,7 @@
 #include "account/net/RestAPI.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Binder.h"
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 #include "lobby/Scene_Lobby.h"
 #include "lobby/home/WorldPanel.h"
 #include "lobby/shop/BuyConfirmPanel.h"

@@ -2,7 +2,7 @@
 
 #include "account/player/GameManager.h"
 #include "account/player/ZorvPrefs.h"
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 #include "lobby/Scene_Lobby.h"
 
 namespace ox::Posts

@@ -3,8 +3,8 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Binder.h"
 #include "foundations/common/Colors.h"
-#include "foundations/common/Localizer.h"
-#include "foundations/common/TextFormats.h"
+#include "foundations/common/text/Localizer.h"
+#include "foundations/common/text/TextFormats.h"
 
 namespace ox
 {

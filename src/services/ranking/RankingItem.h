@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/graphics/Text.h"
-#include "foundations/ui/Conditional.h"
+#include "foundations/ui/displays/Conditional.h"
 
 namespace ox
 {

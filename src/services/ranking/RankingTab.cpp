@@ -6,7 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Numbers.h"
 #include "engine/scene/Binder.h"
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 #include "lobby/Scene_Lobby.h"
 #include "lobby/home/Themes.h"
 #include "services/ranking/RankingItem.h"

@@ -3,7 +3,7 @@
 #include "account/wire/Responses.h"
 #include "engine/core/Task.h"
 #include "engine/graphics/Text.h"
-#include "foundations/ui/UITableView.h"
+#include "foundations/ui/scrolling/UITableView.h"
 
 #include <map>
 

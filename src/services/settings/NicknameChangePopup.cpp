@@ -7,7 +7,7 @@
 #include "account/wire/Rules.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Binder.h"
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 #include "lobby/Scene_Lobby.h"
 
 namespace ox

@@ -2,7 +2,7 @@
 
 #include "engine/core/Task.h"
 #include "engine/scene/Component.h"
-#include "foundations/ui/PopupManager.h"
+#include "foundations/ui/windows/PopupManager.h"
 
 namespace ox
 {

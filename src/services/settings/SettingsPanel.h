@@ -4,8 +4,8 @@
 #include "engine/graphics/Text.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
-#include "foundations/common/Localizer.h"
-#include "foundations/ui/PopupManager.h"
+#include "foundations/common/text/Localizer.h"
+#include "foundations/ui/windows/PopupManager.h"
 
 namespace ox
 {

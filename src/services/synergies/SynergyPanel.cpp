@@ -3,8 +3,8 @@
 #include "account/player/GameManager.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Input.h"
-#include "foundations/common/Localizer.h"
 #include "foundations/common/Nodes.h"
+#include "foundations/common/text/Localizer.h"
 #include "foundations/data/ResourceSynergy.h"
 
 namespace ox

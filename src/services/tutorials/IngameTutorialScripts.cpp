@@ -10,9 +10,9 @@
 #include "battle/board/view/UnitController.h"
 #include "battle/flow/Scene_Game.h"
 #include "battle/flow/hud/DealMeterPanel.h"
-#include "battle/flow/hud/ItemInfoPanel.h"
 #include "battle/flow/hud/MainUI.h"
-#include "battle/flow/hud/UnitInfoPanel.h"
+#include "battle/flow/hud/tooltips/ItemInfoPanel.h"
+#include "battle/flow/hud/tooltips/UnitInfoPanel.h"
 #include "engine/animation/Tweens.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Canvas.h"
@@ -20,8 +20,8 @@
 #include "engine/ui/Button.h"
 #include "foundations/common/WorkTimer.h"
 #include "foundations/data/ResourceItem.h"
-#include "foundations/ui/CenterText.h"
-#include "foundations/ui/Gauge.h"
+#include "foundations/ui/displays/Gauge.h"
+#include "foundations/ui/windows/CenterText.h"
 #include "services/tutorials/BoardHints.h"
 
 #include <algorithm>

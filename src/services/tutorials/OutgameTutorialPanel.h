@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundations/ui/PopupManager.h"
+#include "foundations/ui/windows/PopupManager.h"
 #include "services/tutorials/TutorialPanel.h"
 
 namespace ox

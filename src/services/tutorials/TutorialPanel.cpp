@@ -4,8 +4,8 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
-#include "foundations/ui/Fading.h"
-#include "foundations/ui/InverseBlocker.h"
+#include "foundations/ui/windows/Fading.h"
+#include "foundations/ui/windows/InverseBlocker.h"
 #include "services/tutorials/TutorialHand.h"
 
 #include <utility>

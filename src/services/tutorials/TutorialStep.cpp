@@ -8,7 +8,7 @@
 #include "engine/ui/Input.h"
 #include "foundations/common/Nodes.h"
 #include "foundations/common/WorkTimer.h"
-#include "foundations/ui/Fading.h"
+#include "foundations/ui/windows/Fading.h"
 
 #include <glm/common.hpp>
 

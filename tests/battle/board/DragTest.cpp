@@ -5,7 +5,7 @@
 #include "battle/board/grid/UnitGrid.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/SpriteRenderer.h"
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 #include "foundations/data/ResourceItem.h"
 
 #include <gmock/gmock.h>

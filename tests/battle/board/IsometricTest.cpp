@@ -4,7 +4,7 @@
 #include "battle/board/isometric/IsometricWorld.h"
 #include "battle/board/isometric/Map.h"
 #include "battle/board/isometric/WorldObject.h"
-#include "battle/units/DamageInfo.h"
+#include "battle/units/hits/DamageInfo.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "support/EngineFixture.h"

@@ -7,8 +7,8 @@
 #include "engine/core/JsonRecord.h"
 #include "engine/graphics/Text.h"
 #include "engine/platform/Http.h"
-#include "foundations/common/TextFormats.h"
-#include "foundations/ui/Popup.h"
+#include "foundations/common/text/TextFormats.h"
+#include "foundations/ui/windows/Popup.h"
 
 namespace ox
 {

@@ -1,8 +1,8 @@
 #include "RunFixture.h"
 
 #include "battle/flow/hud/BasePanel.h"
-#include "battle/flow/hud/UnitInfoPanel.h"
-#include "battle/units/BuffManager.h"
+#include "battle/flow/hud/tooltips/UnitInfoPanel.h"
+#include "battle/units/buffs/BuffManager.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/scene/Scene.h"

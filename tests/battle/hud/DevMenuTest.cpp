@@ -1,6 +1,6 @@
-#include "battle/flow/hud/DevMenu.h"
+#include "battle/flow/hud/development/DevMenu.h"
 #include "account/player/ZorvPrefs.h"
-#include "battle/flow/hud/DevDeckPanel.h"
+#include "battle/flow/hud/development/DevDeckPanel.h"
 #include "battle/hud/HudFixture.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"

@@ -1,15 +1,15 @@
 #include "battle/board/items/ItemUnit.h"
-#include "battle/flow/hud/ItemInfoOptionBox.h"
-#include "battle/flow/hud/ItemInfoPanel.h"
-#include "battle/flow/hud/SkillInfoPanel.h"
-#include "battle/flow/hud/UnitInfoPanel.h"
+#include "battle/flow/hud/tooltips/ItemInfoOptionBox.h"
+#include "battle/flow/hud/tooltips/ItemInfoPanel.h"
+#include "battle/flow/hud/tooltips/SkillInfoPanel.h"
+#include "battle/flow/hud/tooltips/UnitInfoPanel.h"
 #include "battle/hud/HudFixture.h"
 #include "engine/graphics/Image.h"
 #include "foundations/common/Colors.h"
-#include "foundations/common/TextFormats.h"
+#include "foundations/common/text/TextFormats.h"
 #include "foundations/data/ResourceItem.h"
-#include "foundations/ui/Conditional.h"
-#include "foundations/ui/Gauge.h"
+#include "foundations/ui/displays/Conditional.h"
+#include "foundations/ui/displays/Gauge.h"
 
 namespace ox
 {

@@ -1,7 +1,7 @@
 #include "battle/units/UnitFixture.h"
 
-#include "battle/units/Arrow.h"
-#include "battle/units/ArrowFactory.h"
+#include "battle/units/hits/Arrow.h"
+#include "battle/units/hits/ArrowFactory.h"
 #include "engine/audio/Audio.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "battle/units/UnitFixture.h"
 
-#include "battle/units/BuffIcon.h"
+#include "battle/units/buffs/BuffIcon.h"
 #include "battle/units/spare/AmmoGauge.h"
 #include "battle/units/spare/ReloadGaugeGroup.h"
 #include "battle/units/spare/SkillUnit.h"

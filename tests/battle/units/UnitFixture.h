@@ -5,16 +5,16 @@
 #include "battle/board/ai/MoveAttackAI.h"
 #include "battle/board/pools/UnitPool.h"
 #include "battle/board/view/UnitController.h"
-#include "battle/units/BuffManager.h"
-#include "battle/units/BuffPanel.h"
-#include "battle/units/Damage.h"
-#include "battle/units/DamageShooter.h"
+#include "battle/units/buffs/BuffManager.h"
+#include "battle/units/buffs/BuffPanel.h"
+#include "battle/units/hits/Damage.h"
+#include "battle/units/hits/DamageShooter.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "foundations/data/ResourceItem.h"
-#include "foundations/ui/Gauge.h"
+#include "foundations/ui/displays/Gauge.h"
 
 #include <gmock/gmock.h>
 

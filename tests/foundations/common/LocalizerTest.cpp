@@ -1,9 +1,9 @@
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 
 #include "engine/graphics/Text.h"
 #include "foundations/ContentFolder.h"
 #include "foundations/FoundationsComponents.h"
-#include "foundations/common/TextFormats.h"
+#include "foundations/common/text/TextFormats.h"
 #include "support/EngineFixture.h"
 
 namespace ox

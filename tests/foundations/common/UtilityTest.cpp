@@ -4,11 +4,11 @@
 #include "foundations/common/Constants.h"
 #include "foundations/common/Enums.h"
 #include "foundations/common/Geometry.h"
-#include "foundations/common/Names.h"
 #include "foundations/common/PooledList.h"
 #include "foundations/common/SerializedList.h"
 #include "foundations/common/TestData.h"
-#include "foundations/common/TextFormats.h"
+#include "foundations/common/text/Names.h"
+#include "foundations/common/text/TextFormats.h"
 
 #include <gmock/gmock.h>
 

@@ -1,5 +1,5 @@
 #include "engine/platform/Content.h"
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 #include "foundations/data/ResourceBuilding.h"
 #include "foundations/data/ResourceItem.h"
 #include "foundations/data/ResourceManager.h"

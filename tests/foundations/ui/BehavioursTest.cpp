@@ -5,8 +5,8 @@
 #include "foundations/common/SimpleAudioPool.h"
 #include "foundations/ui/AnimationCallback.h"
 #include "foundations/ui/DestroySelf.h"
-#include "foundations/ui/Setter.h"
 #include "foundations/ui/WidgetFixture.h"
+#include "foundations/ui/displays/Setter.h"
 
 namespace ox
 {

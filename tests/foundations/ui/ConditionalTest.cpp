@@ -1,4 +1,4 @@
-#include "foundations/ui/Conditional.h"
+#include "foundations/ui/displays/Conditional.h"
 #include "engine/graphics/Text.h"
 #include "engine/ui/Button.h"
 #include "foundations/ui/WidgetFixture.h"

@@ -1,9 +1,9 @@
-#include "foundations/ui/Fitters.h"
-#include "foundations/ui/Border.h"
-#include "foundations/ui/ImageTextPair.h"
-#include "foundations/ui/Padding.h"
-#include "foundations/ui/UICirclePosition.h"
+#include "foundations/ui/layout/Fitters.h"
 #include "foundations/ui/WidgetFixture.h"
+#include "foundations/ui/displays/ImageTextPair.h"
+#include "foundations/ui/layout/Border.h"
+#include "foundations/ui/layout/Padding.h"
+#include "foundations/ui/layout/UICirclePosition.h"
 
 namespace ox
 {

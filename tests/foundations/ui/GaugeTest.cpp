@@ -1,11 +1,11 @@
-#include "foundations/ui/Gauge.h"
+#include "foundations/ui/displays/Gauge.h"
 #include "engine/core/Format.h"
 #include "engine/ui/Layout.h"
-#include "foundations/ui/GaugeMarker.h"
-#include "foundations/ui/IconGauge.h"
-#include "foundations/ui/InstantText.h"
-#include "foundations/ui/LerpText.h"
 #include "foundations/ui/WidgetFixture.h"
+#include "foundations/ui/displays/GaugeMarker.h"
+#include "foundations/ui/displays/IconGauge.h"
+#include "foundations/ui/displays/InstantText.h"
+#include "foundations/ui/displays/LerpText.h"
 
 namespace ox
 {

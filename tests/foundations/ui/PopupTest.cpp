@@ -1,8 +1,8 @@
-#include "foundations/ui/Popup.h"
-#include "foundations/ui/ClickOutsideClose.h"
-#include "foundations/ui/Fading.h"
-#include "foundations/ui/Waiting.h"
+#include "foundations/ui/windows/Popup.h"
 #include "foundations/ui/WidgetFixture.h"
+#include "foundations/ui/windows/ClickOutsideClose.h"
+#include "foundations/ui/windows/Fading.h"
+#include "foundations/ui/windows/Waiting.h"
 
 namespace ox
 {

@@ -1,9 +1,9 @@
 #include "engine/graphics/Text.h"
-#include "foundations/ui/BackgroundLoop.h"
-#include "foundations/ui/ScrollRectEx.h"
-#include "foundations/ui/ScrollSnap.h"
-#include "foundations/ui/UITableView.h"
 #include "foundations/ui/WidgetFixture.h"
+#include "foundations/ui/scrolling/BackgroundLoop.h"
+#include "foundations/ui/scrolling/ScrollRectEx.h"
+#include "foundations/ui/scrolling/ScrollSnap.h"
+#include "foundations/ui/scrolling/UITableView.h"
 
 namespace ox
 {

@@ -1,10 +1,10 @@
 #include "engine/core/Time.h"
-#include "foundations/ui/FrameAnimations.h"
-#include "foundations/ui/Outlines.h"
-#include "foundations/ui/SpriteFlash.h"
-#include "foundations/ui/SpriteSheetController.h"
-#include "foundations/ui/SpriteTweens.h"
 #include "foundations/ui/WidgetFixture.h"
+#include "foundations/ui/sprites/FrameAnimations.h"
+#include "foundations/ui/sprites/Outlines.h"
+#include "foundations/ui/sprites/SpriteFlash.h"
+#include "foundations/ui/sprites/SpriteSheetController.h"
+#include "foundations/ui/sprites/SpriteTweens.h"
 
 namespace ox
 {

@@ -1,6 +1,6 @@
-#include "foundations/ui/TabManager.h"
-#include "foundations/ui/TweenTab.h"
 #include "foundations/ui/WidgetFixture.h"
+#include "foundations/ui/tabs/TabManager.h"
+#include "foundations/ui/tabs/TweenTab.h"
 
 namespace ox
 {

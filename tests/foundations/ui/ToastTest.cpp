@@ -1,9 +1,9 @@
 #include "engine/ui/Button.h"
 #include "foundations/data/ResourceItem.h"
-#include "foundations/ui/CenterText.h"
-#include "foundations/ui/Fading.h"
-#include "foundations/ui/InverseBlocker.h"
 #include "foundations/ui/WidgetFixture.h"
+#include "foundations/ui/windows/CenterText.h"
+#include "foundations/ui/windows/Fading.h"
+#include "foundations/ui/windows/InverseBlocker.h"
 #include "support/TableFixture.h"
 
 namespace ox

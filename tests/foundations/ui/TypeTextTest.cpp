@@ -1,5 +1,5 @@
-#include "foundations/ui/TypeTextComponent.h"
 #include "foundations/ui/WidgetFixture.h"
+#include "foundations/ui/displays/TypeTextComponent.h"
 
 namespace ox
 {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Callback.h"
 #include "foundations/FoundationsComponents.h"
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 #include "support/EngineFixture.h"
 
 #include <gmock/gmock.h>

@@ -6,7 +6,7 @@
 #include "battle/board/view/TouchCamera2.h"
 #include "battle/flow/Scene_Game.h"
 #include "battle/flow/hud/MainUI.h"
-#include "battle/flow/hud/UnitInfoPanel.h"
+#include "battle/flow/hud/tooltips/UnitInfoPanel.h"
 #include "engine/core/Time.h"
 #include "foundations/data/ResourceItem.h"
 #include "services/tutorials/IngameTutorialPanel.h"

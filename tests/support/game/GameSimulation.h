@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/player/GameManager.h"
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 #include "server/LocalServer.h"
 #include "support/Driver.h"
 #include "support/Simulation.h"

@@ -8,7 +8,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Binder.h"
 #include "foundations/data/ResourceItem.h"
-#include "foundations/ui/Conditional.h"
+#include "foundations/ui/displays/Conditional.h"
 
 namespace ox
 {

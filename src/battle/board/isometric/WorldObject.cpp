@@ -1,6 +1,6 @@
 #include "battle/board/isometric/WorldObject.h"
 
-#include "battle/units/DamageInfo.h"
+#include "battle/units/hits/DamageInfo.h"
 #include "engine/core/Numbers.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Binder.h"

@@ -3,7 +3,7 @@
 #include "battle/board/Board.h"
 #include "engine/core/Format.h"
 #include "foundations/common/Collections.h"
-#include "foundations/common/TextFormats.h"
+#include "foundations/common/text/TextFormats.h"
 #include "foundations/data/ResourceItem.h"
 #include "foundations/data/ResourceSkill.h"
 

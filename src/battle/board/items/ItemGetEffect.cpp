@@ -4,7 +4,7 @@
 #include "engine/scene/Binder.h"
 #include "foundations/common/SimpleAssetDB.h"
 #include "foundations/data/ResourceItem.h"
-#include "foundations/ui/SpriteFlash.h"
+#include "foundations/ui/sprites/SpriteFlash.h"
 
 namespace ox
 {

@@ -6,7 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Binder.h"
 #include "foundations/data/ResourceItem.h"
-#include "foundations/ui/SpriteFlash.h"
+#include "foundations/ui/sprites/SpriteFlash.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "battle/board/view/FieldViewButton.h"
 
 #include "battle/board/Board.h"
-#include "battle/units/BuffPanel.h"
 #include "battle/units/GameUnit.h"
+#include "battle/units/buffs/BuffPanel.h"
 #include "engine/animation/Tweens.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Canvas.h"

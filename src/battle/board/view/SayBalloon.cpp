@@ -2,7 +2,7 @@
 
 #include "engine/animation/Tweens.h"
 #include "engine/scene/Binder.h"
-#include "foundations/ui/TypeTextComponent.h"
+#include "foundations/ui/displays/TypeTextComponent.h"
 
 namespace ox
 {

@@ -7,8 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Collider.h"
-#include "foundations/common/TextFormats.h"
-#include "foundations/ui/SpriteSheetController.h"
+#include "foundations/common/text/TextFormats.h"
+#include "foundations/ui/sprites/SpriteSheetController.h"
 
 #include <utility>
 

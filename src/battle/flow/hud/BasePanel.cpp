@@ -15,13 +15,13 @@
 #include "engine/graphics/Text.h"
 #include "engine/scene/Binder.h"
 #include "foundations/common/Collections.h"
-#include "foundations/common/Localizer.h"
 #include "foundations/common/Rects.h"
 #include "foundations/common/SimpleAssetDB.h"
+#include "foundations/common/text/Localizer.h"
 #include "foundations/data/ResourceStage.h"
 #include "foundations/data/ResourceTheme.h"
-#include "foundations/ui/Border.h"
-#include "foundations/ui/Conditional.h"
+#include "foundations/ui/displays/Conditional.h"
+#include "foundations/ui/layout/Border.h"
 
 namespace ox
 {

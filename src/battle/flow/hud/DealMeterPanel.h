@@ -2,7 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/scene/Prefab.h"
-#include "foundations/ui/RectWidget.h"
+#include "foundations/ui/layout/RectWidget.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 #include "battle/flow/IBattleTutorial.h"
 #include "battle/flow/Scene_Game.h"
 #include "battle/flow/hud/BasePanel.h"
-#include "battle/flow/hud/UnitInfoPanel.h"
+#include "battle/flow/hud/tooltips/UnitInfoPanel.h"
 #include "engine/animation/Tweens.h"
 #include "engine/core/Format.h"
 #include "engine/graphics/Text.h"
@@ -13,12 +13,12 @@
 #include "engine/ui/Button.h"
 #include "foundations/common/Collections.h"
 #include "foundations/common/Colors.h"
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 #include "foundations/data/ResourceItem.h"
-#include "foundations/ui/CenterText.h"
-#include "foundations/ui/Conditional.h"
-#include "foundations/ui/Gauge.h"
 #include "foundations/ui/PriceLabel.h"
+#include "foundations/ui/displays/Conditional.h"
+#include "foundations/ui/displays/Gauge.h"
+#include "foundations/ui/windows/CenterText.h"
 
 namespace ox
 {

@@ -2,10 +2,10 @@
 #include "battle/flow/Scene_Game.h"
 #include "battle/flow/hud/BasePanel.h"
 #include "battle/flow/hud/DealMeterPanel.h"
-#include "battle/flow/hud/ItemInfoPanel.h"
 #include "battle/flow/hud/MainUI.h"
-#include "battle/flow/hud/SkillInfoPanel.h"
-#include "battle/flow/hud/UnitInfoPanel.h"
+#include "battle/flow/hud/tooltips/ItemInfoPanel.h"
+#include "battle/flow/hud/tooltips/SkillInfoPanel.h"
+#include "battle/flow/hud/tooltips/UnitInfoPanel.h"
 #include "battle/flow/windows/DevilPanel.h"
 #include "battle/flow/windows/GameOverPanel.h"
 #include "battle/flow/windows/MerchantPanel.h"
@@ -16,10 +16,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tweens.h"
 #include "engine/scene/Binder.h"
-#include "foundations/ui/CenterText.h"
-#include "foundations/ui/Fading.h"
-#include "foundations/ui/Gauge.h"
-#include "foundations/ui/Popup.h"
+#include "foundations/ui/displays/Gauge.h"
+#include "foundations/ui/windows/CenterText.h"
+#include "foundations/ui/windows/Fading.h"
+#include "foundations/ui/windows/Popup.h"
 
 namespace ox
 {

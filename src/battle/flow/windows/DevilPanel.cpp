@@ -2,7 +2,7 @@
 
 #include "battle/flow/RunRules.h"
 #include "battle/flow/Scene_Game.h"
-#include "battle/flow/hud/ItemInfoPanel.h"
+#include "battle/flow/hud/tooltips/ItemInfoPanel.h"
 #include "battle/flow/windows/Reveal.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
@@ -10,7 +10,7 @@
 #include "engine/graphics/Text.h"
 #include "engine/scene/Binder.h"
 #include "foundations/common/Collections.h"
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 
 namespace ox
 {

@@ -11,12 +11,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "foundations/common/Colors.h"
-#include "foundations/common/Localizer.h"
-#include "foundations/common/TextFormats.h"
+#include "foundations/common/text/Localizer.h"
+#include "foundations/common/text/TextFormats.h"
 #include "foundations/data/ResourceStage.h"
-#include "foundations/ui/Conditional.h"
-#include "foundations/ui/Gauge.h"
-#include "foundations/ui/LerpText.h"
+#include "foundations/ui/displays/Conditional.h"
+#include "foundations/ui/displays/Gauge.h"
+#include "foundations/ui/displays/LerpText.h"
 
 namespace ox
 {

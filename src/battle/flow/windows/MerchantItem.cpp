@@ -1,14 +1,14 @@
 #include "battle/flow/windows/MerchantItem.h"
 
 #include "battle/flow/Scene_Game.h"
-#include "battle/flow/hud/ItemInfoPanel.h"
+#include "battle/flow/hud/tooltips/ItemInfoPanel.h"
 #include "engine/core/Format.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
 #include "foundations/data/ResourceItem.h"
-#include "foundations/ui/ImageTextPair.h"
 #include "foundations/ui/PriceLabel.h"
+#include "foundations/ui/displays/ImageTextPair.h"
 
 namespace ox
 {

@@ -10,9 +10,9 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
 #include "foundations/common/Collections.h"
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 #include "foundations/data/ResourceItem.h"
-#include "foundations/ui/ImageTextPair.h"
+#include "foundations/ui/displays/ImageTextPair.h"
 
 namespace ox
 {

@@ -2,8 +2,8 @@
 
 #include "account/player/GameManager.h"
 #include "battle/flow/Scene_Game.h"
-#include "battle/flow/hud/ItemInfoPanel.h"
 #include "battle/flow/hud/MainUI.h"
+#include "battle/flow/hud/tooltips/ItemInfoPanel.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
 #include "engine/graphics/Camera.h"
@@ -11,9 +11,9 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
 #include "foundations/common/Collections.h"
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 #include "foundations/data/ResourceItem.h"
-#include "foundations/ui/Conditional.h"
+#include "foundations/ui/displays/Conditional.h"
 
 namespace ox
 {

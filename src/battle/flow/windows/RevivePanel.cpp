@@ -14,9 +14,9 @@
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
 #include "engine/scene/Binder.h"
-#include "foundations/common/Localizer.h"
-#include "foundations/ui/ImageTextPair.h"
-#include "foundations/ui/Waiting.h"
+#include "foundations/common/text/Localizer.h"
+#include "foundations/ui/displays/ImageTextPair.h"
+#include "foundations/ui/windows/Waiting.h"
 
 namespace ox
 {

@@ -1,15 +1,15 @@
 #include "battle/flow/windows/SelectItemPanel.h"
 
-#include "battle/flow/hud/ItemInfoPanel.h"
 #include "battle/flow/hud/MainUI.h"
+#include "battle/flow/hud/tooltips/ItemInfoPanel.h"
 #include "engine/core/Format.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
 #include "engine/scene/Binder.h"
 #include "foundations/common/Collections.h"
-#include "foundations/common/Localizer.h"
+#include "foundations/common/text/Localizer.h"
 #include "foundations/data/ResourceItem.h"
-#include "foundations/ui/Conditional.h"
+#include "foundations/ui/displays/Conditional.h"
 
 namespace ox
 {

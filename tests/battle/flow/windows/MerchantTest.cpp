@@ -2,7 +2,7 @@
 #include "battle/flow/windows/MerchantPanel.h"
 #include "battle/flow/windows/WindowFixture.h"
 #include "foundations/common/Colors.h"
-#include "foundations/ui/ImageTextPair.h"
+#include "foundations/ui/displays/ImageTextPair.h"
 
 #include <set>
 

@@ -1,4 +1,4 @@
-#include "battle/flow/hud/ItemInfoPanel.h"
+#include "battle/flow/hud/tooltips/ItemInfoPanel.h"
 #include "battle/flow/windows/DevilPanel.h"
 #include "battle/flow/windows/GameOverPanel.h"
 #include "battle/flow/windows/MerchantPanel.h"
