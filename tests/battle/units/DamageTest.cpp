@@ -192,6 +192,23 @@ TEST_F(Deaths, SendEnemiesToThePoolAndLeaveHeroesToBeRestored)
     EXPECT_EQ(CountEffects(hero, "Item_001a"), 1);
 }
 
+TEST_F(Deaths, LeaveTheirSmokeAtTheFigureShiftedByTheMiddleOfTheirFootprint)
+{
+    for (const auto& [footprint, smoke] : {std::pair(std::string_view(), Vec2(0, -15)), {GiantFootprint, {51, 36}}})
+    {
+        GameUnit& foe = Place(Record("", footprint), Team::Enemy, {2, 5});
+        Start();
+        foe.Die();
+        const auto& shown = board.node().children();
+        const auto found = std::ranges::find(shown, "Hero_02", &Node::name);
+        ASSERT_NE(found, shown.end());
+        EXPECT_EQ(Vec2((*found)->position()), Vec2(foe.node().position()) + smoke);
+        (*found)->Destroy();
+        Stop();
+        Step();
+    }
+}
+
 using Mana = UnitFixture;
 
 TEST_F(Mana, StartsFromTheBaseAndIsLockedWhileTheSkillRuns)
