@@ -55,6 +55,18 @@ TEST_F(Hits, ThatAreBlockedStillDrainAndStun)
     EXPECT_EQ(hero.hp, 650) << "a stunned unit does no harm";
 }
 
+TEST_F(Hits, DrainNothingForAnAttackerThatTheThornsKilled)
+{
+    GameUnit& hero = Ally("", {0, 0});
+    GameUnit& foe = Foe("", {0, 1});
+    hero.Equip(Gear("Drain=50"));
+    foe.Equip(Gear("DamageReflect=100"));
+    Start();
+    hero.SetHp(100);
+    foe.Damaged({.value = 300}, &hero);
+    EXPECT_EQ(std::tuple(hero.live, hero.hp, foe.hp), std::tuple(false, 0, 700));
+}
+
 TEST_F(Hits, AreReflectedOnceWithHalvesToEven)
 {
     GameUnit& hero = Ally("", {0, 0});
