@@ -40,6 +40,8 @@ void ForgetEquip(Board::StageEntry& entry, int itemId)
 
 void Board::HandleUnitLevelChanged(GameUnit& unit, int level)
 {
+    // Only the player's own heroes count, once: an enemy's or a summon's level would give the missions a level that no
+    // hero reached, and a loaded run's heroes were counted before it was saved.
     if (unit.team() != Team::Player || unit.isSummoned || _isSummoning || _isLoading)
         return;
 
@@ -56,6 +58,7 @@ void Board::HandleUnitLevelChanged(GameUnit& unit, int level)
     info.maxLevel = std::max(info.maxLevel, level);
 }
 
+/// A loaded run's fusions were counted before it was saved.
 void Board::HandleItemMerged(const Item& item)
 {
     if (_isLoading)

@@ -158,6 +158,7 @@ ItemUnit* Board::PlaceItem(ItemPtr item, const Prefab& prefab, Vec2Int pos)
     return piece.Get();
 }
 
+/// Summons are left out: they leave with the battle, and would take a level-up with them or be copied into a hero.
 Board::UnitList Board::GetFieldHeroes() const
 {
     return GetAllFieldUnits(

@@ -95,6 +95,7 @@ bool GameUnit::SetResourceUnit(int id, int level)
     SetUnitPrefab(resUnit->prefab);
     ReloadCardLevel();
     SetLevel(level);
+    // The range that its buffs add outlasts a change of record, as on a transform and at its end.
     UpdateRange();
     ReloadPotential();
     speed = resUnit->speed;

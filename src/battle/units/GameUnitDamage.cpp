@@ -69,7 +69,7 @@ void GameUnit::SpendSuperShield(DamageInfo& hit)
     hit.sound = "se_item_super_shield";
 }
 
-/// The sum over its buffs includes its items.
+/// Armour counts once: the sum over its buffs already holds what its items give, which a second sum would double.
 int GameUnit::AfterDefence(int value) const
 {
     if (const int reduction = BuildingBonus("DefPer"); reduction > 0)
@@ -145,6 +145,7 @@ void GameUnit::CountDamageDealt(const DamageInfo& hit)
     }
 }
 
+/// As with armour, the items' share is counted once, through their buffs.
 void GameUnit::Reflect(const DamageInfo& hit, Ref<GameUnit> from)
 {
     const float share = Percent(buffManager->GetValueIntSum("DamageReflect")) + Percent(BuildingBonus("DamageReflect"));
@@ -197,6 +198,7 @@ void GameUnit::HandleHitUnit(GameUnit& victim, const DamageInfo& hit)
         return;
 
     const float ownDrain = hit.type == Kind::Skill ? buffManager->skillDrain : buffManager->drain;
+    // An attacker that the victim's thorns have just killed drains nothing, or it would lie dead with hit points.
     if (const int drained = ShareOf(ownDrain + Percent(BuildingBonus("HybridDrain")), hit.value); drained > 0 && live)
         Drain(drained);
     if (const int chance = GetItemValueIntSum("AttackStunPer"); chance > 0 && Percent(chance) > Random::Value())

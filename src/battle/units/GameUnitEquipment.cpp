@@ -48,6 +48,7 @@ bool GameUnit::Equip(std::shared_ptr<Item> item)
     case ResourceItem::Type::Equip:
         return Wear(item);
     case ResourceItem::Type::TileBuff:
+        // A rune is laid on a cell, not worn: refused, it goes back to the bench instead of vanishing for nothing.
         break;
     }
     return false;
@@ -120,6 +121,7 @@ void GameUnit::TakeOff(ItemList::const_iterator held)
     SetItemCount(std::ssize(items));
     buffManager->RemoveItem(item->resItem->id, true);
     item->SetMAtkSwap(false);
+    // What the item gave goes with it, or the unit would keep its skill tier and its aura without it.
     ReloadSkill();
     if (!HasItemEffect(BurnOption))
         RemoveEffect(BurnEffect);

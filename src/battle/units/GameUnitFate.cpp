@@ -60,7 +60,7 @@ void GameUnit::ShowDeath()
     ShowBossOutline(false);
     DieAnim();
     if (unitPrefab)
-        ShowWorldEffect("Hero_02", unitPrefab->localPosition() - Vec3(_basePos, 0));
+        ShowWorldEffect("Hero_02", unitPrefab->localPosition());
     for (const Ref<Animator>& mark : _tileEffectAnims)
         if (mark)
             mark->SetActive(false);

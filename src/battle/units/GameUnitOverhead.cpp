@@ -35,7 +35,8 @@ constexpr float SmallBreakHeight = BarHeight - 3.5f;
 constexpr float BadgeHeight = BarHeight - 1;
 constexpr float StripHeight = 8;
 constexpr float StripHeightWithoutMana = 12;
-constexpr float StarsWithoutBarHeight = 10;
+/// While there is no bar, the stars rise this much over the icons of a unit's items.
+constexpr float StarsOverItemsHeight = 10;
 constexpr float StunMarkerHeight = 20;
 /// The feet stand this far below the middle of the cell.
 constexpr float FeetDrop = 15;
@@ -189,6 +190,8 @@ void GameUnit::SetItemCount(int count)
         return;
     for (int index = 0; index < std::ssize(itemCountObj); ++index)
         itemCountObj[index]->SetActive(index < count);
+    // The stars stand higher over a unit that has items.
+    UpdateHeight();
 }
 
 /// Stars and item icons give way to the smaller badge and pips.
@@ -242,7 +245,8 @@ void GameUnit::UpdateHeight(float headHeight, float offset)
     _basePos = GridMap::TileSize * Vec2(resUnit->tileWidth - 1, resUnit->tileHeight - 1) * 0.5f;
 
     const auto place = [&](Node& part, float above) { part.anchoredPosition = _basePos + Vec2(0, headHeight + above); };
-    place(levelIcon->node(), hpGauge->IsActive() ? BarHeight : StarsWithoutBarHeight);
+    const bool showsItems = !items.empty() && buffPanel->IsActive();
+    place(levelIcon->node(), hpGauge->IsActive() ? BarHeight : showsItems ? StarsOverItemsHeight : 0);
     place(hpGauge->node(), BarHeight);
     place(hpDestroyAnim1->node(), WideBreakHeight);
     place(hpDestroyAnim2->node(), SmallBreakHeight);

@@ -174,6 +174,7 @@ UnitList GameUnit::FindSkillSplashTargets(const ResourceSkill& skill, const Unit
     return splashed;
 }
 
+/// Each once: the board lists a summon twice, and it would be burned or struck twice.
 UnitList GameUnit::GetLivingOpponents() const
 {
     const auto isOpponent = [this](const GameUnit& unit) { return unit.live && unit._team != _team; };

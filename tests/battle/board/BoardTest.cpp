@@ -99,6 +99,19 @@ TEST_F(BoardTest, ACopyWaitsForRoomAndIsNeverOfASummonOrAForm)
     EXPECT_EQ(board.waitingUnits[0]->level(), 2);
 }
 
+TEST_F(BoardTest, ALevelUpPassesSummonsOver)
+{
+    GameUnit& tinker = Hero(Tinker, {0, 0});
+    Enemy(Dummy, {6, 11});
+    board.StartStage();
+    for (int x = 1; x < GridMap::Width; ++x)
+        board.SummonUnit({x, 0}, Clockwork, 1, Team::Player, tinker);
+    for (int stars = 0; stars < 3; ++stars)
+        EXPECT_EQ(board.GetItem(LuckyStar), nullptr);
+    RunFor(0.6f);
+    EXPECT_EQ(tinker.level(), 4);
+}
+
 TEST_F(BoardTest, ALivingSummonHoldsOffDefeatButNotVictoryAndThenLeaves)
 {
     GameUnit& tinker = Hero(Tinker, {0, 0});

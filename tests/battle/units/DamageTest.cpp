@@ -55,6 +55,18 @@ TEST_F(Hits, ThatAreBlockedStillDrainAndStun)
     EXPECT_EQ(hero.hp, 650) << "a stunned unit does no harm";
 }
 
+TEST_F(Hits, DrainNothingForAnAttackerThatTheThornsKilled)
+{
+    GameUnit& hero = Ally("", {0, 0});
+    GameUnit& foe = Foe("", {0, 1});
+    hero.Equip(Gear("Drain=50"));
+    foe.Equip(Gear("DamageReflect=100"));
+    Start();
+    hero.SetHp(100);
+    foe.Damaged({.value = 300}, &hero);
+    EXPECT_EQ(std::tuple(hero.live, hero.hp, foe.hp), std::tuple(false, 0, 700));
+}
+
 TEST_F(Hits, AreReflectedOnceWithHalvesToEven)
 {
     GameUnit& hero = Ally("", {0, 0});
@@ -190,6 +202,23 @@ TEST_F(Deaths, SendEnemiesToThePoolAndLeaveHeroesToBeRestored)
     EXPECT_EQ(std::tuple(hero.live, hero.hp, hero.shield, hero.superShield()), std::tuple(true, 1000, 40, 1));
     EXPECT_EQ(hero.controller->sprites.front()->color, Color::White());
     EXPECT_EQ(CountEffects(hero, "Item_001a"), 1);
+}
+
+TEST_F(Deaths, LeaveTheirSmokeAtTheFigureShiftedByTheMiddleOfTheirFootprint)
+{
+    for (const auto& [footprint, smoke] : {std::pair(std::string_view(), Vec2(0, -15)), {GiantFootprint, {51, 36}}})
+    {
+        GameUnit& foe = Place(Record("", footprint), Team::Enemy, {2, 5});
+        Start();
+        foe.Die();
+        const auto& shown = board.node().children();
+        const auto found = std::ranges::find(shown, "Hero_02", &Node::name);
+        ASSERT_NE(found, shown.end());
+        EXPECT_EQ(Vec2((*found)->position()), Vec2(foe.node().position()) + smoke);
+        (*found)->Destroy();
+        Stop();
+        Step();
+    }
 }
 
 using Mana = UnitFixture;

@@ -175,7 +175,8 @@ TEST_F(Skills, ThatTransformKeepTheShareOfHealthUntilTheStageEnds)
         EXPECT_EQ(hero.unitPrefab->name, "Bear");
         EXPECT_FALSE(hero.isAttacking() || hero.manaGauge->IsActive());
         Stop();
-        EXPECT_EQ(std::tuple(hero.resUnit->id, hero.hp, hero.buffManager->atk), std::tuple(heroId, 2000, 0));
+        EXPECT_EQ(std::tuple(hero.resUnit->id, hero.hp, hero.atkRange().sum, hero.buffManager->atk),
+                  std::tuple(heroId, 2000, 2, 0));
         EXPECT_TRUE(hero.manaGauge->IsActive());
     }
 }

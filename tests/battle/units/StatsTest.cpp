@@ -152,6 +152,39 @@ TEST_F(Equipment, LevelItemsNeedTheirLevelAndTileBuffsAreRefused)
     EXPECT_THAT(hero.items, IsEmpty());
 }
 
+TEST_F(Equipment, ThatIsTakenOffTakesItsFlamesAlong)
+{
+    GameUnit& hero = Ally("", {0, 0});
+    const ItemList torches{Gear("NearAttackByMaxHpPer=5"), Gear("NearAttackByMaxHpPer=10")};
+    for (const ItemPtr& torch : torches)
+        hero.Equip(torch);
+    for (const int flames : {1, 0})
+    {
+        hero.UnEquip(torches[1 - flames]->resItem->id);
+        Step();
+        EXPECT_EQ(CountEffects(hero, "Item_007a"), flames);
+    }
+}
+
+TEST_F(Equipment, LiftsTheStarsOfAUnitWithoutABarOverTheItemIcons)
+{
+    GameUnit& hero = Ally("Height=40", {0, 0});
+    const auto stars = [&] { return hero.levelIcon->node().anchoredPosition.y; };
+    EXPECT_FLOAT_EQ(stars(), 40 + 19);
+    hero.ShowHpGauge(false);
+    EXPECT_FLOAT_EQ(stars(), 40);
+
+    const ItemPtr sword = Gear("Atk=1");
+    hero.Equip(sword);
+    EXPECT_FLOAT_EQ(stars(), 40 + 10);
+    hero.buffPanel->SetActive(false);
+    hero.UpdateHeight();
+    EXPECT_FLOAT_EQ(stars(), 40);
+    hero.buffPanel->SetActive(true);
+    hero.UnEquip(sword->resItem->id);
+    EXPECT_FLOAT_EQ(stars(), 40);
+}
+
 TEST_F(Equipment, AMergeKeepsUpToThreeItemsAndLetsThePlayerChooseAmongMore)
 {
     const int id = Record("Atk=0");

@@ -200,6 +200,8 @@ int GridMap::GetPathDistance(const GameUnit& from, Vec2Int to) const
     return path ? static_cast<int>(path->size()) : -1;
 }
 
+/// Each cell is queued once and the search has no cap, so that a far free cell is found: only a full board gives
+/// back `from`, which is taken.
 Vec2Int GridMap::GetNearestEmptyPos(Vec2Int from) const
 {
     std::vector<Vec2Int> queue{from};

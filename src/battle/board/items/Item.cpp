@@ -192,6 +192,7 @@ void Item::MergeWith(const Item& other, Constants::Team holder)
     resItem = &next;
 
     SetMAtkSwap(wasSwapped);
+    // Only the player's fusions are reported: an enemy's would count towards the player's missions.
     if (holder == Constants::Team::Player && Board::Instance)
         Board::Instance->HandleItemMerged(*this);
 }
