@@ -101,11 +101,12 @@ TEST_F(RunEndTest, AnAdvertReviveIsSpentEvenIfTheGameIsClosedDuringTheAdvert)
     EXPECT_EQ(bot.WaitForTurn(), Turn::Result);
 }
 
-TEST_F(RunEndTest, WithoutCashOrAdvertAResumedLossEndsAtOnce)
+TEST_F(RunEndTest, WithoutCashOrAdvertAResumedLossEndsAtOnceAndIsCountedOnce)
 {
     BeginOnLastLife(9);
     Lose();
     RunFor(1);
+    ASSERT_EQ(Saved().gameCompleteRequestModel.loseCount, 0) << "the run is saved before the loss is counted";
     WatchReports();
     Runs::Resume(*this);
     EXPECT_EQ(bot.WaitForTurn(), Turn::Result);
