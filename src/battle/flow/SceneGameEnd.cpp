@@ -188,9 +188,8 @@ void Scene_Game::FillReport(bool cleared, bool adBonus)
         report.eliteRankingScore = GetRankingScore();
 
     report.endFieldUnits.clear();
-    for (const auto& hero : fieldUnits)
-        if (!hero->isSummoned)
-            report.endFieldUnits.push_back(ToEndFieldUnit(*hero));
+    for (const auto& unit : fieldUnits)
+        report.endFieldUnits.push_back(ToEndFieldUnit(*unit));
 }
 
 /// The stored report stays either way, for the lobby to deal with.

@@ -180,6 +180,7 @@ void Scene_Game::LoadGame()
     if (_life == 0)
     {
         mainUI->HandleStageStarted();
+        // The run was saved as it was lost, before the loss was counted: without this it would go unreported.
         OfferReviveOrEnd([this] { return lastReviveAdEnabled; });
     }
 }

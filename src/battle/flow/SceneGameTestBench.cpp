@@ -31,6 +31,8 @@ using TestList = SerializedList<Utility::TestData>;
 
 /// The mode in which heroes begin weak and with full mana, and enemies stand still.
 constexpr int SkillTest = 0;
+/// The mode in which every enemy starts its battle a second time.
+constexpr int RestartTest = 1;
 constexpr int SkillTestHp = 10;
 constexpr int BenchSlots = 99;
 constexpr int BenchWidth = 9;
@@ -215,6 +217,9 @@ void Scene_Game::StartTestBattle()
         for (const auto& enemy : enemies)
             enemy->SetAI(nullptr);
     }
+    else if (testMode == RestartTest)
+        for (const auto& enemy : enemies)
+            enemy->StartBattle();
 
     mainUI->ShowToast("테스트를 시작합니다!");
     BeginBattle();

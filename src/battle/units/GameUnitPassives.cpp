@@ -102,6 +102,7 @@ bool GameUnit::HasAura() const
 
 void GameUnit::UpdateNearBuff()
 {
+    // Like the tick, a check that is due as the field is tidied would hand its buff on to the next stage.
     if (!live || !HasAura() || !Board::Instance->isStageStarted())
         return;
     const auto isReached = [this](const Ref<GameUnit>& unit) {

@@ -10,6 +10,7 @@
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Text.h"
+#include "engine/scene/Scene.h"
 #include "foundations/common/Colors.h"
 #include "foundations/common/SimpleAssetDB.h"
 
@@ -37,6 +38,18 @@ TEST_F(ViewTest, AFlickChangesTheViewWhereASlowDragOfTheSameLengthSpringsBack)
 
     player.Swipe("SellPoint", {0, -70});
     EXPECT_EQ(CameraHeight(), 500) << "the interface takes that touch";
+}
+
+TEST_F(ViewTest, ADragThatStartsOnAnyUnitLeavesTheCameraAlone)
+{
+    Hero(Knight, {3, 1});
+    Enemy(Goblin, {3, 6});
+    board.StartStage();
+    for (const Vec2Int cell : {Vec2Int(3, 1), Vec2Int(3, 6)})
+    {
+        player.Swipe(OnField(cell), {0, -70});
+        EXPECT_EQ(CameraHeight(), 500) << "a drag from row " << cell.y;
+    }
 }
 
 TEST_F(ViewTest, TheCameraFollowsAFingerWithinItsLimitsAndForgetsAnInterruptedDrag)
@@ -80,6 +93,10 @@ TEST_F(ViewTest, TheFieldViewLastsWhileItsButtonIsHeldAndReturnsToThePresetInUse
     EXPECT_EQ(CameraHeight(), 910);
     EXPECT_EQ(board.mainCam->orthographicSize, board.camSize());
     player.Release();
+
+    Scene::NotifyFocus(false);
+    RunFor(0.5f);
+    EXPECT_EQ(CameraHeight(), 910) << "a focus change has no field view to undo";
 
     player.MoveTo("View");
     player.MoveTo(EmptyGround);

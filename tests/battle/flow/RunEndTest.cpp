@@ -101,11 +101,12 @@ TEST_F(RunEndTest, AnAdvertReviveIsSpentEvenIfTheGameIsClosedDuringTheAdvert)
     EXPECT_EQ(bot.WaitForTurn(), Turn::Result);
 }
 
-TEST_F(RunEndTest, WithoutCashOrAdvertAResumedLossEndsAtOnce)
+TEST_F(RunEndTest, WithoutCashOrAdvertAResumedLossEndsAtOnceAndIsCountedOnce)
 {
     BeginOnLastLife(9);
     Lose();
     RunFor(1);
+    ASSERT_EQ(Saved().gameCompleteRequestModel.loseCount, 0) << "the run is saved before the loss is counted";
     WatchReports();
     Runs::Resume(*this);
     EXPECT_EQ(bot.WaitForTurn(), Turn::Result);
@@ -114,9 +115,13 @@ TEST_F(RunEndTest, WithoutCashOrAdvertAResumedLossEndsAtOnce)
 
 TEST_F(RunEndTest, AFailedReportIsKeptAndCanBeRetriedAgainAndAgain)
 {
+    constexpr int Golem = 11000;
     BeginAtStage(20);
     WatchReports(2, ResponseCode::Refused);
-    Win();
+    bot.StartBattle();
+    ASSERT_TRUE(game().SummonUnit({3, 4}, Golem, 2, Team::Player, *game().fieldUnits.at(0)));
+    for (const auto& enemy : UnitList(game().enemies))
+        enemy->Die(false, false);
     for (int attempt = 0; attempt < 2; ++attempt)
     {
         player.WaitUntilVisible(hud().restRetryPanel);
@@ -126,7 +131,9 @@ TEST_F(RunEndTest, AFailedReportIsKeptAndCanBeRetriedAgainAndAgain)
 
     ASSERT_EQ(bot.WaitForTurn(), Turn::Result);
     ASSERT_EQ(reports.size(), 3u);
-    EXPECT_EQ(reports.back().endFieldUnits.size(), 1u);
+    ASSERT_EQ(reports.back().endFieldUnits.size(), 2u) << "the summon is on the field too";
+    EXPECT_EQ(reports.back().endFieldUnits[1].unitId, Golem);
+    EXPECT_EQ(reports.back().endFieldUnits[1].level, 2);
     EXPECT_EQ(ServerAccount().bestClearedTheme, 1);
     EXPECT_EQ(manager().data.bestClearedTheme, 1);
 }

@@ -34,10 +34,12 @@ void FieldViewButton::OnPointerDown(const PointerEvent&)
 
 void FieldViewButton::Release()
 {
+    // A focus change, or a pointer that only passes over the button, has no field view to undo: it moves nothing.
     if (!_isHeld)
         return;
     SetHeld(false);
     Board& board = *Board::Instance;
+    // To the view in use, which may be the battle view: the camera must end where the interface thinks it is.
     TweenView(IBattleHud::camPositions.at(board.hud().camPosition()), board.camSize(), 1, ZoomInSeconds, 0);
 }
 

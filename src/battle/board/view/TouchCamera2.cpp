@@ -45,13 +45,11 @@ void TouchCamera2::SetTouchable(bool touchable)
     _moveMode = _moveMode && touchable;
 }
 
+/// Any piece takes the touch, also one that may not be dragged now: an enemy, or a hero in battle.
 bool TouchCamera2::DragOther(Vec2 pt)
 {
-    const auto isHandle = [](const Collider* collider) {
-        const auto* handle = collider->node().GetInParent<DragUnit>();
-        return handle && handle->draggable;
-    };
-    return !Pointer::RaycastUi(pt).empty() || std::ranges::any_of(Collider::At(ToWorld(pt)), isHandle);
+    const auto isPiece = [](const Collider* collider) { return collider->node().GetInParent<DragUnit>() != nullptr; };
+    return !Pointer::RaycastUi(pt).empty() || std::ranges::any_of(Collider::At(ToWorld(pt)), isPiece);
 }
 
 void TouchCamera2::Bind(Binder& bind)

@@ -39,6 +39,7 @@ SkillCast::SkillCast(GameUnit& caster, const ResourceSkill& skill, UnitList targ
 
 void SkillCast::Shoot()
 {
+    // A shot still to come when the stage ends, from the animation or a shot timer, would carry into the next stage.
     if (!_caster.live || !Board::Instance->isStageStarted())
         return;
 

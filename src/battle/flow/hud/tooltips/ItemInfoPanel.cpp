@@ -112,6 +112,7 @@ void ItemInfoPanel::ShowOptions(Item& item)
             options[used++]->Set(std::move(text), flashes);
     };
 
+    // Tile buffs too: they have no options, and their tooltip would say nothing of what they do.
     if (item.resItem->type != ResourceItem::Type::Equip)
         addRow(item.GetDesc(), false);
     for (Item::Option& option : item.options)
