@@ -184,6 +184,10 @@ TEST_F(Shop, TheGoldCounterShowsTheGoldOffersAndTheTabTheTop)
     player.Tap("GoldCounter");
     RunFor(1);
     EXPECT_TRUE(player.CanTap("Gold0"));
+    // The list stops a screen's height, bars included, above its end.
+    EXPECT_EQ(shop().layoutContent->size().y, 3240);
+    EXPECT_EQ(shop().layoutContent->anchoredPosition.y, 3240 - shop().node().size().y);
+    player.ScrollTo("Odds");
     player.Tap("Odds");
     EXPECT_THAT(Application::openedAddresses(), testing::ElementsAre(testing::EndsWith("box-odds")));
 

@@ -162,7 +162,7 @@ void ShopPanel::SetGachaStack(int box1Stack, int box2Stack, int box3Stack)
 
 void ShopPanel::ScrollToGoldOffers()
 {
-    const float listEnd = std::max(0.f, layoutContent->size().y - scrollView->node().size().y);
+    const float listEnd = layoutContent->size().y - node().size().y;
     ScrollTo(std::min(-goldArea->anchoredPosition.y, listEnd));
 }
 
