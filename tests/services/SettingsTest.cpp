@@ -333,6 +333,20 @@ TEST_F(Renaming, TheServersRefusalLeavesTheNamesAsTyped)
     EXPECT_TRUE(manager().data.model.hasFreeRename);
 }
 
+TEST_F(Renaming, TheWindowPreviewsAnyNameAndLeavesItsJudgementToTheServer)
+{
+    EnterLobby();
+    OpenRename();
+    Submit("Sir Ada", "Keep_1");
+    for (const auto& [field, typed] : {std::pair{"King", "Sir Ada"}, std::pair{"Fortrel", "Keep_1"}})
+    {
+        EXPECT_TRUE(player.IsVisible(Format("RenameWindow/{0}/Preview", field))) << field;
+        EXPECT_EQ(player.TextOf(Format("RenameWindow/{0}/Preview", field)), typed);
+    }
+    player.Tap("Popup/Yes");
+    EXPECT_EQ(NextMessage(), L("Refusal_BadName"));
+}
+
 TEST_F(Renaming, ANameWithABlankMustBeChangedForFreeAndKoreanNamesTakeATitle)
 {
     LogIn({.locale = Localizer::Locale::KR, .edit = [](server::Account& account) {

@@ -58,7 +58,7 @@ NameField::State NameField::state() const
 {
     // Whatever is wrong with the name alone is still wrong once its title follows. So is a title that is wrong by
     // itself, even before a name is typed.
-    if (!IsAllowed(name()) || !IsAllowed(titledName()))
+    if (screensText && (!IsAllowed(name()) || !IsAllowed(titledName())))
         return State::Invalid;
     if (name().empty())
         return State::Empty;
@@ -86,6 +86,7 @@ void NameField::Bind(Binder& bind)
     bind.Field("inputCondition", inputCondition);
     bind.Field("localeConditional", localeConditional);
     bind.Field("previews", previews);
+    bind.Field("screensText", screensText);
     bind.Handler("OnNameChange", &NameField::OnNameChange);
     bind.Handler("OnNameChangeEnd", &NameField::OnNameChange);
 }
