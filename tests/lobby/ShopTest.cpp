@@ -173,9 +173,25 @@ TEST_F(Shop, ANewDayRestocksAndIsMarkedAsNew)
 TEST_F(Shop, CountdownsShowTheirTwoLargestUnits)
 {
     LogIn();
-    for (const auto& [seconds, text] :
-         {std::pair{3570, "59m 30s"}, std::pair{3600, "1h 0m"}, std::pair{51 * 3600, "2d 3h"}, std::pair{-90, "0m 0s"}})
+    for (const auto& [seconds, text] : {std::pair{3570, "59m 30s"}, std::pair{3600, "1h 0m"},
+                                        std::pair{51 * 3600, "51h 0m"}, std::pair{-90, "0m 0s"}})
         EXPECT_EQ(DurationText(TimeSpan::FromSeconds(seconds)), text);
+}
+
+TEST_F(Shop, OnlyTheSecondBoxCountsDownInDays)
+{
+    EnterShop();
+    ShopResponseModel& shop = manager().currentShop;
+    shop.nextRefreshTime = (DateTime::Now() + TimeSpan::FromMinutes(26 * 60 + 30.5)).ToIso();
+    shop.nextBox2FreeTime = (DateTime::Now() + TimeSpan::FromMinutes(51 * 60 + 30.5)).ToIso();
+    for (const int tier : {1, 2})
+        shop.dailyItems.at(*GachaItem::FreeSlotOf(tier)).soldOut = true;
+    Step();
+    EXPECT_EQ(player.TextOf("DailyClock/Time"), L("TimeLeft") + ": 26h 30m");
+    player.ScrollTo("Box0/FreeAfter");
+    EXPECT_EQ(player.TextOf("Box0/FreeAfter"), L("FreeGet") + ": 26h 30m");
+    player.ScrollTo("Box1/FreeAfter");
+    EXPECT_EQ(player.TextOf("Box1/FreeAfter"), L("FreeGet") + ": 2d 3h");
 }
 
 TEST_F(Shop, TheGoldCounterShowsTheGoldOffersAndTheTabTheTop)
