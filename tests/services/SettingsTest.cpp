@@ -337,8 +337,11 @@ TEST_F(Renaming, TheWindowPreviewsAnyNameAndLeavesItsJudgementToTheServer)
 {
     EnterLobby();
     OpenRename();
-    Submit("Sir Ada", "Keep_1");
-    for (const auto& [field, typed] : {std::pair{"King", "Sir Ada"}, std::pair{"Fortrel", "Keep_1"}})
+    player.Type("RenameWindow/King/Input", "Sir Ada");
+    player.Type("RenameWindow/Fortrel/Input", "Keep!");
+    CheckScreen("rename-any-name");
+    player.Tap("RenameWindow/Confirm");
+    for (const auto& [field, typed] : {std::pair{"King", "Sir Ada"}, std::pair{"Fortrel", "Keep!"}})
     {
         EXPECT_TRUE(player.IsVisible(Format("RenameWindow/{0}/Preview", field))) << field;
         EXPECT_EQ(player.TextOf(Format("RenameWindow/{0}/Preview", field)), typed);
