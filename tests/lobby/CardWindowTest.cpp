@@ -107,6 +107,7 @@ TEST_F(CardWindow, AtTheHighestLevelTheGaugeIsEmptyAndKeepsItsLook)
     EXPECT_EQ(window.expGauge->gauge->fillAmount, 0);
     EXPECT_EQ(window.gauge->value(), CardParts::Ready);
     EXPECT_EQ(player.TextOf("CardPage/Exp"), L("MaxLevel"));
+    CheckScreen("card-highest-level");
 }
 
 TEST_F(CardWindow, TooLittleGoldSendsNothing)
