@@ -192,6 +192,7 @@ TEST_F(Shop, OnlyTheSecondBoxCountsDownInDays)
     EXPECT_EQ(player.TextOf("Box0/FreeAfter"), L("FreeGet") + ": 26h 30m");
     player.ScrollTo("Box1/FreeAfter");
     EXPECT_EQ(player.TextOf("Box1/FreeAfter"), L("FreeGet") + ": 2d 3h");
+    CheckScreen("shop-free-countdowns");
 }
 
 TEST_F(Shop, TheGoldCounterShowsTheGoldOffersAndTheTabTheTop)
