@@ -1,3 +1,4 @@
+#include "account/login/NameField.h"
 #include "account/net/RestAPI.h"
 #include "account/player/ZorvPrefs.h"
 #include "engine/audio/Audio.h"
@@ -236,6 +237,22 @@ TEST_F(LoginTest, NamesAreJudgedAsTheyAreTypedAndKoreanOnesBearATitle)
     WaitUntilLoggedIn();
     EXPECT_EQ(manager().data.name(), "하늘여왕");
     EXPECT_EQ(manager().data.fortrelName(), "언덕성");
+}
+
+TEST_F(LoginTest, ATitleThatFailsByItselfMakesEvenAnEmptyNameInvalid)
+{
+    SetLocale(Locale::KR);
+    // The first of these titles holds a blank.
+    BuildOnCanvas(R"(<Use template="NameField" name="Theme" of="ThemeName"/>)");
+    auto& field = Find<NameField>("Theme");
+    field.Clear();
+    EXPECT_EQ(field.state(), NameField::State::Invalid);
+    field.input->SetText("Ada");
+    EXPECT_EQ(field.state(), NameField::State::Invalid);
+
+    SetLocale(Locale::EN_US);
+    field.ReloadTitles();
+    EXPECT_EQ(field.state(), NameField::State::Valid);
 }
 
 TEST_F(LoginTest, AnAccountMovesToAnotherDeviceByItsCodeWhichIsNeverLogged)

@@ -122,7 +122,7 @@ TEST_F(PlayerStateTest, ACardListKeepsOrderAndIdentityOfTheCardsThatStay)
     game.HandleCardListResponse(Read<CardListResponseModel>(R"({"cards":[{"unitId":10020,"level":1}]})"));
     game.HandleCardListResponse(Read<CardListResponseModel>(
         R"({"cards":[{"unitId":10010,"level":77},{"unitId":5},{"unitId":10020,"level":2,"exp":3}]})"));
-    EXPECT_THAT(data.cards, ElementsAre(kept, game.GetCard(SecondHero)));
+    EXPECT_THAT(data.cards, ElementsAre(kept, game.GetCard(SecondHero))) << "hero 5 has no record";
     EXPECT_EQ(std::pair(kept->level, kept->exp), std::pair(2, 3));
     EXPECT_EQ(game.GetCard(SecondHero)->level, Constants::UnitMaxLv);
 }

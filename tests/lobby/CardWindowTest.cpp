@@ -1,6 +1,8 @@
 #include "engine/audio/Audio.h"
 #include "foundations/data/ResourceUnit.h"
+#include "foundations/ui/displays/Gauge.h"
 #include "lobby/cards/CardInfoPanel.h"
+#include "lobby/cards/CardParts.h"
 #include "lobby/deck/DeckPanel.h"
 #include "support/game/LobbyFixture.h"
 
@@ -92,6 +94,20 @@ TEST_F(CardWindow, SkippedShowsLeadToTheHighestLevel)
     player.Tap("CardPage/Close");
     EXPECT_EQ(player.TextOf("Slot0/Exp"), "MAX");
     ExpectInStepWithServer();
+}
+
+TEST_F(CardWindow, AtTheHighestLevelTheGaugeIsEmptyAndKeepsItsLook)
+{
+    Open(3, 14, 0);
+    CardInfoPanel& window = *DeckPanel::Instance->cardInfoPanel;
+    EXPECT_EQ(window.gauge->value(), CardParts::Ready);
+
+    window.Show(std::make_shared<CardData>(10000, 10, 7), true);
+    EXPECT_EQ(std::pair(window.expGauge->value(), window.expGauge->maxValue()), std::pair(7, 0));
+    EXPECT_EQ(window.expGauge->gauge->fillAmount, 0);
+    EXPECT_EQ(window.gauge->value(), CardParts::Ready);
+    EXPECT_EQ(player.TextOf("CardPage/Exp"), L("MaxLevel"));
+    CheckScreen("card-highest-level");
 }
 
 TEST_F(CardWindow, TooLittleGoldSendsNothing)

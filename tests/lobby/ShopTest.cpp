@@ -173,9 +173,26 @@ TEST_F(Shop, ANewDayRestocksAndIsMarkedAsNew)
 TEST_F(Shop, CountdownsShowTheirTwoLargestUnits)
 {
     LogIn();
-    for (const auto& [seconds, text] :
-         {std::pair{3570, "59m 30s"}, std::pair{3600, "1h 0m"}, std::pair{51 * 3600, "2d 3h"}, std::pair{-90, "0m 0s"}})
+    for (const auto& [seconds, text] : {std::pair{3570, "59m 30s"}, std::pair{3600, "1h 0m"},
+                                        std::pair{51 * 3600, "51h 0m"}, std::pair{-90, "0m 0s"}})
         EXPECT_EQ(DurationText(TimeSpan::FromSeconds(seconds)), text);
+}
+
+TEST_F(Shop, OnlyTheSecondBoxCountsDownInDays)
+{
+    EnterShop();
+    ShopResponseModel& shop = manager().currentShop;
+    shop.nextRefreshTime = (DateTime::Now() + TimeSpan::FromMinutes(26 * 60 + 30.5)).ToIso();
+    shop.nextBox2FreeTime = (DateTime::Now() + TimeSpan::FromMinutes(51 * 60 + 30.5)).ToIso();
+    for (const int tier : {1, 2})
+        shop.dailyItems.at(*GachaItem::FreeSlotOf(tier)).soldOut = true;
+    Step();
+    EXPECT_EQ(player.TextOf("DailyClock/Time"), L("TimeLeft") + ": 26h 30m");
+    player.ScrollTo("Box0/FreeAfter");
+    EXPECT_EQ(player.TextOf("Box0/FreeAfter"), L("FreeGet") + ": 26h 30m");
+    player.ScrollTo("Box1/FreeAfter");
+    EXPECT_EQ(player.TextOf("Box1/FreeAfter"), L("FreeGet") + ": 2d 3h");
+    CheckScreen("shop-free-countdowns");
 }
 
 TEST_F(Shop, TheGoldCounterShowsTheGoldOffersAndTheTabTheTop)
@@ -184,6 +201,10 @@ TEST_F(Shop, TheGoldCounterShowsTheGoldOffersAndTheTabTheTop)
     player.Tap("GoldCounter");
     RunFor(1);
     EXPECT_TRUE(player.CanTap("Gold0"));
+    // The list stops a screen's height, bars included, above its end.
+    EXPECT_EQ(shop().layoutContent->size().y, 3240);
+    EXPECT_EQ(shop().layoutContent->anchoredPosition.y, 3240 - shop().node().size().y);
+    player.ScrollTo("Odds");
     player.Tap("Odds");
     EXPECT_THAT(Application::openedAddresses(), testing::ElementsAre(testing::EndsWith("box-odds")));
 

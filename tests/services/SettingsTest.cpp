@@ -333,6 +333,23 @@ TEST_F(Renaming, TheServersRefusalLeavesTheNamesAsTyped)
     EXPECT_TRUE(manager().data.model.hasFreeRename);
 }
 
+TEST_F(Renaming, TheWindowPreviewsAnyNameAndLeavesItsJudgementToTheServer)
+{
+    EnterLobby();
+    OpenRename();
+    player.Type("RenameWindow/King/Input", "Sir Ada");
+    player.Type("RenameWindow/Fortrel/Input", "Keep!");
+    CheckScreen("rename-any-name");
+    player.Tap("RenameWindow/Confirm");
+    for (const auto& [field, typed] : {std::pair{"King", "Sir Ada"}, std::pair{"Fortrel", "Keep!"}})
+    {
+        EXPECT_TRUE(player.IsVisible(Format("RenameWindow/{0}/Preview", field))) << field;
+        EXPECT_EQ(player.TextOf(Format("RenameWindow/{0}/Preview", field)), typed);
+    }
+    player.Tap("Popup/Yes");
+    EXPECT_EQ(NextMessage(), L("Refusal_BadName"));
+}
+
 TEST_F(Renaming, ANameWithABlankMustBeChangedForFreeAndKoreanNamesTakeATitle)
 {
     LogIn({.locale = Localizer::Locale::KR, .edit = [](server::Account& account) {

@@ -56,21 +56,25 @@ int NameField::postfix() const
 
 NameField::State NameField::state() const
 {
+    // Whatever is wrong with the name alone is still wrong once its title follows. So is a title that is wrong by
+    // itself, even before a name is typed.
+    if (screensText && (!IsAllowed(name()) || !IsAllowed(titledName())))
+        return State::Invalid;
     if (name().empty())
         return State::Empty;
-    // Whatever is wrong with the name alone is still wrong once its title follows.
-    return Utf16Length(name()) <= MAX_NAME_LENGTH && IsAllowed(titledName()) ? State::Valid : State::Invalid;
+    return Utf16Length(name()) <= MAX_NAME_LENGTH ? State::Valid : State::Invalid;
 }
 
 std::string NameField::titledName() const
 {
-    return name().empty() ? "" : TitledName(name(), titleKey, postfix());
+    return TitledName(name(), titleKey, postfix());
 }
 
 void NameField::OnNameChange()
 {
-    for (const Ref<Text>& preview : previews)
-        preview->text = Text::Literal(titledName());
+    const std::string preview = name().empty() ? "" : titledName();
+    for (const Ref<Text>& label : previews)
+        label->text = Text::Literal(preview);
     inputCondition->SetValue(static_cast<int>(state()));
 }
 
@@ -82,6 +86,7 @@ void NameField::Bind(Binder& bind)
     bind.Field("inputCondition", inputCondition);
     bind.Field("localeConditional", localeConditional);
     bind.Field("previews", previews);
+    bind.Field("screensText", screensText);
     bind.Handler("OnNameChange", &NameField::OnNameChange);
     bind.Handler("OnNameChangeEnd", &NameField::OnNameChange);
 }

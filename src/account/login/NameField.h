@@ -36,6 +36,8 @@ public:
     Ref<ConditionalGroup> localeConditional;
     /// Each shows the name with its title.
     std::vector<Ref<Text>> previews;
+    /// Whether the name must hold no banned word and only allowed characters. Renaming leaves both to the server.
+    bool screensText = true;
 
     /// Empties the name and picks the first title.
     void Clear();

@@ -61,6 +61,7 @@ void GameManager::HandleCardListResponse(const std::optional<std::vector<CardRes
     {
         if (const auto card = GetCard(entry.unitId))
             *card = entry.ToCardData();
+        // A hero that this build's tables lack could be neither drawn nor played, so its card stays out.
         else if (ResourceUnit::Get(entry.unitId))
             data.cards.push_back(std::make_shared<CardData>(entry.ToCardData()));
     }

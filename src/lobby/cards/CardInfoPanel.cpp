@@ -90,7 +90,11 @@ void CardInfoPanel::ShowLevel()
     levelText->text = ToString(cardData->level);
     levelBox->SetActive(_ownCard);
     expGauge->SetActive(_ownCard);
-    CardParts::ShowExp(*expGauge, *gauge, *cardData, true);
+    // At the highest level the gauge reads the level's name against nothing, and keeps its look.
+    if (CardParts::IsMaxLevel(*cardData))
+        expGauge->Set(cardData->exp, 0, true);
+    else
+        CardParts::ShowExp(*expGauge, *gauge, *cardData, true);
     if (noUnitBox)
         noUnitBox->SetActive(!_ownCard);
 }

@@ -7,7 +7,8 @@
 namespace ox
 {
 
-/// The two largest units of a time that is left: "2d 3h", "1h 0m", "59m 30s". It stops at zero.
-std::string DurationText(TimeSpan left);
+/// The two largest units of a time that is left: "1h 0m", "59m 30s", and with `countsDays` also "2d 3h". It stops at
+/// zero.
+std::string DurationText(TimeSpan left, bool countsDays = false);
 
 } // namespace ox

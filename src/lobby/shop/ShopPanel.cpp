@@ -38,9 +38,9 @@ void Fill(const std::vector<Ref<Entry>>& entries, const std::vector<ShopItemMode
         entries[i]->Init(i < offers.size() ? offers[i] : ShopItemModel());
 }
 
-std::string CountdownText(std::string_view labelKey, DateTime end)
+std::string CountdownText(std::string_view labelKey, DateTime end, bool countsDays = false)
 {
-    return Format("{0}: {1}", L(labelKey), DurationText(end - DateTime::Now()));
+    return Format("{0}: {1}", L(labelKey), DurationText(end - DateTime::Now(), countsDays));
 }
 
 void FlyKeys(int boxItemId, int count)
@@ -124,12 +124,14 @@ void ShopPanel::ReloadCountdowns()
     const DateTime newDay = shop.nextRefreshTime_();
     expRefreshTime->text = gachaRefreshTime->text = CountdownText("TimeLeft", newDay);
 
-    const std::array nextFreeOpening{newDay, shop.nextBox2FreeTime_()};
-    for (int box = 0; box < std::ssize(nextFreeOpening); ++box)
+    // The first box opens free every day, the second every few days.
+    const std::array freeTimeTexts{CountdownText("FreeGet", newDay),
+                                   CountdownText("FreeGet", shop.nextBox2FreeTime_(), true)};
+    for (int box = 0; box < std::ssize(freeTimeTexts); ++box)
     {
         const bool isFree = IsGachaFree(box + 1);
         gachaItems.at(box)->SetFree(isFree);
-        gachaItems[box]->SetFreeTime(isFree, CountdownText("FreeGet", nextFreeOpening[box]));
+        gachaItems[box]->SetFreeTime(isFree, freeTimeTexts[box]);
     }
 }
 
@@ -162,7 +164,7 @@ void ShopPanel::SetGachaStack(int box1Stack, int box2Stack, int box3Stack)
 
 void ShopPanel::ScrollToGoldOffers()
 {
-    const float listEnd = std::max(0.f, layoutContent->size().y - scrollView->node().size().y);
+    const float listEnd = layoutContent->size().y - node().size().y;
     ScrollTo(std::min(-goldArea->anchoredPosition.y, listEnd));
 }
 

@@ -59,6 +59,7 @@ public:
     void SetGachaKey(int box1Key, int box2Key, int box3Key);
     void SetGachaStack(int box1Stack, int box2Stack, int box3Stack);
 
+    /// Brings the gold offers to the top, or as near as a screen's height above the list's end allows.
     void ScrollToGoldOffers();
     /// Opens the box whose results an interrupted opening left stored, if there is one.
     void ReplayHeldGacha();

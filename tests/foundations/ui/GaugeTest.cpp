@@ -100,6 +100,10 @@ TEST_F(GaugeTest, MarksShowEveryHundredPointsThatAreReached)
     EXPECT_EQ(marksFor(12000, 0, 12000), ".||||......");
     Step();
     EXPECT_FLOAT_EQ(strip.markers[5]->node().position().x, strip.node().position().x);
+
+    EXPECT_EQ(marksFor(2000, 0, 2000), ".|||||||||||||||||||.");
+    EXPECT_EQ(marksFor(1000, 0, 1000), ".||||||||||..........") << "a full gauge hides the list's last mark";
+    EXPECT_EQ(marksFor(950, 0, 950), ".|||||||||...........");
 }
 
 TEST_F(GaugeTest, ACountingTextEndsExactlyOnATargetThatNoFloatHolds)

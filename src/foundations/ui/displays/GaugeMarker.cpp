@@ -32,12 +32,15 @@ void GaugeMarker::Set(int value, int shieldValue, int maxValue)
     const int range = std::clamp(maxValue, 0, LargestMarkedRange);
     LayOut(range);
 
+    // The first mark is never shown. A gauge filled to a whole hundred hides the list's last mark, which is the one at
+    // the end of the range until a larger range has grown the list.
     const int total = value + shieldValue;
-    for (int mark = 0; mark < std::ssize(markers); ++mark)
+    const bool hidesLast = total % PointsPerMark == 0 && total == range;
+    const int last = static_cast<int>(std::ssize(markers)) - 1;
+    for (int mark = 0; mark <= last; ++mark)
     {
-        const int points = mark * PointsPerMark;
-        const bool isOnTheFrame = mark == 0 || (points == range && total == range);
-        markers[mark]->color.a = points <= total && !isOnTheFrame ? 1 : 0;
+        const bool isOnTheFrame = mark == 0 || (mark == last && hidesLast);
+        markers[mark]->color.a = mark <= total / PointsPerMark && !isOnTheFrame ? 1 : 0;
     }
 }
 
