@@ -93,6 +93,8 @@ TEST_F(CardWindow, SkippedShowsLeadToTheHighestLevel)
             EXPECT_EQ(player.TextOf("UpgradeShow/Exp"), L("MaxLevel"));
             EXPECT_EQ(show.expGauge->gauge->fillAmount, 0) << "the show ends on an empty gauge";
             EXPECT_EQ(show.gauge->value(), CardParts::Collecting);
+            RunFor(0.4f);
+            CheckScreen("upgraded-to-highest-level");
         }
         Confirm();
         EXPECT_EQ(player.TextOf("CardPage/Level"), level);
