@@ -3,6 +3,7 @@
 #include "foundations/ui/displays/Gauge.h"
 #include "lobby/cards/CardInfoPanel.h"
 #include "lobby/cards/CardParts.h"
+#include "lobby/cards/CardUpgradeEffect.h"
 #include "lobby/deck/DeckPanel.h"
 #include "support/game/LobbyFixture.h"
 
@@ -86,6 +87,15 @@ TEST_F(CardWindow, SkippedShowsLeadToTheHighestLevel)
         player.Tap(Vec2(40, 640));
         EXPECT_TRUE(player.CanTap("UpgradeShow/Confirm"));
         EXPECT_EQ(player.IsVisible("Unlocked2"), level == std::string("10"));
+        if (level == std::string("10"))
+        {
+            const CardUpgradeEffect& show = *DeckPanel::Instance->cardInfoPanel->cardUpgradeEffect;
+            EXPECT_EQ(player.TextOf("UpgradeShow/Exp"), L("MaxLevel"));
+            EXPECT_EQ(show.expGauge->gauge->fillAmount, 0) << "the show ends on an empty gauge";
+            EXPECT_EQ(show.gauge->value(), CardParts::Collecting);
+            RunFor(0.4f);
+            CheckScreen("upgraded-to-highest-level");
+        }
         Confirm();
         EXPECT_EQ(player.TextOf("CardPage/Level"), level);
     }

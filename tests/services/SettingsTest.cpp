@@ -5,6 +5,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/Picture.h"
 #include "engine/graphics/Screen.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
@@ -345,6 +347,9 @@ TEST_F(Renaming, TheWindowPreviewsAnyNameAndLeavesItsJudgementToTheServer)
     {
         EXPECT_TRUE(player.IsVisible(Format("RenameWindow/{0}/Preview", field))) << field;
         EXPECT_EQ(player.TextOf(Format("RenameWindow/{0}/Preview", field)), typed);
+        EXPECT_NE(player.Find(Format("RenameWindow/{0}/Valid/Mark", field)).Get<Image>()->sprite,
+                  Picture::Find("Icons/Check"))
+            << "a name that the server has yet to judge bears no mark of approval";
     }
     player.Tap("Popup/Yes");
     EXPECT_EQ(NextMessage(), L("Refusal_BadName"));

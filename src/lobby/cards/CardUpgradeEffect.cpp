@@ -117,6 +117,13 @@ void CardUpgradeEffect::Rewind()
 void CardUpgradeEffect::ShowNewLevel()
 {
     levelText->text = ToString(cardData->level);
+    if (CardParts::IsMaxLevel(*cardData))
+    {
+        // The highest level reads its name on an empty gauge in its plain look.
+        expGauge->Set(-1, 0, true);
+        gauge->SetValue(CardParts::Collecting);
+        return;
+    }
     expGauge->SetValue(0, true);
     CardParts::ShowExp(*expGauge, *gauge, *cardData, false);
 }
