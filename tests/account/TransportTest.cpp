@@ -106,6 +106,38 @@ TEST_F(TransportTest, PlainHttpLeavesThisMachineOnlyInDevelopment)
     }
 }
 
+TEST_F(TransportTest, CallsThatChangeThePlayerGoOneAtATimeInTheirOrderAndReadsGoBeside)
+{
+    EditAccount([](server::Account& account) {
+        account.level = 6;
+        account.buildingPoint = 5;
+        account.gold = 500;
+    });
+    constexpr const char* PointPath = "/player/building/point";
+    constexpr const char* SavePath = "/player/building/save";
+    // The save spends the point that is bought first.
+    const BuildingRequestModel save{.levels = {6, 0, 0, 0, 0, 0}};
+
+    peer.Delay(PointPath, 2);
+    peer.Delay(SavePath, 0.5f);
+    const Task<BuildingResponseModel> pointBought = RestAPI::BuyBuildingPoint();
+    const Task<BuildingResponseModel> saved = RestAPI::SaveBuilding(save);
+    EXPECT_TRUE(Await(RestAPI::GetShop()).isSuccess());
+    EXPECT_TRUE(peer.RequestsFor(SavePath).empty());
+
+    const BuildingResponseModel last = Await(saved);
+    ASSERT_TRUE(pointBought.IsDone());
+    EXPECT_TRUE(pointBought.result().isSuccess());
+    EXPECT_TRUE(last.isSuccess());
+    EXPECT_EQ(last.buildingLevels, ServerAccount().buildingLevels);
+    EXPECT_EQ(last.remainPoint, 0);
+
+    peer.Disconnect(PointPath);
+    const Task<BuildingResponseModel> lost = RestAPI::BuyBuildingPoint();
+    EXPECT_TRUE(Await(RestAPI::ResetBuildingPoint()).isSuccess());
+    EXPECT_TRUE(lost.result().isNetworkError());
+}
+
 TEST_F(TransportTest, AnExpiredTokenIsRenewedOnceAndTheRequestSentAgain)
 {
     const std::string oldToken = *RestAPI::accessToken();

@@ -1,3 +1,4 @@
+#include "account/wire/Rules.h"
 #include "engine/platform/Application.h"
 #include "foundations/common/SimpleAssetDB.h"
 #include "foundations/data/ResourceShopItem.h"
@@ -45,6 +46,22 @@ TEST_F(Shop, ExperienceAHeroAndGoldAreBoughtAsTheServerHasThem)
     EXPECT_EQ(manager().data.gold, goldLeft + ResourceShopItem::Get(401)->gold);
     EXPECT_EQ(manager().data.cash, 1000 - 150 - 70);
     ExpectInStepWithServer();
+}
+
+TEST_F(Shop, HeartsAndGoldBoughtWithGemsAtOnceEndAsTheServerHasThem)
+{
+    EnterShop();
+    ScriptedPeer peer;
+    AnswerInReverse(peer, "/shop", "/shop");
+    player.Tap("HeartCounter");
+    player.Tap("BuyHeartWindow/Buy");
+    player.Back();
+    TapOffer("Gold1");
+    player.Tap("BuyWindow/Buy");
+
+    ExpectTopBarInStepWithServer();
+    EXPECT_EQ(ServerAccount().cash,
+              1000 - ResourceShopItem::Get(Rules::PaidHeartItemId)->cashPrice - ResourceShopItem::Get(401)->cashPrice);
 }
 
 TEST_F(Shop, WhatThePlayerCannotPayIsNotAskedFor)

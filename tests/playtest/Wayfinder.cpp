@@ -175,9 +175,7 @@ void Wayfinder::StepInBattle()
     {
     case Bot::Turn::None:
         // Somebody may have swiped up to the enemies, where the board cannot be prepared.
-        if (Scene_Game::Instance->isStageStarted() || !TapIfInReach("SubStart"))
-            _player.Wait(GlanceSeconds);
-        return;
+        return bot.ReturnToPreparation();
     case Bot::Turn::Preparation:
         bot.Prepare();
         return bot.StartBattle();

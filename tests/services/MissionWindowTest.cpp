@@ -161,6 +161,19 @@ TEST_F(MissionWindow, ALateAnswerMarksTheMissionThatWasPressedWhateverItsRowShow
     EXPECT_THAT(Listed(), ElementsAre(FourItems));
 }
 
+TEST_F(MissionWindow, TwoClaimsAtOnceEndAsTheServerHasThem)
+{
+    Open({Given(TwoRuns, 2), Given(TwentyStages, 20)});
+    ScriptedPeer peer;
+    AnswerInReverse(peer, "/mission/reward", "/mission/reward");
+    player.Tap(Rows()[0]->rewardButton);
+    player.Tap(Rows()[1]->rewardButton);
+
+    ExpectTopBarInStepWithServer();
+    EXPECT_EQ(manager().missionModel->missionKeyStack, ServerAccount().missionKeyStack);
+    EXPECT_EQ(peer.RequestsFor("/mission/reward").size(), 2u);
+}
+
 TEST_F(MissionWindow, OnlyTheGoalReportsAFailedClaimAndNothingChanges)
 {
     Open({Given(TwoRuns, 2)}, [](server::Account& account) { account.missionKeyStack = 6; });

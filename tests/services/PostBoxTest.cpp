@@ -177,5 +177,30 @@ TEST_F(PostBox, AChoiceStaysWithItsPostWhenTheRowsAreRefilledMeanwhile)
     EXPECT_EQ(Row(0).amountText->text, "9");
 }
 
+TEST_F(PostBox, ASecondTapOnReceiveAllWhileTheFirstIsOnItsWaySendsNothing)
+{
+    Open({Gold, Keys});
+    ScriptedPeer peer;
+    peer.Delay("/post/receive", 1);
+    player.Tap("ReceiveAll");
+    player.Tap("ReceiveAll");
+    RunFor(2);
+    EXPECT_EQ(peer.RequestsFor("/post/receive").size(), 1u);
+    EXPECT_TRUE(ServerAccount().posts.empty());
+    ExpectInStepWithServer();
+}
+
+TEST_F(PostBox, TwoReceiptsAtOnceEndAsTheServerHasThem)
+{
+    Open({Gold, {.rewardType = "Cash", .rewardAmount = 40}});
+    ScriptedPeer peer;
+    AnswerInReverse(peer, "/post/receive", "/post/receive");
+    TapReceive(0);
+    TapReceive(1);
+
+    ExpectTopBarInStepWithServer();
+    EXPECT_TRUE(ServerAccount().posts.empty());
+}
+
 } // namespace
 } // namespace ox

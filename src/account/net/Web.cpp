@@ -4,6 +4,7 @@
 #include "account/player/ZorvPrefs.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Process.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/BuildSettings.h"
 #include "foundations/common/Constants.h"
@@ -58,6 +59,14 @@ HttpRequest ToHttp(const Request& request)
     return http;
 }
 
+/// The calls that change the player's state and have no answer yet, by number, in the order in which they were made.
+/// The first may be on its way; the others wait for it.
+struct CallsInLine
+{
+    std::shared_ptr<std::deque<std::uint64_t>> line = std::make_shared<std::deque<std::uint64_t>>();
+    std::uint64_t lastNumber = 0;
+};
+
 /// Below "/auth", queries and answers hold sign-in ids, tokens and transfer codes, which stay out of the log.
 void LogExchange(const Request& request, const HttpResponse& response)
 {
@@ -78,6 +87,27 @@ void SetEndPoint(std::string host, bool ssl)
 {
     Session::Get().host = std::move(host);
     Session::Get().secure = ssl;
+}
+
+Turn::Turn(const Request& request)
+{
+    if (!request.changesState())
+        return;
+    CallsInLine& calls = Process::Get<CallsInLine>();
+    _line = calls.line;
+    _number = ++calls.lastNumber;
+    _line->push_back(_number);
+}
+
+Turn::~Turn()
+{
+    if (_line)
+        std::erase(*_line, _number);
+}
+
+Wait Turn::Come() const
+{
+    return Wait::Until([line = _line, number = _number] { return !line || line->front() == number; });
 }
 
 Task<HttpResponse> Exchange(Owner owner, Request request)

@@ -4,6 +4,10 @@
 #include "account/wire/Responses.h"
 #include "engine/core/JsonRecord.h"
 
+#include <cstdint>
+#include <deque>
+#include <memory>
+
 /// The transport to the game server. Every request ends with a record, whose code is 0 when no answer came or it could
 /// not be read. An expired token is renewed once, and the failures that concern the whole game are shown here.
 namespace ox::Web
@@ -23,6 +27,38 @@ struct Request
     std::string json;
     Token accessToken;
     bool mayRenew = true;
+
+    /// Only a read leaves the player as they were.
+    bool changesState() const { return verb != "Get"; }
+};
+
+/// A call's place in the line of calls that change the player's state.
+///
+/// Each of their answers carries totals as the server holds them after the call: gold, cash, hearts, keys, experience,
+/// stacks. Two such calls may be on their way at once, from different windows, and a network may hand their answers
+/// over in another order than the server gave them; the older totals would then overwrite the newer ones, and the
+/// player would see money that the server does not hold. So these calls go to the server one at a time, in the order in
+/// which they were made: each is sent once the one before it has its answer, and so every answer arrives after those of
+/// all the calls made before it. This holds for every such call from every window, and asks nothing of the windows,
+/// which go on showing a call as waiting until its answer comes. A read changes nothing and goes at once, beside them.
+/// A call waits no longer than the calls before it take, and each of those ends, answered or not, by the client's
+/// time-outs.
+class Turn
+{
+public:
+    explicit Turn(const Request& request);
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+    /// Leaves the line, whether the call has its answer or was dropped.
+    ~Turn();
+
+    /// Ends once every call ahead has its answer; at once for a read.
+    Wait Come() const;
+
+private:
+    /// Absent for a read.
+    std::shared_ptr<std::deque<std::uint64_t>> _line;
+    std::uint64_t _number = 0;
 };
 
 /// The host may carry a port. Plain HTTP goes only to this machine, unless in development mode.
@@ -50,6 +86,9 @@ T ReadAnswer(HttpResponse response)
 template <class T>
 Task<T> Send(Owner owner, Request request)
 {
+    const Turn turn(request);
+    co_await turn.Come();
+
     const Owner signIn = Session::Get().signIn;
     T answer = ReadAnswer<T>(co_await Exchange(owner, request));
     if (answer.code == ResponseCode::ExpiredToken && request.mayRenew)

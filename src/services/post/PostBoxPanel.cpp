@@ -48,7 +48,12 @@ bool PostBoxPanel::CheckAcceptable()
     return false;
 }
 
-Task<> PostBoxPanel::OnClickReceiveAll()
+void PostBoxPanel::OnClickReceiveAll()
+{
+    _receipt.Run([this] { return ReceiveAll(); });
+}
+
+Task<> PostBoxPanel::ReceiveAll()
 {
     if (Posts::All().empty() || CheckAcceptable())
         co_return;

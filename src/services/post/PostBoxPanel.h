@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "foundations/ui/scrolling/UITableView.h"
 #include "foundations/ui/windows/PopupManager.h"
+#include "foundations/ui/windows/Waiting.h"
 
 namespace ox
 {
@@ -23,10 +24,15 @@ public:
 
     /// True when it has asked the player to accept a kind of package. A yes goes on to receive everything.
     bool CheckAcceptable();
-    /// Gifts of experience stay, for each needs a hero.
-    Task<> OnClickReceiveAll();
+    /// Gifts of experience stay, for each needs a hero. A tap while the gifts are on their way does nothing.
+    void OnClickReceiveAll();
 
     void Bind(Binder& bind) override;
+
+private:
+    Task<> ReceiveAll();
+
+    OneAtATime _receipt;
 };
 
 } // namespace ox

@@ -95,6 +95,21 @@ TEST_F(StageTest, NoBattleStartsWithoutAHero)
     EXPECT_TRUE(player.FindText(L("AtLeastOneUnit")));
 }
 
+TEST_F(StageTest, TheBotComesBackFromTheEnemiesForHeroesWhenItHasNone)
+{
+    BeginRun();
+    player.Swipe(Vec2(690, 1000), {0, -200});
+    RunFor(1.1f);
+    ASSERT_EQ(Bot::turn(), Turn::None);
+
+    bot.ReturnToPreparation();
+    RunFor(1.1f);
+    ASSERT_EQ(Bot::turn(), Turn::Preparation);
+    bot.Prepare();
+    bot.StartBattle();
+    EXPECT_TRUE(game().isStageStarted());
+}
+
 TEST_F(StageTest, TheEliteSettingArmsAndStrengthensFixedEnemiesOnly)
 {
     BeginAtStage(10, {}, {.eliteLevels = {0, 1, 1, 0}});

@@ -4,6 +4,7 @@
 #include "battle/board/grid/UnitGrid.h"
 #include "battle/board/view/TouchCamera2.h"
 #include "battle/flow/Scene_Game.h"
+#include "battle/flow/hud/BasePanel.h"
 #include "battle/flow/hud/MainUI.h"
 #include "battle/flow/hud/tooltips/ItemInfoPanel.h"
 #include "battle/flow/hud/tooltips/UnitInfoPanel.h"
@@ -35,6 +36,9 @@ using BotTactics::Move;
 constexpr float BattlePatience = 300;
 constexpr float WindowPatience = 20;
 constexpr int DragFrames = 3;
+/// A screen point off every control in either view, and how far to drag the ground from there to change the view.
+const Vec2 BareGround{690, 1000};
+constexpr float ViewSwipe = 200;
 /// More moves than this in one preparation mean that the game is refusing one of them.
 constexpr int MostMoves = 500;
 
@@ -251,6 +255,19 @@ void Bot::Answer()
     else if (asked == Turn::Revive)
         AnswerRevive();
     _player.WaitUntil([asked] { return turn() != asked; }, WindowPatience, "the window to close");
+}
+
+void Bot::ReturnToPreparation()
+{
+    if (game().isStageStarted())
+        return;
+    if (!game().fieldUnits.empty() || !game().waitingUnits.empty())
+    {
+        if (_player.CanTap(hud().basePanel->subStartButton))
+            _player.Tap(hud().basePanel->subStartButton);
+    }
+    else if (hud().camPosition() != MainUI::PreparationView)
+        _player.Swipe(BareGround, {0, ViewSwipe});
 }
 
 void Bot::AnswerSmith()

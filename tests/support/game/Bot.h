@@ -46,6 +46,9 @@ public:
     bool WaitForPreparation();
     /// Answers the window that is open.
     void Answer();
+    /// Gets back to a preparation that was left for the enemies' side: by the start button there while there are
+    /// heroes to fight, else down to the board to get some. Does nothing in a battle.
+    void ReturnToPreparation();
 
     /// Spends the gold, merges, places and equips.
     void Prepare();

@@ -41,6 +41,26 @@ public:
     static std::string Message() { return lobby().popup->IsActive() ? lobby().popup->contentText->text : ""; }
     static std::string Toast() { return lobby().centerText->IsActive() ? lobby().centerText->content->text : ""; }
 
+    /// The server's answer to the first of the next two calls is held back longer than that to the second, as a
+    /// network may do, so that the older answer would come last.
+    static void AnswerInReverse(ScriptedPeer& peer, const std::string& first, const std::string& second)
+    {
+        peer.Delay(first, 2);
+        peer.Delay(second, 0.5f);
+    }
+
+    /// Once both answers are in and the top bar has counted: what it shows, and what the device holds, is the
+    /// server's.
+    void ExpectTopBarInStepWithServer()
+    {
+        RunFor(6);
+        const server::Account account = ServerAccount();
+        EXPECT_EQ(player.TextOf("GoldText"), std::to_string(account.gold));
+        EXPECT_EQ(player.TextOf("CashText"), std::to_string(account.cash));
+        EXPECT_EQ(player.TextOf("HeartText"), std::to_string(account.heart) + "/20");
+        ExpectInStepWithServer();
+    }
+
     /// Gold, cash, hearts and cards are the same on the device as on the server.
     void ExpectInStepWithServer()
     {
