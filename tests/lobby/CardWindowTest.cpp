@@ -103,6 +103,9 @@ TEST_F(CardWindow, SkippedShowsLeadToTheHighestLevel)
     EXPECT_FALSE(player.IsVisible("CardPage/Upgrade"));
     player.Tap("CardPage/Close");
     EXPECT_EQ(player.TextOf("Slot0/Exp"), "MAX");
+    const UnitCard& slot = *DeckPanel::Instance->currentDeck.at(0);
+    EXPECT_EQ(slot.expGauge->gauge->fillAmount, 0);
+    EXPECT_EQ(slot.gaugeCond->value(), CardParts::Ready) << "the slot keeps the look it had at level 9";
     ExpectInStepWithServer();
 }
 

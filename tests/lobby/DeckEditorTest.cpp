@@ -1,5 +1,8 @@
 #include "account/player/ZorvPrefs.h"
 #include "engine/ui/ScrollRect.h"
+#include "foundations/ui/displays/Conditional.h"
+#include "foundations/ui/displays/Gauge.h"
+#include "lobby/cards/CardParts.h"
 #include "lobby/deck/DeckPanel.h"
 #include "services/synergies/SynergyPanel.h"
 #include "support/game/LobbyFixture.h"
@@ -198,6 +201,23 @@ TEST_F(DeckEditor, SynergiesFollowTheDeck)
     Step();
     EXPECT_EQ(items(), 0u);
     EXPECT_TRUE(player.IsVisible("NoSynergy"));
+}
+
+TEST_F(DeckEditor, AHeroAtTheHighestLevelReadsMaxOnAnEmptyGaugeInItsPlainLook)
+{
+    EnterLobby([](server::Account& account) {
+        account.decks.assign(DeckPresetCount, FullDeck);
+        account.GetCard(Rowan) = {Rowan, 10, 3};
+    });
+    GoToDeck();
+    for (const char* view : {"Slot1", "Hero10010"})
+    {
+        const UnitCard& card = *player.Find(view).Get<UnitCard>();
+        EXPECT_EQ(std::pair(card.expGauge->value(), card.expGauge->maxValue()), std::pair(1, 0)) << view;
+        EXPECT_EQ(card.expGauge->gauge->fillAmount, 0) << view;
+        EXPECT_EQ(card.gaugeCond->value(), CardParts::Collecting) << view;
+        EXPECT_EQ(player.TextOf(std::string(view) + "/Exp"), "MAX") << view;
+    }
 }
 
 TEST_F(DeckEditor, TheCardMenuEquipsOneSlotAtATime)

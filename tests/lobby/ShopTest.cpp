@@ -2,7 +2,10 @@
 #include "engine/platform/Application.h"
 #include "foundations/common/SimpleAssetDB.h"
 #include "foundations/data/ResourceShopItem.h"
+#include "foundations/ui/displays/Conditional.h"
+#include "foundations/ui/displays/Gauge.h"
 #include "lobby/bars/BottomPanel.h"
+#include "lobby/cards/CardParts.h"
 #include "lobby/shop/BuyConfirmPanel.h"
 #include "lobby/shop/Countdown.h"
 #include "lobby/shop/GachaItem.h"
@@ -62,6 +65,24 @@ TEST_F(Shop, HeartsAndGoldBoughtWithGemsAtOnceEndAsTheServerHasThem)
     ExpectTopBarInStepWithServer();
     EXPECT_EQ(ServerAccount().cash,
               1000 - ResourceShopItem::Get(Rules::PaidHeartItemId)->cashPrice - ResourceShopItem::Get(401)->cashPrice);
+}
+
+TEST_F(Shop, ExperienceForAHeroAtTheHighestLevelReadsMaxOnAnEmptyGaugeInItsPlainLook)
+{
+    EnterShop([](server::Account& account) {
+        account.GetCard(Knight) = {Knight, 10, 3};
+        account.offers[1] = {.itemId = 100, .unitId = Knight, .count = 7};
+    });
+    TapOffer("Daily1");
+    for (const std::string entry : {"ShopList/Daily1", "BuyWindow/Mirror"})
+    {
+        const ShopItem& offer = *player.Find(entry).Get<ShopItem>();
+        EXPECT_EQ(std::pair(offer.expGauge->value(), offer.expGauge->maxValue()), std::pair(1, 0)) << entry;
+        EXPECT_EQ(offer.expGauge->gauge->fillAmount, 0) << entry;
+        EXPECT_EQ(offer.gaugeCond->value(), CardParts::Collecting) << entry;
+        EXPECT_EQ(player.TextOf(entry + "/Exp"), L("MaxLevel")) << entry;
+    }
+    CheckScreen("buy-experience-highest-level");
 }
 
 TEST_F(Shop, WhatThePlayerCannotPayIsNotAskedFor)

@@ -43,9 +43,7 @@ void ShowExp(Gauge& gauge, ConditionalImage& look, const CardData& card, bool fo
 {
     if (IsMaxLevel(card))
     {
-        gauge.Set(1, 0, true);
-        gauge.gauge->fillAmount = 1;
-        look.SetValue(Complete);
+        gauge.Set(1, 0, force);
         return;
     }
     gauge.Set(card.exp, Constants::GetUnitNeedExp(card.level), force);

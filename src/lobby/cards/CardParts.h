@@ -21,7 +21,6 @@ enum GaugeLook
 {
     Collecting,
     Ready,
-    Complete,
 };
 
 bool IsMaxLevel(const CardData& card);
@@ -32,7 +31,7 @@ bool IsReady(const CardData& card);
 void ShowPortrait(Image& image, const ResourceUnit& resUnit, bool own = true);
 /// Has the gauge read "3/8", or say that the level is the highest.
 void LabelExp(Gauge& gauge);
-/// At the highest level the gauge is full, and its maximum is 0.
+/// At the highest level the gauge reads its label for a maximum of 0 on an empty bar, and keeps its look.
 void ShowExp(Gauge& gauge, ConditionalImage& look, const CardData& card, bool force);
 /// Replaces `icons` by a copy of `original` for each synergy of the current deck that the hero takes part in.
 void ShowSynergies(std::vector<Ref<Image>>& icons, Image& original, const ResourceUnit* resUnit);
