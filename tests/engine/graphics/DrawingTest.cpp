@@ -7,6 +7,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Text.h"
 #include "engine/graphics/render/BitmapCache.h"
+#include "engine/graphics/render/Job.h"
 #include "engine/graphics/render/SoftwareRenderer.h"
 #include "engine/platform/Content.h"
 #include "engine/platform/Files.h"
@@ -204,7 +205,11 @@ TEST_F(DrawingTest, InMotionSceneryShowsAtItsOldSharpnessUntilTheNewOneIsReady)
     EXPECT_EQ(shownTexels(Frame::Purpose::Motion), 400);
 
     Find("Map").SetSize(Vec2(600));
-    EXPECT_EQ(shownTexels(Frame::Purpose::Motion), 400);
+    {
+        // Else a worker may finish the new bitmap before the frame looks for it.
+        const Job::HeldWorkers held;
+        EXPECT_EQ(shownTexels(Frame::Purpose::Motion), 400);
+    }
     EXPECT_EQ(shownTexels(Frame::Purpose::Still), 600);
     EXPECT_EQ(shownTexels(Frame::Purpose::Motion), 600);
 }

@@ -71,12 +71,19 @@ public:
         _added.notify_one();
     }
 
+    void Hold(int change)
+    {
+        const std::scoped_lock lock(_mutex);
+        _holds += change;
+        _added.notify_all();
+    }
+
 private:
     /// Null once the thread is to end.
     std::shared_ptr<State> Take(const std::stop_token& stop)
     {
         std::unique_lock lock(_mutex);
-        _added.wait(lock, stop, [this] { return !_queue.empty(); });
+        _added.wait(lock, stop, [this] { return !_queue.empty() && _holds == 0; });
         if (stop.stop_requested())
             return nullptr;
         std::shared_ptr<State> job = std::move(_queue.front());
@@ -87,6 +94,7 @@ private:
     std::mutex _mutex;
     std::condition_variable_any _added;
     std::deque<std::shared_ptr<State>> _queue;
+    int _holds = 0;
     /// Last, so that they end before what they use.
     std::vector<std::jthread> _threads;
 };
@@ -126,6 +134,16 @@ bool Job::IsRunning() const
 bool Job::IsDone() const
 {
     return _state->progress == Progress::Done;
+}
+
+Job::HeldWorkers::HeldWorkers()
+{
+    Process::Get<Workers>().Hold(1);
+}
+
+Job::HeldWorkers::~HeldWorkers()
+{
+    Process::Get<Workers>().Hold(-1);
 }
 
 } // namespace ox

@@ -25,6 +25,16 @@ public:
     bool IsRunning() const;
     bool IsDone() const;
 
+    /// While one lives, the workers begin no work, so that a test can see a frame that does not wait for its jobs.
+    class [[nodiscard]] HeldWorkers
+    {
+    public:
+        HeldWorkers();
+        ~HeldWorkers();
+        HeldWorkers(const HeldWorkers&) = delete;
+        HeldWorkers& operator=(const HeldWorkers&) = delete;
+    };
+
 private:
     struct State;
     class Workers;
