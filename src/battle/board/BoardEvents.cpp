@@ -40,8 +40,7 @@ void ForgetEquip(Board::StageEntry& entry, int itemId)
 
 void Board::HandleUnitLevelChanged(GameUnit& unit, int level)
 {
-    // Only the player's own heroes count, once: an enemy's or a summon's level would give the missions a level that no
-    // hero reached, and a loaded run's heroes were counted before it was saved.
+    // Only heroes count, once: enemies' or summons' levels would fill missions, and a loaded run was counted already.
     if (unit.team() != Team::Player || unit.isSummoned || _isSummoning || _isLoading)
         return;
 

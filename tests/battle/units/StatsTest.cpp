@@ -152,17 +152,22 @@ TEST_F(Equipment, LevelItemsNeedTheirLevelAndTileBuffsAreRefused)
     EXPECT_THAT(hero.items, IsEmpty());
 }
 
-TEST_F(Equipment, ThatIsTakenOffTakesItsFlamesAlong)
+TEST_F(Equipment, ThatIsTakenOffTakesItsAuraAlong)
 {
-    GameUnit& hero = Ally("", {0, 0});
-    const ItemList torches{Gear("NearAttackByMaxHpPer=5"), Gear("NearAttackByMaxHpPer=10")};
-    for (const ItemPtr& torch : torches)
-        hero.Equip(torch);
-    for (const int flames : {1, 0})
+    int column = 0;
+    for (const auto& [option, aura] :
+         {std::pair("NearAttackByMaxHpPer", "Item_007a"), {"ShadowAttackPer", "Item_006a"}})
     {
-        hero.UnEquip(torches[1 - flames]->resItem->id);
-        Step();
-        EXPECT_EQ(CountEffects(hero, "Item_007a"), flames);
+        GameUnit& hero = Ally("", {column++, 0});
+        const ItemList pair{Gear(Format("{0}=5", option)), Gear(Format("{0}=10", option))};
+        for (const ItemPtr& item : pair)
+            hero.Equip(item);
+        for (const int left : {1, 0})
+        {
+            hero.UnEquip(pair[1 - left]->resItem->id);
+            Step();
+            EXPECT_EQ(CountEffects(hero, aura), left) << option;
+        }
     }
 }
 

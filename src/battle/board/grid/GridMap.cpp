@@ -200,8 +200,7 @@ int GridMap::GetPathDistance(const GameUnit& from, Vec2Int to) const
     return path ? static_cast<int>(path->size()) : -1;
 }
 
-/// Each cell is queued once and the search has no cap, so that a far free cell is found: only a full board gives
-/// back `from`, which is taken.
+/// Uncapped, each cell queued once: a far free cell is found, and only a full board gives back the taken `from`.
 Vec2Int GridMap::GetNearestEmptyPos(Vec2Int from) const
 {
     std::vector<Vec2Int> queue{from};
