@@ -18,6 +18,7 @@
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Pointer.h"
 #include "foundations/common/WorkTimer.h"
 #include "foundations/data/ResourceItem.h"
 #include "foundations/ui/displays/Gauge.h"
@@ -168,6 +169,34 @@ Text& FirstWords(const TutorialStep& page)
 CanvasGroup& LaterWords(const TutorialStep& page)
 {
     return *page.node().Find("Later")->Get<CanvasGroup>();
+}
+
+/// Where the node's pivot lies on the screen.
+Vec2 PivotOf(const Node& node)
+{
+    const Rect box = Pointer::ScreenRectOf(node);
+    return box.min + box.size() * node.pivot;
+}
+
+Rect Around(Vec2 centre, Vec2 size)
+{
+    return {centre - size * 0.5f, centre + size * 0.5f};
+}
+
+/// The upper half of the skill area, with the skill's name and the mark of its range: a quarter of the area's height
+/// above its middle. The area hangs from the top of its panel, so its pivot is not its middle.
+void PointAtSkill(TutorialStep& page)
+{
+    const Rect area = Pointer::ScreenRectOf(*Hud().unitInfoPanel->skillArea);
+    page.PlaceFocus(Around(area.center() + Vec2(0, area.height() / 4), {area.width(), area.height() / 2}));
+}
+
+/// The item's picture and tier, in the panel's upper left quarter: ((w + 15) / 4, -h / 4) from its pivot.
+void PointAtTier(TutorialStep& page)
+{
+    const Node& panel = Hud().itemInfoPanel->node();
+    const Vec2 size = Pointer::ScreenRectOf(panel).size();
+    page.PlaceFocus(Around(PivotOf(panel) + Vec2((size.x + 15) / 4, -size.y / 4), {(size.x + 15) / 2, size.y / 2}));
 }
 
 void ShowWords(const TutorialStep& page, bool later)
@@ -334,7 +363,10 @@ void IngameTutorialPanel::TeachSkills()
     };
     const auto showHero = [this] {
         if (GameUnit* hero = StrongestHero())
+        {
             ShowSkillOf(*hero);
+            PointAtSkill(Page(5));
+        }
         BlockLaycast(true);
         SetFieldTouch(false);
         Show(4);
@@ -373,6 +405,7 @@ void IngameTutorialPanel::TeachItemFusion()
         Show(1, CameraMoveSeconds);
     };
     const auto showItem = [this] {
+        PointAtTier(Page(3));
         BlockLaycast(true);
         Show(3);
     };

@@ -4,6 +4,7 @@
 
 #include "account/player/GameManager.h"
 #include "engine/scene/Binder.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/ScrollRect.h"
 #include "foundations/common/WorkTimer.h"
 #include "lobby/Scene_Lobby.h"
@@ -147,7 +148,8 @@ void OutgameTutorialPanel::TourElitePlay()
         home.elitePanel->OnClickAdjust(false);
         const Ref<Button> reward = home.chapterGaugePanel->currentRewardButton;
         Page(3).target = reward;
-        Page(3).spots = {reward ? &reward->node() : &home.chapterGaugePanel->node()};
+        // Without a reward to claim the page shows the gauge.
+        Page(3).PlaceFocus(Pointer::ScreenRectOf(reward ? reward->node() : home.chapterGaugePanel->node()));
         Show(3);
     };
 

@@ -3,6 +3,7 @@
 #include "battle/board/Board.h"
 #include "battle/board/view/TouchCamera2.h"
 #include "engine/audio/Audio.h"
+#include "engine/graphics/Screen.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
@@ -146,13 +147,49 @@ void TutorialStep::FollowSpots()
         const Rect area = Pointer::ScreenRectOf(*spot);
         box = box ? Rect{glm::min(box->min, area.min), glm::max(box->max, area.max)} : area;
     }
-    if (!box)
-        return;
+    if (box)
+        Cover(*box);
+}
 
+void TutorialStep::PlaceFocus(Rect screenBox)
+{
+    spots.clear();
+    Cover(screenBox);
+}
+
+void TutorialStep::Cover(Rect screenBox)
+{
+    const Node& space = *focus->node().parent();
+    LayFocus(
+        {Pointer::ToLocal(space, screenBox.min) - spotMargin, Pointer::ToLocal(space, screenBox.max) + spotMargin});
+}
+
+void TutorialStep::LayFocus(Rect box)
+{
     Node& hole = focus->node();
-    const Rect local{Pointer::ToLocal(*hole.parent(), box->min), Pointer::ToLocal(*hole.parent(), box->max)};
-    hole.SetLocalPosition(local.center());
-    hole.SetSize(local.size() + spotMargin * 2.0f);
+    const Node& space = *hole.parent();
+    const auto inSpace = [&space](const Rect& screenBox) {
+        return Rect{Pointer::ToLocal(space, screenBox.min), Pointer::ToLocal(space, screenBox.max)};
+    };
+    const auto lay = [&hole](const Rect& area) {
+        hole.SetLocalPosition(area.center());
+        hole.SetSize(area.size());
+    };
+
+    // The frame drawn around the hole stays on the screen, so a spot at its edge is framed up to the edge.
+    lay(box);
+    const Rect laid = inSpace(Pointer::ScreenRectOf(hole));
+    Rect frame = laid;
+    for (const Node* part : hole.children())
+        if (part->IsActive())
+        {
+            const Rect area = inSpace(Pointer::ScreenRectOf(*part));
+            frame = {glm::min(frame.min, area.min), glm::max(frame.max, area.max)};
+        }
+    const Rect screen = inSpace({Vec2(0), Screen::size()});
+    const Rect room{screen.min + (laid.min - frame.min), screen.max - (frame.max - laid.max)};
+    const Vec2 min = glm::clamp(box.min, room.min, glm::max(room.min, room.max));
+    lay({min, glm::max(min, glm::min(box.max, room.max))});
 }
 
 void TutorialStep::Bind(Binder& bind)

@@ -56,6 +56,8 @@ public:
     void BeginListening() { _isListening = true; }
     /// Lays `focus` over the spots as they stand now.
     void FollowSpots();
+    /// Lays `focus` over that box of the screen, in screen points, and leaves it there: the page follows no spots.
+    void PlaceFocus(Rect screenBox);
 
     void OnClick();
     void OnClickNext();
@@ -71,6 +73,10 @@ private:
     bool AwaitsTap() const { return _triggerType == TriggerType::Click && _count > 0 && _isListening; }
     void EndDelay();
     void ForwardPointer();
+    /// `screenBox` is in screen points; the hole reaches `spotMargin` beyond it.
+    void Cover(Rect screenBox);
+    /// `box` is in the space of the hole's parent.
+    void LayFocus(Rect box);
 
     TriggerType _triggerType = TriggerType::Click;
     Callback<> _callback;

@@ -6,8 +6,10 @@
 #include "battle/board/view/TouchCamera2.h"
 #include "battle/flow/Scene_Game.h"
 #include "battle/flow/hud/MainUI.h"
+#include "battle/flow/hud/tooltips/ItemInfoPanel.h"
 #include "battle/flow/hud/tooltips/UnitInfoPanel.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Pointer.h"
 #include "foundations/data/ResourceItem.h"
 #include "services/tutorials/IngameTutorialPanel.h"
 #include "support/game/Bot.h"
@@ -84,6 +86,22 @@ public:
         EXPECT_EQ(ServerAccount().playedCount, 1);
     }
 
+    /// The page's hole covers `box` and its margin of 8, and stays there when the panel that it shows moves.
+    void ExpectPlacedOnce(const std::string& page, const Rect& box, Node& panel)
+    {
+        const Rect hole = Pointer::ScreenRectOf(player.Find(page + "/Focus"));
+        for (const auto& [found, wanted] :
+             {std::pair{hole.min, box.min - Vec2(8)}, std::pair{hole.max, box.max + Vec2(8)}})
+        {
+            EXPECT_NEAR(found.x, wanted.x, 0.5f) << page;
+            EXPECT_NEAR(found.y, wanted.y, 0.5f) << page;
+        }
+        panel.anchoredPosition.y -= 40;
+        RunFor(0.1f);
+        EXPECT_EQ(Pointer::ScreenRectOf(player.Find(page + "/Focus")), hole) << page << " follows its panel";
+        panel.anchoredPosition.y += 40;
+    }
+
     Bot bot{player};
 };
 
@@ -130,6 +148,10 @@ TEST_F(BattleTutorialTest, EveryPageFindsTheBoardThatItSpeaksOf)
     EXPECT_EQ(Hero(Pyromancer).level(), 3);
     EXPECT_EQ(hud().unitInfoPanel->node().anchoredPosition.y, 1150);
 
+    pupil.PlayUntil("SkillRange");
+    const Rect skill = Pointer::ScreenRectOf(*hud().unitInfoPanel->skillArea);
+    ExpectPlacedOnce("SkillRange", {{skill.min.x, skill.center().y}, skill.max}, hud().unitInfoPanel->node());
+
     pupil.PlayUntil("Prepare");
     player.WaitUntilVisible("Later");
     RunFor(1);
@@ -138,6 +160,9 @@ TEST_F(BattleTutorialTest, EveryPageFindsTheBoardThatItSpeaksOf)
 
     pupil.PlayUntil("Fused");
     EXPECT_THAT(ItemTiers(Hero(Duelist)), ElementsAre(3));
+    const Rect item = Pointer::ScreenRectOf(hud().itemInfoPanel->node());
+    ExpectPlacedOnce("Fused", {{item.min.x, item.center().y}, {item.min.x + (item.width() + 15) / 2, item.max.y}},
+                     hud().itemInfoPanel->node());
     EXPECT_TRUE(player.IsVisible("ItemTooltip"));
     EXPECT_EQ(game().life(), 2);
 }

@@ -1,6 +1,7 @@
 #include "TutorialFixture.h"
 
 #include "account/player/ZorvPrefs.h"
+#include "engine/ui/Pointer.h"
 #include "lobby/buildings/BuildingPanel.h"
 #include "lobby/home/ChapterGaugePanel.h"
 #include "services/tutorials/OutgameTutorialPanel.h"
@@ -219,6 +220,21 @@ TEST_F(LobbyTutorialTest, APennilessPlayerWhoSkippedTheTourCanStillFinishItsRepl
     tutorial().StartTutorial(1, true);
     pupil.PlayLobbyTutorial();
     EXPECT_EQ(pagesSeen.back(), "SetOut");
+}
+
+TEST_F(LobbyTutorialTest, TheRewardPageFramesTheRewardOnceWhereItWas)
+{
+    ReturnFromFirstWin();
+    pupil.PlayUntil("EliteReward");
+    Node& reward = home().chapterGaugePanel->currentRewardButton->node();
+    const Rect hole = Pointer::ScreenRectOf(player.Find("EliteReward/Focus"));
+    const Rect framed = Pointer::ScreenRectOf(reward);
+    EXPECT_EQ(hole.center(), framed.center());
+    EXPECT_EQ(hole.size(), framed.size() + Vec2(16));
+
+    reward.anchoredPosition.x += 40;
+    RunFor(0.1f);
+    EXPECT_EQ(Pointer::ScreenRectOf(player.Find("EliteReward/Focus")), hole);
 }
 
 TEST_F(LobbyTutorialTest, WithoutARewardItsPageTakesATapAnywhere)

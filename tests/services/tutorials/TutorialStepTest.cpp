@@ -1,7 +1,11 @@
 #include "services/tutorials/TutorialStep.h"
 
+#include "engine/graphics/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Pointer.h"
 #include "support/game/GameFixture.h"
+
+#include <glm/common.hpp>
 
 namespace ox
 {
@@ -18,6 +22,8 @@ public:
                            <Use template="Tutorials/Tap" page="SummonThree" on="#Buy"/>
                            <Use template="Tutorials/Read" page="Welcome"/>
                            <Use template="Tutorials/Page" page="Merged"/>
+                           <Node name="Corner" anchor="top-right" at="-20 -30" size="140 52"/>
+                           <Use template="Tutorials/Read" page="Slots" spots="#Corner" grow="24 16"/>
                          </Node>)");
     }
 
@@ -86,6 +92,49 @@ TEST_F(TutorialStepTest, ADelayWithoutAButtonGoesOnByItselfUnlessThePageIsLeft)
     EXPECT_EQ(fired, 0);
     RunFor(2);
     EXPECT_EQ(fired, 1);
+}
+
+/// The box on the screen that the hole and its frame cover together.
+Rect FrameOf(const TutorialStep& page)
+{
+    const Node& hole = page.focus->node();
+    Rect frame = Pointer::ScreenRectOf(hole);
+    for (const Node* part : hole.children())
+    {
+        const Rect area = Pointer::ScreenRectOf(*part);
+        frame = {glm::min(frame.min, area.min), glm::max(frame.max, area.max)};
+    }
+    return frame;
+}
+
+TEST_F(TutorialStepTest, AFrameStaysOnTheScreenAndStillCoversItsSpot)
+{
+    TutorialStep& page = Page("Slots");
+    page.SetActive(true);
+    const Rect spot = Pointer::ScreenRectOf(player.Find("Corner"));
+    const Rect screen{Vec2(0), Screen::size()};
+    const auto expectOnScreen = [&](const char* how) {
+        const Rect frame = FrameOf(page);
+        EXPECT_GE(frame.min.x, screen.min.x) << how;
+        EXPECT_GE(frame.min.y, screen.min.y) << how;
+        EXPECT_LE(frame.max.x, screen.max.x + 0.01f) << how;
+        EXPECT_LE(frame.max.y, screen.max.y + 0.01f) << how;
+    };
+
+    page.FollowSpots();
+    expectOnScreen("following its spot at the corner");
+    const Rect hole = Pointer::ScreenRectOf(page.focus->node());
+    EXPECT_LE(hole.min.x, spot.min.x - 20) << "the margin away from the edge is kept";
+    EXPECT_LE(hole.min.y, spot.min.y - 12);
+    EXPECT_GE(hole.max.x, spot.max.x);
+    EXPECT_GE(hole.max.y, spot.max.y);
+
+    page.PlaceFocus({screen.max - Vec2(60), screen.max + Vec2(40)});
+    expectOnScreen("placed partly past the corner");
+    const Rect placed = Pointer::ScreenRectOf(page.focus->node());
+    EXPECT_FLOAT_EQ(placed.min.x, screen.max.x - 60 - 24) << "the margin is kept where there is room";
+    page.FollowSpots();
+    EXPECT_EQ(Pointer::ScreenRectOf(page.focus->node()), placed) << "a placed focus follows no spot";
 }
 
 } // namespace
