@@ -34,6 +34,9 @@ struct TextRequest
     float alignment = 0;
     bool bold = false;
     bool richText = true;
+    /// Whether wrapped lines are made as short as they can be without adding one, which leaves no last line nearly
+    /// empty. It changes neither the number of lines nor whether a word is split.
+    bool balanced = true;
 
     bool operator==(const TextRequest&) const = default;
 };
@@ -67,6 +70,8 @@ public:
     /// Whether a word was too long for a line.
     bool splitsWord() const { return _splitsWord; }
     bool Has(Layer layer) const;
+    /// Its lines as drawn, without markup or trailing spaces, in paragraphs: what lies between its own line breaks.
+    std::vector<std::vector<std::string>> Lines() const;
 
     /// What draws the glyphs that reach into `area`, at `density` pixels to a unit, with the area's corner at the
     /// origin. It holds their outlines and needs no font, so it may run on any thread.
