@@ -107,9 +107,9 @@ std::u32string Printable(std::string_view text)
 }
 
 /// Whether no line may break in front of character `i`. Korean words are tied together, or lines would break at any
-/// syllable. Japanese and Chinese, which leave no spaces, break only between the words that `boundaries` marks, keep
-/// a number with what it counts, and keep a run of hiragana whole, since the dictionary cuts endings such as
-/// "ください" into pieces.
+/// syllable. Japanese and Chinese, which leave no spaces, break only between the words that `boundaries` marks, and
+/// keep a number with what it counts. Hiragana stays with what precedes it, so that particles and endings such as
+/// "を" or "ください" never begin a line.
 bool IsTied(std::u32string_view text, std::size_t i, const std::vector<bool>& boundaries)
 {
     const char32_t before = text[i - 1];
@@ -121,7 +121,7 @@ bool IsTied(std::u32string_view text, std::size_t i, const std::vector<bool>& bo
     if (boundaries.empty())
         return false;
     return !boundaries[i] || Words::MustNotStartLine(after) || Words::MustNotEndLine(before) ||
-           (IsDigit(before) && !IsDigit(after)) || (IsHiragana(before) && IsHiragana(after));
+           (IsDigit(before) && !IsDigit(after)) || IsHiragana(after);
 }
 
 void AddAttributes(PangoAttrList* list, const TextSpan& span, const TextRequest& request, guint start, guint end)
