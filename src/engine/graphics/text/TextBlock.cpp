@@ -109,7 +109,7 @@ std::u32string Printable(std::string_view text)
 /// Whether no line may break in front of character `i`. Korean words are tied together, or lines would break at any
 /// syllable. Japanese and Chinese, which leave no spaces, break only between the words that `boundaries` marks, and
 /// keep a number with what it counts. Hiragana stays with what precedes it, so that particles and endings such as
-/// "を" or "ください" never begin a line.
+/// "を" or "ください" never begin a line. Nor does a closing mark, and no line ends with an opening one.
 bool IsTied(std::u32string_view text, std::size_t i, const std::vector<bool>& boundaries)
 {
     const char32_t before = text[i - 1];
