@@ -32,7 +32,7 @@ struct Language
 };
 
 /// The largest version of the text that fits the box with its words whole, or else the smallest allowed. Sizes are
-/// tried without balancing, which changes neither.
+/// tried without balancing, which changes neither, and which only a text that wraps needs.
 std::shared_ptr<const TextBlock> Shrink(TextRequest request, Vec2 box, float least)
 {
     const auto fits = [box](const TextBlock& block) { return block.Fits(box) && !block.splitsWord(); };
@@ -48,6 +48,8 @@ std::shared_ptr<const TextBlock> Shrink(TextRequest request, Vec2 box, float lea
         (fits(*TextBlock::Get(request)) ? best : tooLarge) = request.shrink;
     }
     request.shrink = best;
+    if (auto block = TextBlock::Get(request); !block->wraps())
+        return block;
     request.balanced = true;
     return TextBlock::Get(request);
 }

@@ -398,6 +398,7 @@ void TextBlock::PlaceLines(const TextRequest& request, const StyledText& styled)
         _size = {std::max(_size.x, extent.x), top + extent.y * LineHeight};
         top += extent.y * LineHeight * request.lineSpacing;
         _splitsWord = _splitsWord || StartsInsideWord(_layout.get(), line);
+        _wraps = _wraps || !line.is_paragraph_start;
     }
     for (Run& run : _runs)
     {

@@ -69,6 +69,8 @@ public:
     bool Fits(Vec2 box) const;
     /// Whether a word was too long for a line.
     bool splitsWord() const { return _splitsWord; }
+    /// Whether a line was broken to keep it within the width.
+    bool wraps() const { return _wraps; }
     bool Has(Layer layer) const;
     /// Its lines as drawn, without markup or trailing spaces, in paragraphs: what lies between its own line breaks.
     std::vector<std::vector<std::string>> Lines() const;
@@ -109,6 +111,7 @@ private:
     Vec2 _size{0};
     Rect _ink;
     bool _splitsWord = false;
+    bool _wraps = false;
 };
 
 } // namespace ox
