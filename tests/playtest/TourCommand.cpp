@@ -17,6 +17,7 @@ std::string PlayTour(Trials& trials, const TourOptions& options)
             leg(tourist);
         });
     }
+    album.SaveLines();
     return fmt::format("{} pictures in {}, in {}", album.pictures, options.locale, options.folder);
 }
 

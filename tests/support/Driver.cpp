@@ -288,6 +288,11 @@ std::string Driver::TextOf(const Target& target) const
     return label->text;
 }
 
+std::vector<Text*> Driver::Labels() const
+{
+    return VisibleLabels();
+}
+
 std::vector<std::string> Driver::VisibleTexts() const
 {
     std::vector<std::string> texts;

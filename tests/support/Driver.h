@@ -14,6 +14,8 @@
 namespace ox
 {
 
+class Text;
+
 /// A player could not have done what the driver was told to. The message says why.
 class DriverError : public std::runtime_error
 {
@@ -95,6 +97,8 @@ public:
     /// What the first active label on or below a visible target reads, markup included.
     std::string TextOf(const Target& target) const;
     /// Every label that can be seen, in tree order.
+    std::vector<Text*> Labels() const;
+    /// What each of them reads, markup included.
     std::vector<std::string> VisibleTexts() const;
     /// One line for each visible label that overflows its box, or shows a raw string key or an unfilled "{0}".
     std::vector<std::string> ScreenFaults() const;

@@ -31,13 +31,15 @@ struct Language
     std::optional<std::string> Translate(const std::string& key) const { return translator ? translator(key) : key; }
 };
 
-/// The largest version of the text that fits the box with its words whole, or else the smallest allowed.
+/// The largest version of the text that fits the box with its words whole, or else the smallest allowed. Sizes are
+/// tried without balancing, which changes neither, and which only a text that wraps needs.
 std::shared_ptr<const TextBlock> Shrink(TextRequest request, Vec2 box, float least)
 {
     const auto fits = [box](const TextBlock& block) { return block.Fits(box) && !block.splitsWord(); };
     if (auto block = TextBlock::Get(request); least >= 1 || fits(*block))
         return block;
 
+    request.balanced = false;
     float tooLarge = 1;
     float best = least;
     for (int i = 0; i < ShrinkTrials; ++i)
@@ -46,6 +48,9 @@ std::shared_ptr<const TextBlock> Shrink(TextRequest request, Vec2 box, float lea
         (fits(*TextBlock::Get(request)) ? best : tooLarge) = request.shrink;
     }
     request.shrink = best;
+    if (auto block = TextBlock::Get(request); !block->wraps())
+        return block;
+    request.balanced = true;
     return TextBlock::Get(request);
 }
 
@@ -102,6 +107,11 @@ float Text::preferredWidth() const
 float Text::preferredHeight() const
 {
     return TextBlock::Get(Request(node().size().x))->size().y;
+}
+
+std::vector<std::vector<std::string>> Text::Lines() const
+{
+    return text.empty() ? std::vector<std::vector<std::string>>() : FitInto(node().size()).Lines();
 }
 
 bool Text::Overflows() const

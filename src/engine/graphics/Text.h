@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ox
 {
@@ -45,6 +46,8 @@ public:
     /// At the rectangle's present width.
     float preferredHeight() const;
     Vec2 preferredSize() const override { return {preferredWidth(), preferredHeight()}; }
+    /// Its lines as drawn in its rectangle, without markup: for each paragraph, the lines that wrapping made.
+    std::vector<std::vector<std::string>> Lines() const;
     /// True when it does not fit its rectangle even at its smallest size.
     bool Overflows() const;
 

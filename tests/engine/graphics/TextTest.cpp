@@ -55,6 +55,52 @@ TEST_F(TextTest, BreaksLinesAsEachLanguageWould)
     EXPECT_EQ(lines("a\n\nb"), 3);
 }
 
+TEST_F(TextTest, BreaksJapaneseAndChineseOnlyBetweenWords)
+{
+    struct Case
+    {
+        std::string language;
+        std::string text;
+        /// In ideographs of 20 units.
+        int width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"ja", "王国のオックスブレル", 8, {"王国の", "オックスブレル"}},
+        {"ja", "敵に<color=#f00>ダメ</color>ージ。", 5, {"敵に", "ダメージ。"}},
+        {"ja", "ユニットを召喚する。", 7, {"ユニットを", "召喚する。"}},
+        {"ja", "名前を入力してください", 8, {"名前を", "入力してください"}},
+        {"ja", "「ジャンプ」キック", 6, {"「ジャンプ」", "キック"}},
+        {"ja", "竜の鐘を奪う", 3, {"竜の", "鐘を", "奪う"}},
+        {"ja", "一二ー三四ァ", 3, {"一二ー", "三四ァ"}},
+        {"zh-cn", "造成伤害。", 3, {"造成", "伤害。"}},
+        {"zh-cn", "减少2点。", 3, {"减少", "2点。"}},
+        {"zh-tw", "造成傷害。", 3, {"造成", "傷害。"}},
+        {"ja", "オックスブレル", 4, {"オックス", "ブレル"}},
+    };
+    for (const Case& sample : cases)
+    {
+        Speak(sample.language);
+        Text& label = Label("fontSize=\"20\" size=\"" + std::to_string(sample.width * 20 + 1) + " 200\"");
+        label.text = sample.text;
+        EXPECT_EQ(label.Lines(), std::vector<std::vector<std::string>>{sample.lines}) << sample.text;
+    }
+}
+
+TEST_F(TextTest, BalancesWrappedLinesWithoutAddingOne)
+{
+    Text& label = Label(R"(fontSize="20" size="121 200" align="top-left")");
+    const auto lines = [&](std::string text) {
+        label.text = std::move(text);
+        return label.Lines();
+    };
+    using Paragraphs = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(lines("一二三四五六七"), (Paragraphs{{"一二三四", "五六七"}}));
+    EXPECT_EQ(lines("一二三四五六七八九十一二三\n一"), (Paragraphs{{"一二三四五", "六七八九十", "一二三"}, {"一"}}));
+    EXPECT_EQ(lines("aaa bbb ccc dd e"), (Paragraphs{{"aaa bbb", "ccc dd e"}}));
+    EXPECT_NEAR(label.preferredHeight(), 48, 0.1f);
+}
+
 TEST_F(TextTest, ShrinksToFitButNoFurtherThanAllowed)
 {
     Text& label = Label(R"(text="一二三四五" fontSize="40" wrap="false" size="110 50")");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Json.h"
 #include "playtest/Commands.h"
 #include "support/game/GameSimulation.h"
 
@@ -14,6 +15,11 @@ struct Album
     const TourOptions& options;
     Trials& trials;
     int pictures = 0;
+    /// For each visible text of each picture, the lines as drawn.
+    Json::Array lines;
+
+    /// Writes lines.json beside the pictures.
+    void SaveLines() const;
 };
 
 /// A game of its own for one leg of the tour, with a player who photographs what there is to see.
@@ -38,6 +44,8 @@ public:
 
 private:
     std::vector<std::string> Faults() const;
+    /// Records the lines of each visible text, and returns the faults of their breaks.
+    std::vector<std::string> NoteLines(std::string_view picture);
 
     Album& _album;
     Localizer::Locale _locale;

@@ -5,6 +5,7 @@
 #include "engine/graphics/render/BitmapCache.h"
 #include "engine/graphics/render/Geometry.h"
 #include "engine/graphics/text/Markup.h"
+#include "engine/graphics/text/Words.h"
 
 #include <pango/pangocairo.h>
 
@@ -25,6 +26,12 @@ constexpr float Baseline = 0.98f;
 /// In canvas units: what rounding may add to a text that was given exactly its preferred size.
 constexpr float FitSlack = 0.5f;
 constexpr std::size_t RememberedBlocks = 512;
+/// Each halves the range of widths left to try when lines are balanced.
+constexpr int BalanceTrials = 5;
+/// In shaping units: how close to the narrowest width balanced lines need come, a quarter of an ideograph.
+constexpr int BalanceTolerance = ShapingSize * PANGO_SCALE / 4;
+/// Between characters that must stay on one line.
+constexpr char32_t WordJoiner = U'\u2060';
 
 struct RequestHash
 {
@@ -75,18 +82,46 @@ bool IsHangul(char32_t character)
     return character >= U'가' && character <= U'힣';
 }
 
-/// Valid UTF-8 without control characters. Korean words are tied together, or lines would break at any syllable.
-std::string Shapeable(std::string_view text)
+bool IsSpace(char32_t character)
 {
-    std::u32string result;
-    for (const char32_t character : DecodeUtf8(text))
-    {
-        if (IsHangul(character) && !result.empty() && result.back() > U' ')
-            result += U'\u2060';
-        if (character >= U' ' || character == U'\n' || character == U'\t')
-            result += character;
-    }
-    return EncodeUtf8(result);
+    return character <= U' ' || character == U'\u3000';
+}
+
+bool IsHiragana(char32_t character)
+{
+    return character >= U'\u3041' && character <= U'\u309f';
+}
+
+bool IsDigit(char32_t character)
+{
+    return (character >= U'0' && character <= U'9') || (character >= U'０' && character <= U'９');
+}
+
+/// Valid UTF-8 without control characters.
+std::u32string Printable(std::string_view text)
+{
+    std::u32string result = DecodeUtf8(text);
+    std::erase_if(result,
+                  [](char32_t character) { return character < U' ' && character != U'\n' && character != U'\t'; });
+    return result;
+}
+
+/// Whether no line may break in front of character `i`. Korean words are tied together, or lines would break at any
+/// syllable. Japanese and Chinese, which leave no spaces, break only between the words that `boundaries` marks, and
+/// keep a number with what it counts. Hiragana stays with what precedes it, so that particles and endings such as
+/// "を" or "ください" never begin a line. Nor does a closing mark, and no line ends with an opening one.
+bool IsTied(std::u32string_view text, std::size_t i, const std::vector<bool>& boundaries)
+{
+    const char32_t before = text[i - 1];
+    const char32_t after = text[i];
+    if (IsSpace(before) || IsSpace(after))
+        return false;
+    if (IsHangul(after))
+        return true;
+    if (boundaries.empty())
+        return false;
+    return !boundaries[i] || Words::MustNotStartLine(after) || Words::MustNotEndLine(before) ||
+           (IsDigit(before) && !IsDigit(after)) || IsHiragana(after);
 }
 
 void AddAttributes(PangoAttrList* list, const TextSpan& span, const TextRequest& request, guint start, guint end)
@@ -116,6 +151,61 @@ bool StartsInsideWord(PangoLayout* layout, const PangoLayoutLine& line)
     int count = 0;
     const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(layout, &count);
     return !attributes[g_utf8_pointer_to_offset(text, text + line.start_index)].is_line_break;
+}
+
+bool SplitsAnyWord(PangoLayout* layout)
+{
+    for (const GSList* link = pango_layout_get_lines_readonly(layout); link; link = link->next)
+        if (StartsInsideWord(layout, *static_cast<const PangoLayoutLine*>(link->data)))
+            return true;
+    return false;
+}
+
+/// In Pango units: the least width that could hold the lines of each paragraph in as many lines as now.
+int NarrowestConceivable(PangoLayout* layout)
+{
+    int narrowest = 0;
+    int sum = 0;
+    int count = 0;
+    for (const GSList* link = pango_layout_get_lines_readonly(layout);; link = link->next)
+    {
+        const auto* line = link ? static_cast<const PangoLayoutLine*>(link->data) : nullptr;
+        if ((!line || line->is_paragraph_start) && count > 0)
+            narrowest = std::max(narrowest, sum / count);
+        if (!line)
+            return narrowest;
+        if (line->is_paragraph_start)
+            sum = count = 0;
+        PangoRectangle logical;
+        pango_layout_line_get_extents(const_cast<PangoLayoutLine*>(line), nullptr, &logical);
+        sum += logical.width;
+        ++count;
+    }
+}
+
+/// Narrows the lines of a wrapped text as far as they go without another line or another broken word, so that a
+/// paragraph's last line is not left with a character or two.
+void Balance(PangoLayout* layout)
+{
+    const int lines = pango_layout_get_line_count(layout);
+    int paragraphs = 0;
+    for (const GSList* link = pango_layout_get_lines_readonly(layout); link; link = link->next)
+        paragraphs += static_cast<const PangoLayoutLine*>(link->data)->is_paragraph_start;
+    if (lines == paragraphs)
+        return;
+    const bool splits = SplitsAnyWord(layout);
+    int fits = pango_layout_get_width(layout);
+    int tooNarrow = NarrowestConceivable(layout) - 1;
+    int tried = fits;
+    for (int i = 0; i < BalanceTrials && fits - tooNarrow > BalanceTolerance; ++i)
+    {
+        tried = (fits + tooNarrow) / 2;
+        pango_layout_set_width(layout, tried);
+        const bool keeps = pango_layout_get_line_count(layout) == lines && (splits || !SplitsAnyWord(layout));
+        (keeps ? fits : tooNarrow) = tried;
+    }
+    if (tried != fits)
+        pango_layout_set_width(layout, fits);
 }
 
 /// Traced at the shaping size, so that one set of cached glyphs serves every size, and on a surface without bounds,
@@ -208,6 +298,8 @@ TextBlock::TextBlock(const TextRequest& request)
     pango_layout_set_wrap(_layout.get(), PANGO_WRAP_WORD_CHAR);
     if (request.width > 0)
         pango_layout_set_width(_layout.get(), ToInt((request.width + FitSlack / 2) / _scale * PANGO_SCALE));
+    if (request.width > 0 && request.balanced)
+        Balance(_layout.get());
     PlaceLines(request, styled);
 }
 
@@ -247,12 +339,49 @@ TextBlock::StyledText TextBlock::Style(const TextRequest& request)
 {
     StyledText styled;
     styled.spans = request.richText ? Markup::Parse(request.text) : std::vector<TextSpan>{{request.text}};
+    // A word may run across spans, so they are segmented together.
+    std::vector<std::u32string> shown;
+    std::u32string whole;
     for (const TextSpan& span : styled.spans)
+        whole += shown.emplace_back(Printable(span.text));
+    const std::vector<bool> boundaries =
+        Words::AreUnspaced(request.language) ? Words::Boundaries(whole, request.language) : std::vector<bool>();
+
+    std::size_t i = 0;
+    for (const std::u32string& characters : shown)
     {
-        styled.text += Shapeable(span.text);
+        std::u32string tied;
+        for (const char32_t character : characters)
+        {
+            if (i > 0 && IsTied(whole, i, boundaries))
+                tied += WordJoiner;
+            tied += character;
+            ++i;
+        }
+        styled.text += EncodeUtf8(tied);
         styled.ends.push_back(static_cast<int>(styled.text.size()));
     }
     return styled;
+}
+
+std::vector<std::vector<std::string>> TextBlock::Lines() const
+{
+    std::vector<std::vector<std::string>> paragraphs;
+    if (!_layout)
+        return paragraphs;
+    const char* text = pango_layout_get_text(_layout.get());
+    for (const GSList* link = pango_layout_get_lines_readonly(_layout.get()); link; link = link->next)
+    {
+        const auto& line = *static_cast<const PangoLayoutLine*>(link->data);
+        std::u32string characters = DecodeUtf8({text + line.start_index, static_cast<std::size_t>(line.length)});
+        std::erase(characters, WordJoiner);
+        while (!characters.empty() && IsSpace(characters.back()))
+            characters.pop_back();
+        if (line.is_paragraph_start || paragraphs.empty())
+            paragraphs.emplace_back();
+        paragraphs.back().push_back(EncodeUtf8(characters));
+    }
+    return paragraphs;
 }
 
 void TextBlock::PlaceLines(const TextRequest& request, const StyledText& styled)
@@ -269,6 +398,7 @@ void TextBlock::PlaceLines(const TextRequest& request, const StyledText& styled)
         _size = {std::max(_size.x, extent.x), top + extent.y * LineHeight};
         top += extent.y * LineHeight * request.lineSpacing;
         _splitsWord = _splitsWord || StartsInsideWord(_layout.get(), line);
+        _wraps = _wraps || !line.is_paragraph_start;
     }
     for (Run& run : _runs)
     {

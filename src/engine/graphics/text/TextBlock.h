@@ -34,6 +34,9 @@ struct TextRequest
     float alignment = 0;
     bool bold = false;
     bool richText = true;
+    /// Whether wrapped lines are made as short as they can be without adding one, which leaves no last line nearly
+    /// empty. It changes neither the number of lines nor whether a word is split.
+    bool balanced = true;
 
     bool operator==(const TextRequest&) const = default;
 };
@@ -66,7 +69,11 @@ public:
     bool Fits(Vec2 box) const;
     /// Whether a word was too long for a line.
     bool splitsWord() const { return _splitsWord; }
+    /// Whether a line was broken to keep it within the width.
+    bool wraps() const { return _wraps; }
     bool Has(Layer layer) const;
+    /// Its lines as drawn, without markup or trailing spaces, in paragraphs: what lies between its own line breaks.
+    std::vector<std::vector<std::string>> Lines() const;
 
     /// What draws the glyphs that reach into `area`, at `density` pixels to a unit, with the area's corner at the
     /// origin. It holds their outlines and needs no font, so it may run on any thread.
@@ -104,6 +111,7 @@ private:
     Vec2 _size{0};
     Rect _ink;
     bool _splitsWord = false;
+    bool _wraps = false;
 };
 
 } // namespace ox
