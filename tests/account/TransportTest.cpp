@@ -165,12 +165,20 @@ TEST_F(TransportTest, AFailedRenewalIsNotRenewedAndChangesNothing)
 
 TEST_F(TransportTest, ARenewalDoesNotUndoALogout)
 {
+    // The read goes at once; the second deal waits behind the first until after the logout.
+    peer.Delay("/player/building/point", 1);
+    const Task<BuildingResponseModel> ahead = RestAPI::BuyBuildingPoint();
     peer.Refuse("/shop", ResponseCode::ExpiredToken);
-    const auto request = RestAPI::GetShop();
+    const auto read = RestAPI::GetShop();
+    peer.Refuse("/player/building/save", ResponseCode::ExpiredToken);
+    const Task<BuildingResponseModel> waiting = RestAPI::SaveBuilding({});
     RestAPI::ClearAccessToken();
-    EXPECT_FALSE(Await(request).isSuccess());
+
+    EXPECT_FALSE(Await(read).isSuccess());
+    EXPECT_FALSE(Await(waiting).isSuccess());
     EXPECT_FALSE(RestAPI::accessToken());
     EXPECT_FALSE(ZorvPrefs::HasKey(PrefKey::AccessToken, false));
+    EXPECT_EQ(peer.RequestsFor("/player/building/save").size(), 1u);
 }
 
 TEST_F(TransportTest, ABusyServerHoldsTheOverlayUpForFiveSeconds)

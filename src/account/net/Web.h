@@ -86,10 +86,11 @@ T ReadAnswer(HttpResponse response)
 template <class T>
 Task<T> Send(Owner owner, Request request)
 {
+    // Taken before the wait in line, for a call made before a logout belongs to the player who has left.
+    const Owner signIn = Session::Get().signIn;
     const Turn turn(request);
     co_await turn.Come();
 
-    const Owner signIn = Session::Get().signIn;
     T answer = ReadAnswer<T>(co_await Exchange(owner, request));
     if (answer.code == ResponseCode::ExpiredToken && request.mayRenew)
     {
