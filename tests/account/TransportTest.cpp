@@ -138,6 +138,27 @@ TEST_F(TransportTest, CallsThatChangeThePlayerGoOneAtATimeInTheirOrderAndReadsGo
     EXPECT_TRUE(lost.result().isNetworkError());
 }
 
+TEST_F(TransportTest, AReadWhoseAnswerComesAfterADealsIsAskedAgain)
+{
+    EditAccount([](server::Account& account) {
+        account.level = 6;
+        account.gold = 500;
+    });
+    const std::size_t asked = peer.RequestsFor("/player").size();
+    peer.Delay("/player", 1);
+    const Task<PlayerDataResponseModel> read = RestAPI::GetPlayerInfo();
+    EXPECT_TRUE(Await(RestAPI::BuyBuildingPoint()).isSuccess());
+    EXPECT_EQ(Await(read).gold, ServerAccount().gold);
+    EXPECT_EQ(peer.RequestsFor("/player").size(), asked + 2);
+
+    // A read that has its answer before the deal's is asked once.
+    peer.Delay("/player/building/point", 1);
+    const Task<BuildingResponseModel> deal = RestAPI::BuyBuildingPoint();
+    EXPECT_TRUE(Await(RestAPI::GetPlayerInfo()).isSuccess());
+    Await(deal);
+    EXPECT_EQ(peer.RequestsFor("/player").size(), asked + 3);
+}
+
 TEST_F(TransportTest, AnExpiredTokenIsRenewedOnceAndTheRequestSentAgain)
 {
     const std::string oldToken = *RestAPI::accessToken();
