@@ -157,6 +157,13 @@ TEST_F(TransportTest, AReadWhoseAnswerComesAfterADealsIsAskedAgain)
     EXPECT_TRUE(Await(RestAPI::GetPlayerInfo()).isSuccess());
     Await(deal);
     EXPECT_EQ(peer.RequestsFor("/player").size(), asked + 3);
+
+    // A token tells nothing of the player.
+    peer.Delay("/auth", 1);
+    const Task<AuthResponseModel> signIn = RestAPI::Auth("tester");
+    EXPECT_TRUE(Await(RestAPI::BuyBuildingPoint()).isSuccess());
+    EXPECT_TRUE(Await(signIn).isSuccess());
+    EXPECT_EQ(peer.RequestsFor("/auth").size(), 1u);
 }
 
 TEST_F(TransportTest, AnExpiredTokenIsRenewedOnceAndTheRequestSentAgain)

@@ -99,7 +99,9 @@ void SetEndPoint(std::string host, bool ssl)
     Session::Get().secure = ssl;
 }
 
-Turn::Turn(const Request& request) : _line(Process::Get<CallsInLine>().line), _leftBefore(_line->left)
+Turn::Turn(const Request& request)
+    : _line(Process::Get<CallsInLine>().line), _leftBefore(_line->left),
+      _tellsOfPlayer(!request.uri.starts_with("/auth"))
 {
     if (!request.changesState())
         return;
@@ -122,7 +124,7 @@ Wait Turn::Come() const
 
 bool Turn::IsOvertaken() const
 {
-    return _number == 0 && _line->left != _leftBefore;
+    return _number == 0 && _tellsOfPlayer && _line->left != _leftBefore;
 }
 
 void Turn::Restart()

@@ -45,7 +45,8 @@ struct Request
 ///
 /// A read's answer carries totals too, as the server held them when it read them. The server may read them before it
 /// carries out a call that was on its way beside the read, and so a read whose answer comes after that call's is asked
-/// again: its first answer would undo the call in the game.
+/// again: its first answer would undo the call in the game. A sign-in's token tells nothing of the player's state and
+/// is asked once.
 class Turn
 {
 public:
@@ -57,7 +58,7 @@ public:
 
     /// Ends once every call ahead has its answer; at once for a read.
     Wait Come() const;
-    /// For a read: a call that changes the player's state has had its answer since the read was last sent.
+    /// For a read of the player's state: a call that changes it has had its answer since the read was last sent.
     bool IsOvertaken() const;
     /// For a read that is sent again.
     void Restart();
@@ -71,6 +72,7 @@ private:
     std::uint64_t _number = 0;
     /// How many calls that change the player's state had left the line when this read was sent.
     std::uint64_t _leftBefore = 0;
+    bool _tellsOfPlayer = false;
 };
 
 /// The host may carry a port. Plain HTTP goes only to this machine, unless in development mode.
