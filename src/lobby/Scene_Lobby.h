@@ -110,7 +110,8 @@ public:
     /// Also redraws the mission window, if it is open.
     Task<> FetchMissions();
     Task<> FetchNextDay();
-    Task<> RecoverHeart();
+    /// The heart clock asks every tick once it has run out; a request already on its way is not made again.
+    void RecoverHeart();
     /// Sends the report of a run that ended without reaching the server.
     Task<> CheckLastGameCompleteRequest();
     /// Offers to resume a run that was interrupted.
@@ -124,6 +125,7 @@ protected:
     void Update() override;
 
 private:
+    Task<> AskForHearts();
     void InitTabs();
     void CheckTutorials();
     void CheckNames();
@@ -142,6 +144,7 @@ private:
     int _sameHeartCounter = 0;
     /// Seconds until a heart recovery may be asked for again.
     float _recoverHeartCooltime = 0;
+    OneAtATime _heartRequest;
     bool _inputBlocked = false;
 };
 

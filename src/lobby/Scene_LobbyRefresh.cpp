@@ -150,7 +150,12 @@ Task<> Scene_Lobby::FetchNextDay()
     FetchMissions();
 }
 
-Task<> Scene_Lobby::RecoverHeart()
+void Scene_Lobby::RecoverHeart()
+{
+    _heartRequest.Run([this] { return AskForHearts(); });
+}
+
+Task<> Scene_Lobby::AskForHearts()
 {
     if (_recoverHeartCooltime > 0)
         co_return;

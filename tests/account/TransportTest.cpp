@@ -138,6 +138,34 @@ TEST_F(TransportTest, CallsThatChangeThePlayerGoOneAtATimeInTheirOrderAndReadsGo
     EXPECT_TRUE(lost.result().isNetworkError());
 }
 
+TEST_F(TransportTest, AReadWhoseAnswerComesAfterADealsIsAskedAgain)
+{
+    EditAccount([](server::Account& account) {
+        account.level = 6;
+        account.gold = 500;
+    });
+    const std::size_t asked = peer.RequestsFor("/player").size();
+    peer.Delay("/player", 1);
+    const Task<PlayerDataResponseModel> read = RestAPI::GetPlayerInfo();
+    EXPECT_TRUE(Await(RestAPI::BuyBuildingPoint()).isSuccess());
+    EXPECT_EQ(Await(read).gold, ServerAccount().gold);
+    EXPECT_EQ(peer.RequestsFor("/player").size(), asked + 2);
+
+    // A read that has its answer before the deal's is asked once.
+    peer.Delay("/player/building/point", 1);
+    const Task<BuildingResponseModel> deal = RestAPI::BuyBuildingPoint();
+    EXPECT_TRUE(Await(RestAPI::GetPlayerInfo()).isSuccess());
+    Await(deal);
+    EXPECT_EQ(peer.RequestsFor("/player").size(), asked + 3);
+
+    // A token tells nothing of the player.
+    peer.Delay("/auth", 1);
+    const Task<AuthResponseModel> signIn = RestAPI::Auth("tester");
+    EXPECT_TRUE(Await(RestAPI::BuyBuildingPoint()).isSuccess());
+    EXPECT_TRUE(Await(signIn).isSuccess());
+    EXPECT_EQ(peer.RequestsFor("/auth").size(), 1u);
+}
+
 TEST_F(TransportTest, AnExpiredTokenIsRenewedOnceAndTheRequestSentAgain)
 {
     const std::string oldToken = *RestAPI::accessToken();
@@ -165,12 +193,20 @@ TEST_F(TransportTest, AFailedRenewalIsNotRenewedAndChangesNothing)
 
 TEST_F(TransportTest, ARenewalDoesNotUndoALogout)
 {
+    // The read goes at once; the second deal waits behind the first until after the logout.
+    peer.Delay("/player/building/point", 1);
+    const Task<BuildingResponseModel> ahead = RestAPI::BuyBuildingPoint();
     peer.Refuse("/shop", ResponseCode::ExpiredToken);
-    const auto request = RestAPI::GetShop();
+    const auto read = RestAPI::GetShop();
+    peer.Refuse("/player/building/save", ResponseCode::ExpiredToken);
+    const Task<BuildingResponseModel> waiting = RestAPI::SaveBuilding({});
     RestAPI::ClearAccessToken();
-    EXPECT_FALSE(Await(request).isSuccess());
+
+    EXPECT_FALSE(Await(read).isSuccess());
+    EXPECT_FALSE(Await(waiting).isSuccess());
     EXPECT_FALSE(RestAPI::accessToken());
     EXPECT_FALSE(ZorvPrefs::HasKey(PrefKey::AccessToken, false));
+    EXPECT_EQ(peer.RequestsFor("/player/building/save").size(), 1u);
 }
 
 TEST_F(TransportTest, ABusyServerHoldsTheOverlayUpForFiveSeconds)

@@ -166,6 +166,19 @@ TEST_F(LobbyRefresh, FruitlessHeartRequestsPauseForAMinute)
     EXPECT_EQ(manager().data.heart, 4);
 }
 
+TEST_F(LobbyRefresh, AHeartRequestOnItsWayIsNotMadeAgain)
+{
+    EnterLobbyWithHearts(3, 0);
+    ScriptedPeer peer;
+    peer.Delay("/player/heart/recover", 3);
+
+    AdvanceClock(TimeSpan::FromMinutes(11));
+    RunFor(5);
+    EXPECT_EQ(peer.RequestsFor("/player/heart/recover").size(), 1);
+    EXPECT_EQ(player.TextOf("HeartText"), "4/20");
+    ExpectInStepWithServer();
+}
+
 TEST_F(LobbyRefresh, TheDayRollsOverOnceAndKeepsThePreset)
 {
     EnterLobby();

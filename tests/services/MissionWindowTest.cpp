@@ -174,6 +174,20 @@ TEST_F(MissionWindow, TwoClaimsAtOnceEndAsTheServerHasThem)
     EXPECT_EQ(peer.RequestsFor("/mission/reward").size(), 2u);
 }
 
+TEST_F(MissionWindow, AListOfMissionsAskedForBeforeAClaimDoesNotUndoIt)
+{
+    Open({Given(TwoRuns, 2)});
+    ScriptedPeer peer;
+    peer.Delay("/mission", 1);
+    lobby().FetchMissions();
+    player.Tap(Rows()[0]->rewardButton);
+    WaitUntilClaimed(TwoRuns);
+    RunFor(1.5f);
+
+    EXPECT_TRUE(Missions::IsAlreadyReward(TwoRuns));
+    EXPECT_EQ(manager().missionModel->missionKeyStack, ServerAccount().missionKeyStack);
+}
+
 TEST_F(MissionWindow, OnlyTheGoalReportsAFailedClaimAndNothingChanges)
 {
     Open({Given(TwoRuns, 2)}, [](server::Account& account) { account.missionKeyStack = 6; });

@@ -11,9 +11,21 @@
 
 #include <algorithm>
 #include <cctype>
+#include <deque>
 
 namespace ox::Web
 {
+
+/// The calls that change the player's state and have no answer yet, by number, in the order in which they were made.
+/// The first may be on its way; the others wait for it.
+struct Turn::Line
+{
+    std::deque<std::uint64_t> numbers;
+    std::uint64_t lastNumber = 0;
+    /// The calls that have left the line, answered or dropped.
+    std::uint64_t left = 0;
+};
+
 namespace
 {
 
@@ -59,12 +71,10 @@ HttpRequest ToHttp(const Request& request)
     return http;
 }
 
-/// The calls that change the player's state and have no answer yet, by number, in the order in which they were made.
-/// The first may be on its way; the others wait for it.
+/// The line of this "process". A call that is left from an earlier one keeps its own.
 struct CallsInLine
 {
-    std::shared_ptr<std::deque<std::uint64_t>> line = std::make_shared<std::deque<std::uint64_t>>();
-    std::uint64_t lastNumber = 0;
+    std::shared_ptr<Turn::Line> line = std::make_shared<Turn::Line>();
 };
 
 /// Below "/auth", queries and answers hold sign-in ids, tokens and transfer codes, which stay out of the log.
@@ -90,24 +100,36 @@ void SetEndPoint(std::string host, bool ssl)
 }
 
 Turn::Turn(const Request& request)
+    : _line(Process::Get<CallsInLine>().line), _leftBefore(_line->left),
+      _tellsOfPlayer(!request.uri.starts_with("/auth"))
 {
     if (!request.changesState())
         return;
-    CallsInLine& calls = Process::Get<CallsInLine>();
-    _line = calls.line;
-    _number = ++calls.lastNumber;
-    _line->push_back(_number);
+    _number = ++_line->lastNumber;
+    _line->numbers.push_back(_number);
 }
 
 Turn::~Turn()
 {
-    if (_line)
-        std::erase(*_line, _number);
+    if (_number == 0)
+        return;
+    std::erase(_line->numbers, _number);
+    ++_line->left;
 }
 
 Wait Turn::Come() const
 {
-    return Wait::Until([line = _line, number = _number] { return !line || line->front() == number; });
+    return Wait::Until([line = _line, number = _number] { return number == 0 || line->numbers.front() == number; });
+}
+
+bool Turn::IsOvertaken() const
+{
+    return _number == 0 && _tellsOfPlayer && _line->left != _leftBefore;
+}
+
+void Turn::Restart()
+{
+    _leftBefore = _line->left;
 }
 
 Task<HttpResponse> Exchange(Owner owner, Request request)

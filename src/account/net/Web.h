@@ -5,7 +5,6 @@
 #include "engine/core/JsonRecord.h"
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 
 /// The transport to the game server. Every request ends with a record, whose code is 0 when no answer came or it could
@@ -43,6 +42,11 @@ struct Request
 /// which go on showing a call as waiting until its answer comes. A read changes nothing and goes at once, beside them.
 /// A call waits no longer than the calls before it take, and each of those ends, answered or not, by the client's
 /// time-outs.
+///
+/// A read's answer carries totals too, as the server held them when it read them. The server may read them before it
+/// carries out a call that was on its way beside the read, and so a read whose answer comes after that call's is asked
+/// again: its first answer would undo the call in the game. A sign-in's token tells nothing of the player's state and
+/// is asked once.
 class Turn
 {
 public:
@@ -54,11 +58,21 @@ public:
 
     /// Ends once every call ahead has its answer; at once for a read.
     Wait Come() const;
+    /// For a read of the player's state: a call that changes it has had its answer since the read was last sent.
+    bool IsOvertaken() const;
+    /// For a read that is sent again.
+    void Restart();
+
+    /// Kept by every call of one "process", so that one left from an earlier "process" leaves its own line.
+    struct Line;
 
 private:
-    /// Absent for a read.
-    std::shared_ptr<std::deque<std::uint64_t>> _line;
+    std::shared_ptr<Line> _line;
+    /// 0 for a read.
     std::uint64_t _number = 0;
+    /// How many calls that change the player's state had left the line when this read was sent.
+    std::uint64_t _leftBefore = 0;
+    bool _tellsOfPlayer = false;
 };
 
 /// The host may carry a port. Plain HTTP goes only to this machine, unless in development mode.
@@ -86,16 +100,22 @@ T ReadAnswer(HttpResponse response)
 template <class T>
 Task<T> Send(Owner owner, Request request)
 {
-    const Turn turn(request);
+    // Taken before the wait in line, for a call made before a logout belongs to the player who has left.
+    const Owner signIn = Session::Get().signIn;
+    Turn turn(request);
     co_await turn.Come();
 
-    const Owner signIn = Session::Get().signIn;
     T answer = ReadAnswer<T>(co_await Exchange(owner, request));
     if (answer.code == ResponseCode::ExpiredToken && request.mayRenew)
     {
         request.accessToken = co_await RenewToken(owner, signIn);
         if (request.accessToken)
             answer = ReadAnswer<T>(co_await Exchange(owner, request));
+    }
+    while (answer.isSuccess() && turn.IsOvertaken())
+    {
+        turn.Restart();
+        answer = ReadAnswer<T>(co_await Exchange(owner, request));
     }
     HandleErrorCode(request.uri, answer);
     co_return answer;
