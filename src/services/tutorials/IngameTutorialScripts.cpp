@@ -25,6 +25,8 @@
 #include "foundations/ui/windows/CenterText.h"
 #include "services/tutorials/BoardHints.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 
 namespace ox
@@ -191,12 +193,17 @@ void PointAtSkill(TutorialStep& page)
     page.PlaceFocus(Around(area.center() + Vec2(0, area.height() / 4), {area.width(), area.height() / 2}));
 }
 
-/// The item's picture and tier, in the panel's upper left quarter: ((w + 15) / 4, -h / 4) from its pivot.
+/// The item's picture and tier, around ((w + 15) / 4, -h / 4) from the panel's pivot: its upper left quarter, widened
+/// where the tier's chip reaches beyond it, so that the frame does not cut through the tier that the page speaks of.
 void PointAtTier(TutorialStep& page)
 {
-    const Node& panel = Hud().itemInfoPanel->node();
-    const Vec2 size = Pointer::ScreenRectOf(panel).size();
-    page.PlaceFocus(Around(PivotOf(panel) + Vec2((size.x + 15) / 4, -size.y / 4), {(size.x + 15) / 2, size.y / 2}));
+    const ItemInfoPanel& panel = *Hud().itemInfoPanel;
+    const Vec2 size = Pointer::ScreenRectOf(panel.node()).size();
+    const Vec2 centre = PivotOf(panel.node()) + Vec2((size.x + 15) / 4, -size.y / 4);
+    const Rect tier = Pointer::ScreenRectOf(*panel.tierBox);
+    const Vec2 reach = glm::max(Vec2((size.x + 15) / 4, size.y / 4),
+                                glm::max(glm::abs(tier.min - centre), glm::abs(tier.max - centre)));
+    page.PlaceFocus({centre - reach, centre + reach});
 }
 
 void ShowWords(const TutorialStep& page, bool later)

@@ -168,28 +168,35 @@ void TutorialStep::LayFocus(Rect box)
 {
     Node& hole = focus->node();
     const Node& space = *hole.parent();
-    const auto inSpace = [&space](const Rect& screenBox) {
-        return Rect{Pointer::ToLocal(space, screenBox.min), Pointer::ToLocal(space, screenBox.max)};
-    };
-    const auto lay = [&hole](const Rect& area) {
-        hole.SetLocalPosition(area.center());
-        hole.SetSize(area.size());
-    };
 
-    // The frame drawn around the hole stays on the screen, so a spot at its edge is framed up to the edge.
-    lay(box);
-    const Rect laid = inSpace(Pointer::ScreenRectOf(hole));
-    Rect frame = laid;
-    for (const Node* part : hole.children())
-        if (part->IsActive())
-        {
-            const Rect area = inSpace(Pointer::ScreenRectOf(*part));
-            frame = {glm::min(frame.min, area.min), glm::max(frame.max, area.max)};
-        }
-    const Rect screen = inSpace({Vec2(0), Screen::size()});
-    const Rect room{screen.min + (laid.min - frame.min), screen.max - (frame.max - laid.max)};
-    const Vec2 min = glm::clamp(box.min, room.min, glm::max(room.min, room.max));
-    lay({min, glm::max(min, glm::min(box.max, room.max))});
+    // The hole reaches the screen's edge at most, so a spot at the edge stays wholly lit and can be tapped there.
+    const Rect screen{Pointer::ToLocal(space, Vec2(0)), Pointer::ToLocal(space, Screen::size())};
+    const Vec2 min = glm::clamp(box.min, screen.min, screen.max);
+    const Rect laid{min, glm::clamp(box.max, min, screen.max)};
+    hole.SetLocalPosition(laid.center());
+    hole.SetSize(laid.size());
+    KeepFrameOnScreen();
+}
+
+void TutorialStep::KeepFrameOnScreen()
+{
+    Node& hole = focus->node();
+    if (_frameOffsets.empty())
+        for (const Node* part : hole.children())
+            _frameOffsets.emplace_back(part->offsetMin(), part->offsetMax());
+
+    // Where the frame around the hole would run past the screen, it is drawn just inside the hole instead.
+    const Rect screen{Pointer::ToLocal(hole, Vec2(0)), Pointer::ToLocal(hole, Screen::size())};
+    for (std::size_t i = 0; i < hole.children().size() && i < _frameOffsets.size(); ++i)
+    {
+        Node& part = *hole.children()[i];
+        const auto& [offsetMin, offsetMax] = _frameOffsets[i];
+        part.SetOffsets(offsetMin, offsetMax);
+        const Rect area = Pointer::ScreenRectOf(part);
+        const Vec2 low = glm::max(screen.min - Pointer::ToLocal(hole, area.min), Vec2(0));
+        const Vec2 high = glm::max(Pointer::ToLocal(hole, area.max) - screen.max, Vec2(0));
+        part.SetOffsets(offsetMin + low, offsetMax - high);
+    }
 }
 
 void TutorialStep::Bind(Binder& bind)

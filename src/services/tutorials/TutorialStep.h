@@ -5,6 +5,7 @@
 #include "services/tutorials/Gesture.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace ox
@@ -77,6 +78,7 @@ private:
     void Cover(Rect screenBox);
     /// `box` is in the space of the hole's parent.
     void LayFocus(Rect box);
+    void KeepFrameOnScreen();
 
     TriggerType _triggerType = TriggerType::Click;
     Callback<> _callback;
@@ -89,6 +91,8 @@ private:
     Lifetime _showing;
     bool _isListening = false;
     bool _awaitsNext = false;
+    /// The frame's parts as they were laid out around the hole, offsets from its corners.
+    std::vector<std::pair<Vec2, Vec2>> _frameOffsets;
 };
 
 } // namespace ox

@@ -16,6 +16,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace ox
 {
 namespace
@@ -161,7 +163,13 @@ TEST_F(BattleTutorialTest, EveryPageFindsTheBoardThatItSpeaksOf)
     pupil.PlayUntil("Fused");
     EXPECT_THAT(ItemTiers(Hero(Duelist)), ElementsAre(3));
     const Rect item = Pointer::ScreenRectOf(hud().itemInfoPanel->node());
-    ExpectPlacedOnce("Fused", {{item.min.x, item.center().y}, {item.min.x + (item.width() + 15) / 2, item.max.y}},
+    const Rect tier = Pointer::ScreenRectOf(*hud().itemInfoPanel->tierBox);
+    const Vec2 fromTier = tier.max - Vec2(item.min.x + (item.width() + 15) / 4, item.max.y - item.height() / 4);
+    const float reach = std::max((item.width() + 15) / 4, fromTier.x);
+    EXPECT_GT(fromTier.x, (item.width() + 15) / 4) << "the tier's chip reaches past the upper left quarter";
+    ExpectPlacedOnce("Fused",
+                     {{item.min.x + (item.width() + 15) / 4 - reach, item.center().y},
+                      {item.min.x + (item.width() + 15) / 4 + reach, item.max.y}},
                      hud().itemInfoPanel->node());
     EXPECT_TRUE(player.IsVisible("ItemTooltip"));
     EXPECT_EQ(game().life(), 2);

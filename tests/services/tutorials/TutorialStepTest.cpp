@@ -24,6 +24,9 @@ public:
                            <Use template="Tutorials/Page" page="Merged"/>
                            <Node name="Corner" anchor="top-right" at="-20 -30" size="140 52"/>
                            <Use template="Tutorials/Read" page="Slots" spots="#Corner" grow="24 16"/>
+                           <Button name="Edge" style="Primary" anchor="right" pivot="1 0.5" size="76 80"
+                                   interactable="false"/>
+                           <Use template="Tutorials/Tap" page="OpenMeter" on="#Edge"/>
                          </Node>)");
     }
 
@@ -135,6 +138,39 @@ TEST_F(TutorialStepTest, AFrameStaysOnTheScreenAndStillCoversItsSpot)
     EXPECT_FLOAT_EQ(placed.min.x, screen.max.x - 60 - 24) << "the margin is kept where there is room";
     page.FollowSpots();
     EXPECT_EQ(Pointer::ScreenRectOf(page.focus->node()), placed) << "a placed focus follows no spot";
+}
+
+TEST_F(TutorialStepTest, ASpotAtTheScreensEdgeStaysWhollyInTheHoleAndTakesTapsThere)
+{
+    int opened = 0;
+    Node& edge = player.Find("Edge");
+    edge.Get<Button>()->onClick.Add(Owner::Process(), [&] { ++opened; });
+    TutorialStep& page = Page("OpenMeter");
+    page.SetClick(Count(), 2);
+    page.SetActive(true);
+    page.BeginListening();
+    const Rect screen{Vec2(0), Screen::size()};
+    const auto laidFrame = [&page] { return FrameOf(page).size() - Pointer::ScreenRectOf(page.focus->node()).size(); };
+    const Vec2 frameAway = laidFrame();
+
+    page.FollowSpots();
+    const Rect spot = Pointer::ScreenRectOf(edge);
+    const Rect hole = Pointer::ScreenRectOf(page.focus->node());
+    EXPECT_FLOAT_EQ(hole.max.x, screen.max.x) << "the hole reaches the edge";
+    EXPECT_LE(hole.min.x, spot.min.x - 8) << "and keeps its margin on the side with room";
+    const Rect frame = FrameOf(page);
+    EXPECT_LE(frame.max.x, screen.max.x + 0.01f) << "the frame is drawn inside the hole at the edge";
+    EXPECT_LT(frame.min.x, hole.min.x) << "and around it elsewhere";
+
+    player.Tap(Vec2(spot.max.x - 4, spot.center().y));
+    EXPECT_EQ(opened, 1) << "a tap at the very edge reaches the button";
+
+    edge.anchoredPosition.x -= 200;
+    page.FollowSpots();
+    EXPECT_EQ(laidFrame(), frameAway) << "away from the edge the frame is whole again";
+    player.Tap(Pointer::ScreenRectOf(edge).center());
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(fired, 1);
 }
 
 } // namespace
