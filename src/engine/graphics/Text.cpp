@@ -114,6 +114,14 @@ std::vector<std::vector<std::string>> Text::Lines() const
     return text.empty() ? std::vector<std::vector<std::string>>() : FitInto(node().size()).Lines();
 }
 
+Rect Text::LinesBox() const
+{
+    const Rect rect = node().rect();
+    const Vec2 size = text.empty() ? Vec2(0) : FitInto(rect.size()).size();
+    const Vec2 min = rect.min + (rect.size() - size) * alignment;
+    return {min, min + size};
+}
+
 bool Text::Overflows() const
 {
     const Vec2 box = node().size();

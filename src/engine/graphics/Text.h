@@ -48,6 +48,8 @@ public:
     Vec2 preferredSize() const override { return {preferredWidth(), preferredHeight()}; }
     /// Its lines as drawn in its rectangle, without markup: for each paragraph, the lines that wrapping made.
     std::vector<std::vector<std::string>> Lines() const;
+    /// The part of its rectangle that its lines fill as drawn, in the node's own space; empty for no text.
+    Rect LinesBox() const;
     /// True when it does not fit its rectangle even at its smallest size.
     bool Overflows() const;
 

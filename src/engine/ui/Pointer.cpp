@@ -23,8 +23,13 @@ Vec2 ToLocal(const Node& node, Vec2 screenPoint)
 
 Rect ScreenRectOf(const Node& node)
 {
-    const Rect box = node.worldRect();
-    return {Screen::FromSpaceOf(node, box.min), Screen::FromSpaceOf(node, box.max)};
+    return ScreenRectOf(node, node.rect());
+}
+
+Rect ScreenRectOf(const Node& node, const Rect& box)
+{
+    const Rect world = node.localToWorld().Bounds(box);
+    return {Screen::FromSpaceOf(node, world.min), Screen::FromSpaceOf(node, world.max)};
 }
 
 void SendEnter(Node& node)

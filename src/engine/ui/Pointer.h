@@ -80,6 +80,8 @@ Node* Hit(Vec2 screenPoint);
 Vec2 ToLocal(const Node& node, Vec2 screenPoint);
 /// The upright box on the screen around the node's rectangle.
 Rect ScreenRectOf(const Node& node);
+/// The upright box on the screen around a box in the node's own space.
+Rect ScreenRectOf(const Node& node, const Rect& box);
 
 /// Sends an event to the handlers on a node as though the pointer had caused it.
 void SendEnter(Node& node);

@@ -180,21 +180,18 @@ Vec2 PivotOf(const Node& node)
     return box.min + box.size() * node.pivot;
 }
 
-Rect Around(Vec2 centre, Vec2 size)
-{
-    return {centre - size * 0.5f, centre + size * 0.5f};
-}
-
-/// The upper half of the skill area, with the skill's name and the mark of its range: a quarter of the area's height
-/// above its middle. The area hangs from the top of its panel, so its pivot is not its middle.
+/// The skill's name and the mark of its range, in the upper half of the skill area: about a point a quarter of the
+/// area's height above its middle, for the area hangs from the top of its panel. The hole grows past the skill's
+/// description or the bars above where its frame would cross them.
 void PointAtSkill(TutorialStep& page)
 {
-    const Rect area = Pointer::ScreenRectOf(*Hud().unitInfoPanel->skillArea);
-    page.PlaceFocus(Around(area.center() + Vec2(0, area.height() / 4), {area.width(), area.height() / 2}));
+    const UnitInfoPanel& panel = *Hud().unitInfoPanel;
+    const Rect area = Pointer::ScreenRectOf(*panel.skillArea);
+    page.PlaceFocusBetweenLines(area.center() + Vec2(0, area.height() / 4), area.size() / Vec2(2, 4), panel.node());
 }
 
-/// The item's picture and tier, around ((w + 15) / 4, -h / 4) from the panel's pivot: its upper left quarter, widened
-/// where the tier's chip reaches beyond it, so that the frame does not cut through the tier that the page speaks of.
+/// The item's picture and tier, about ((w + 15) / 4, -h / 4) from the panel's pivot: its upper left quarter, and the
+/// whole of the tier's chip, which reaches beyond it. The hole grows where its frame would cross a line of the panel.
 void PointAtTier(TutorialStep& page)
 {
     const ItemInfoPanel& panel = *Hud().itemInfoPanel;
@@ -203,7 +200,7 @@ void PointAtTier(TutorialStep& page)
     const Rect tier = Pointer::ScreenRectOf(*panel.tierBox);
     const Vec2 reach = glm::max(Vec2((size.x + 15) / 4, size.y / 4),
                                 glm::max(glm::abs(tier.min - centre), glm::abs(tier.max - centre)));
-    page.PlaceFocus({centre - reach, centre + reach});
+    page.PlaceFocusBetweenLines(centre, reach, panel.node());
 }
 
 void ShowWords(const TutorialStep& page, bool later)

@@ -4,6 +4,7 @@
 #include "battle/board/view/TouchCamera2.h"
 #include "engine/audio/Audio.h"
 #include "engine/graphics/Screen.h"
+#include "engine/graphics/Text.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
@@ -18,6 +19,63 @@
 
 namespace ox
 {
+
+namespace
+{
+
+/// A stretch of one screen axis, in points.
+struct Span
+{
+    float low = 0;
+    float high = 0;
+
+    bool Overlaps(Span other) const { return low < other.high && other.low < high; }
+};
+
+/// The boxes that the lines of the panel's texts fill on the screen.
+std::vector<Rect> LinesOf(const Node& panel)
+{
+    std::vector<Rect> boxes;
+    for (const Text* label : panel.GetAllInChildren<Text>())
+        if (label->enabled() && !label->text.empty())
+            boxes.push_back(Pointer::ScreenRectOf(label->node(), label->LinesBox()));
+    return boxes;
+}
+
+/// The least reach from `centre` along the axis, at or beyond `reach`, at which neither edge's band crosses a box that
+/// shares the hole's stretch `across` of the other axis. An edge's band runs from `band.first` to `band.second` beyond
+/// the reach: from the hole's edge to the frame's outer edge.
+float ReachBetween(const std::vector<Rect>& boxes, int axis, float centre, float reach, Span across,
+                   std::pair<float, float> band)
+{
+    const auto& [hole, frame] = band;
+    // Each box rules out the reaches at which the band beyond either edge would lie over it.
+    const int other = 1 - axis;
+    std::vector<Span> ruledOut;
+    for (const Rect& box : boxes)
+    {
+        if (!Span{box.min[other], box.max[other]}.Overlaps(across))
+            continue;
+        ruledOut.push_back({box.min[axis] - centre - frame, box.max[axis] - centre - hole});
+        ruledOut.push_back({centre - box.max[axis] - frame, centre - box.min[axis] - hole});
+    }
+    // Getting past one box can land the band on another, so go on until none holds it.
+    for (bool moved = true; moved;)
+    {
+        moved = false;
+        for (const Span& span : ruledOut)
+        {
+            if (span.low < reach && reach < span.high)
+            {
+                reach = span.high;
+                moved = true;
+            }
+        }
+    }
+    return reach;
+}
+
+} // namespace
 
 Gesture TutorialStep::gesture() const
 {
@@ -155,6 +213,37 @@ void TutorialStep::PlaceFocus(Rect screenBox)
 {
     spots.clear();
     Cover(screenBox);
+}
+
+void TutorialStep::PlaceFocusBetweenLines(Vec2 centre, Vec2 least, const Node& panel)
+{
+    const std::vector<Rect> lines = LinesOf(panel);
+    const auto [hole, frame] = FrameBand();
+    // Widening the hole brings more rows under its upper and lower edges, and heightening it more columns under its
+    // sides, so each is grown in turn until neither needs to.
+    Vec2 reach = least;
+    for (Vec2 before{-1}; reach != before;)
+    {
+        before = reach;
+        const Span columns{centre.x - reach.x - frame.x, centre.x + reach.x + frame.x};
+        reach.y = ReachBetween(lines, 1, centre.y, reach.y, columns, {hole.y, frame.y});
+        const Span rows{centre.y - reach.y - frame.y, centre.y + reach.y + frame.y};
+        reach.x = ReachBetween(lines, 0, centre.x, reach.x, rows, {hole.x, frame.x});
+    }
+    PlaceFocus({centre - reach, centre + reach});
+}
+
+std::pair<Vec2, Vec2> TutorialStep::FrameBand() const
+{
+    const Node& hole = focus->node();
+    Vec2 outline{0};
+    for (const Node* part : hole.children())
+        outline = glm::max(outline, glm::max(-part->offsetMin(), part->offsetMax()));
+    for (const auto& [offsetMin, offsetMax] : _frameOffsets)
+        outline = glm::max(outline, glm::max(-offsetMin, offsetMax));
+    const Node& space = *hole.parent();
+    const Vec2 unitsPerPoint = glm::abs(Pointer::ToLocal(space, Vec2(1)) - Pointer::ToLocal(space, Vec2(0)));
+    return {spotMargin / unitsPerPoint, (spotMargin + outline) / unitsPerPoint};
 }
 
 void TutorialStep::Cover(Rect screenBox)

@@ -59,6 +59,9 @@ public:
     void FollowSpots();
     /// Lays `focus` over that box of the screen, in screen points, and leaves it there: the page follows no spots.
     void PlaceFocus(Rect screenBox);
+    /// Lays `focus` about `centre` and leaves it there, reaching at least `least` from it each way and as much further
+    /// as it takes for the frame to run between the lines of the panel's texts, never across one. In screen points.
+    void PlaceFocusBetweenLines(Vec2 centre, Vec2 least, const Node& panel);
 
     void OnClick();
     void OnClickNext();
@@ -79,6 +82,8 @@ private:
     /// `box` is in the space of the hole's parent.
     void LayFocus(Rect box);
     void KeepFrameOnScreen();
+    /// How far beyond the box given to `PlaceFocus` the hole begins, and the frame ends, in screen points.
+    std::pair<Vec2, Vec2> FrameBand() const;
 
     TriggerType _triggerType = TriggerType::Click;
     Callback<> _callback;

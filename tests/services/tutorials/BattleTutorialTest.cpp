@@ -9,6 +9,7 @@
 #include "battle/flow/hud/tooltips/ItemInfoPanel.h"
 #include "battle/flow/hud/tooltips/UnitInfoPanel.h"
 #include "engine/core/Time.h"
+#include "engine/graphics/Text.h"
 #include "engine/ui/Pointer.h"
 #include "foundations/data/ResourceItem.h"
 #include "services/tutorials/IngameTutorialPanel.h"
@@ -88,16 +89,31 @@ public:
         EXPECT_EQ(ServerAccount().playedCount, 1);
     }
 
-    /// The page's hole covers `box` and its margin of 8, and stays there when the panel that it shows moves.
-    void ExpectPlacedOnce(const std::string& page, const Rect& box, Node& panel)
+    /// Whether a line of the text runs across an edge of the box.
+    static bool RunsAcross(const Text& label, const Rect& box)
+    {
+        const Rect lines = Pointer::ScreenRectOf(label.node(), label.LinesBox());
+        const auto across = [](float low, float high, float edge) { return low < edge && edge < high; };
+        const bool alongX = lines.min.x < box.max.x && box.min.x < lines.max.x;
+        const bool alongY = lines.min.y < box.max.y && box.min.y < lines.max.y;
+        return (alongX &&
+                (across(lines.min.y, lines.max.y, box.min.y) || across(lines.min.y, lines.max.y, box.max.y))) ||
+               (alongY && (across(lines.min.x, lines.max.x, box.min.x) || across(lines.min.x, lines.max.x, box.max.x)));
+    }
+
+    /// The page's hole is centred on `centre` and holds `target`; neither it nor its frame has an edge across a line of
+    /// the panel's texts; and it stays there when the panel moves.
+    void ExpectPlacedOnce(const std::string& page, Vec2 centre, const Rect& target, Node& panel)
     {
         const Rect hole = Pointer::ScreenRectOf(player.Find(page + "/Focus"));
-        for (const auto& [found, wanted] :
-             {std::pair{hole.min, box.min - Vec2(8)}, std::pair{hole.max, box.max + Vec2(8)}})
-        {
-            EXPECT_NEAR(found.x, wanted.x, 0.5f) << page;
-            EXPECT_NEAR(found.y, wanted.y, 0.5f) << page;
-        }
+        EXPECT_NEAR(hole.center().x, centre.x, 0.5f) << page;
+        EXPECT_NEAR(hole.center().y, centre.y, 0.5f) << page;
+        EXPECT_TRUE(hole.Contains(target.min) && hole.Contains(target.max)) << page << " holds what it shows";
+        const Rect frame = Pointer::ScreenRectOf(player.Find(page + "/Focus/Outline"));
+        for (const Text* label : panel.GetAllInChildren<Text>())
+            for (const auto& [edges, what] : {std::pair{hole, "hole"}, std::pair{frame, "frame"}})
+                EXPECT_FALSE(RunsAcross(*label, edges)) << page << ": the " << what << " cuts " << label->text;
+
         panel.anchoredPosition.y -= 40;
         RunFor(0.1f);
         EXPECT_EQ(Pointer::ScreenRectOf(player.Find(page + "/Focus")), hole) << page << " follows its panel";
@@ -152,7 +168,8 @@ TEST_F(BattleTutorialTest, EveryPageFindsTheBoardThatItSpeaksOf)
 
     pupil.PlayUntil("SkillRange");
     const Rect skill = Pointer::ScreenRectOf(*hud().unitInfoPanel->skillArea);
-    ExpectPlacedOnce("SkillRange", {{skill.min.x, skill.center().y}, skill.max}, hud().unitInfoPanel->node());
+    ExpectPlacedOnce("SkillRange", skill.center() + Vec2(0, skill.height() / 4),
+                     {{skill.min.x, skill.center().y}, skill.max}, hud().unitInfoPanel->node());
 
     pupil.PlayUntil("Prepare");
     player.WaitUntilVisible("Later");
@@ -164,13 +181,9 @@ TEST_F(BattleTutorialTest, EveryPageFindsTheBoardThatItSpeaksOf)
     EXPECT_THAT(ItemTiers(Hero(Duelist)), ElementsAre(3));
     const Rect item = Pointer::ScreenRectOf(hud().itemInfoPanel->node());
     const Rect tier = Pointer::ScreenRectOf(*hud().itemInfoPanel->tierBox);
-    const Vec2 fromTier = tier.max - Vec2(item.min.x + (item.width() + 15) / 4, item.max.y - item.height() / 4);
-    const float reach = std::max((item.width() + 15) / 4, fromTier.x);
-    EXPECT_GT(fromTier.x, (item.width() + 15) / 4) << "the tier's chip reaches past the upper left quarter";
-    ExpectPlacedOnce("Fused",
-                     {{item.min.x + (item.width() + 15) / 4 - reach, item.center().y},
-                      {item.min.x + (item.width() + 15) / 4 + reach, item.max.y}},
-                     hud().itemInfoPanel->node());
+    const Vec2 centre(item.min.x + (item.width() + 15) / 4, item.max.y - item.height() / 4);
+    EXPECT_GT(tier.max.x - centre.x, (item.width() + 15) / 4) << "the tier's chip reaches past the upper left quarter";
+    ExpectPlacedOnce("Fused", centre, tier, hud().itemInfoPanel->node());
     EXPECT_TRUE(player.IsVisible("ItemTooltip"));
     EXPECT_EQ(game().life(), 2);
 }
