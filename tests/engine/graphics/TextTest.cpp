@@ -103,6 +103,11 @@ TEST_F(TextTest, BalancesWrappedLinesWithoutAddingOne)
     EXPECT_EQ(lines("一二三四五六七八九十一二三\n一"), (Paragraphs{{"一二三四五", "六七八九十", "一二三"}, {"一"}}));
     EXPECT_EQ(lines("aaa bbb ccc dd e"), (Paragraphs{{"aaa bbb", "ccc dd e"}}));
     EXPECT_NEAR(label.preferredHeight(), 48, 0.1f);
+
+    // A word too long for the box breaks, but no word that fits it breaks to narrow the lines.
+    Text& narrow = Label(R"(fontSize="20" size="81 200" align="top-left")");
+    narrow.text = "Supercalifragilistic tokens here";
+    EXPECT_EQ(narrow.Lines(), (Paragraphs{{"Super", "califra", "gilistic", "tokens", "here"}}));
 }
 
 TEST_F(TextTest, ShrinksToFitButNoFurtherThanAllowed)

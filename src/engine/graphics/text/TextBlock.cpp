@@ -167,12 +167,13 @@ bool StartsInsideWord(PangoLayout* layout, const PangoLayoutLine& line)
     return !attributes[g_utf8_pointer_to_offset(text, text + line.start_index)].is_line_break;
 }
 
-bool SplitsAnyWord(PangoLayout* layout)
+/// The number of lines that begin inside a word.
+int SplitWords(PangoLayout* layout)
 {
+    int splits = 0;
     for (const GSList* link = pango_layout_get_lines_readonly(layout); link; link = link->next)
-        if (StartsInsideWord(layout, *static_cast<const PangoLayoutLine*>(link->data)))
-            return true;
-    return false;
+        splits += StartsInsideWord(layout, *static_cast<const PangoLayoutLine*>(link->data));
+    return splits;
 }
 
 /// In Pango units: the least width that could hold the lines of each paragraph in as many lines as now.
@@ -207,7 +208,8 @@ void Balance(PangoLayout* layout)
         paragraphs += static_cast<const PangoLayoutLine*>(link->data)->is_paragraph_start;
     if (lines == paragraphs)
         return;
-    const bool splits = SplitsAnyWord(layout);
+    // A word too long for the box may break, but narrower lines must not break another.
+    const int splits = SplitWords(layout);
     int fits = pango_layout_get_width(layout);
     int tooNarrow = NarrowestConceivable(layout) - 1;
     int tried = fits;
@@ -215,7 +217,7 @@ void Balance(PangoLayout* layout)
     {
         tried = (fits + tooNarrow) / 2;
         pango_layout_set_width(layout, tried);
-        const bool keeps = pango_layout_get_line_count(layout) == lines && (splits || !SplitsAnyWord(layout));
+        const bool keeps = pango_layout_get_line_count(layout) == lines && SplitWords(layout) <= splits;
         (keeps ? fits : tooNarrow) = tried;
     }
     if (tried != fits)
@@ -401,7 +403,7 @@ void TextBlock::SetText(const TextRequest& request, const StyledText& styled)
 std::vector<bool> TextBlock::LooseRuns(const StyledText& styled) const
 {
     std::vector<bool> loose;
-    if (styled.boundaries.empty() || !SplitsAnyWord(_layout.get()))
+    if (styled.boundaries.empty() || SplitWords(_layout.get()) == 0)
         return loose;
     const std::u32string_view text = styled.shown;
     const auto tied = [&](std::size_t i) { return IsTied(text, i, styled.boundaries, {}); };
