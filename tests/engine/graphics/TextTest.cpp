@@ -73,6 +73,10 @@ TEST_F(TextTest, BreaksJapaneseAndChineseOnlyBetweenWords)
         {"ja", "「ジャンプ」キック", 6, {"「ジャンプ」", "キック"}},
         {"ja", "竜の鐘を奪う", 3, {"竜の", "鐘を", "奪う"}},
         {"ja", "一二ー三四ァ", 3, {"一二ー", "三四ァ"}},
+        {"ja", "王国の言葉。これから", 7, {"王国の言葉。", "これから"}},
+        {"ja", "ダメージをあたえる", 4, {"ダメージ", "を", "あたえる"}},
+        {"ja", "勝利しました！さあいこう", 6, {"勝利しま", "した！", "さあいこう"}},
+        {"ja", "𠮷𠮷𠮷敵にダメージ", 5, {"𠮷𠮷𠮷敵に", "ダメージ"}},
         {"zh-cn", "造成伤害。", 3, {"造成", "伤害。"}},
         {"zh-cn", "减少2点。", 3, {"减少", "2点。"}},
         {"zh-tw", "造成傷害。", 3, {"造成", "傷害。"}},
@@ -99,6 +103,11 @@ TEST_F(TextTest, BalancesWrappedLinesWithoutAddingOne)
     EXPECT_EQ(lines("一二三四五六七八九十一二三\n一"), (Paragraphs{{"一二三四五", "六七八九十", "一二三"}, {"一"}}));
     EXPECT_EQ(lines("aaa bbb ccc dd e"), (Paragraphs{{"aaa bbb", "ccc dd e"}}));
     EXPECT_NEAR(label.preferredHeight(), 48, 0.1f);
+
+    // A word too long for the box breaks, but no word that fits it breaks to narrow the lines.
+    Text& narrow = Label(R"(fontSize="20" size="81 200" align="top-left")");
+    narrow.text = "Supercalifragilistic tokens here";
+    EXPECT_EQ(narrow.Lines(), (Paragraphs{{"Super", "califra", "gilistic", "tokens", "here"}}));
 }
 
 TEST_F(TextTest, ShrinksToFitButNoFurtherThanAllowed)

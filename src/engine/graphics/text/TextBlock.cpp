@@ -92,6 +92,11 @@ bool IsHiragana(char32_t character)
     return character >= U'\u3041' && character <= U'\u309f';
 }
 
+std::size_t Utf8Length(char32_t character)
+{
+    return character < 0x80 ? 1 : character < 0x800 ? 2 : character < 0x10000 ? 3 : 4;
+}
+
 bool IsDigit(char32_t character)
 {
     return (character >= U'0' && character <= U'9') || (character >= U'０' && character <= U'９');
@@ -106,11 +111,19 @@ std::u32string Printable(std::string_view text)
     return result;
 }
 
+/// Punctuation after which a new clause, and so a new line, may begin.
+bool EndsClause(char32_t character)
+{
+    return std::u32string_view(U"、。，．,.：；:;！？!?…‥").find(character) != std::u32string_view::npos;
+}
+
 /// Whether no line may break in front of character `i`. Korean words are tied together, or lines would break at any
 /// syllable. Japanese and Chinese, which leave no spaces, break only between the words that `boundaries` marks, and
-/// keep a number with what it counts. Hiragana stays with what precedes it, so that particles and endings such as
-/// "を" or "ください" never begin a line. Nor does a closing mark, and no line ends with an opening one.
-bool IsTied(std::u32string_view text, std::size_t i, const std::vector<bool>& boundaries)
+/// keep a number with what it counts. Unless `loose` is set for it, hiragana stays with the word before it, so that
+/// particles and endings such as "を" or "ください" never begin a line; after a comma or a full stop it may. No line
+/// begins with a closing mark, and none ends with an opening one.
+bool IsTied(std::u32string_view text, std::size_t i, const std::vector<bool>& boundaries,
+            const std::vector<bool>& loose)
 {
     const char32_t before = text[i - 1];
     const char32_t after = text[i];
@@ -120,8 +133,9 @@ bool IsTied(std::u32string_view text, std::size_t i, const std::vector<bool>& bo
         return true;
     if (boundaries.empty())
         return false;
+    const bool joinsParticle = IsHiragana(after) && !EndsClause(before) && (loose.empty() || !loose[i]);
     return !boundaries[i] || Words::MustNotStartLine(after) || Words::MustNotEndLine(before) ||
-           (IsDigit(before) && !IsDigit(after)) || IsHiragana(after);
+           (IsDigit(before) && !IsDigit(after)) || joinsParticle;
 }
 
 void AddAttributes(PangoAttrList* list, const TextSpan& span, const TextRequest& request, guint start, guint end)
@@ -153,12 +167,13 @@ bool StartsInsideWord(PangoLayout* layout, const PangoLayoutLine& line)
     return !attributes[g_utf8_pointer_to_offset(text, text + line.start_index)].is_line_break;
 }
 
-bool SplitsAnyWord(PangoLayout* layout)
+/// The number of lines that begin inside a word.
+int SplitWords(PangoLayout* layout)
 {
+    int splits = 0;
     for (const GSList* link = pango_layout_get_lines_readonly(layout); link; link = link->next)
-        if (StartsInsideWord(layout, *static_cast<const PangoLayoutLine*>(link->data)))
-            return true;
-    return false;
+        splits += StartsInsideWord(layout, *static_cast<const PangoLayoutLine*>(link->data));
+    return splits;
 }
 
 /// In Pango units: the least width that could hold the lines of each paragraph in as many lines as now.
@@ -193,7 +208,8 @@ void Balance(PangoLayout* layout)
         paragraphs += static_cast<const PangoLayoutLine*>(link->data)->is_paragraph_start;
     if (lines == paragraphs)
         return;
-    const bool splits = SplitsAnyWord(layout);
+    // A word too long for the box may break, but narrower lines must not break another.
+    const int splits = SplitWords(layout);
     int fits = pango_layout_get_width(layout);
     int tooNarrow = NarrowestConceivable(layout) - 1;
     int tried = fits;
@@ -201,7 +217,7 @@ void Balance(PangoLayout* layout)
     {
         tried = (fits + tooNarrow) / 2;
         pango_layout_set_width(layout, tried);
-        const bool keeps = pango_layout_get_line_count(layout) == lines && (splits || !SplitsAnyWord(layout));
+        const bool keeps = pango_layout_get_line_count(layout) == lines && SplitWords(layout) <= splits;
         (keeps ? fits : tooNarrow) = tried;
     }
     if (tried != fits)
@@ -259,6 +275,11 @@ struct TextBlock::StyledText
     std::vector<TextSpan> spans;
     /// The byte of `text` after each span.
     std::vector<int> ends;
+    /// The characters shown, without markup or the joiners that tie them, with the byte of `text` at which each
+    /// begins, and the word boundaries found among them.
+    std::u32string shown;
+    std::vector<int> starts;
+    std::vector<bool> boundaries;
 
     const TextSpan& SpanAt(int byte) const { return spans[std::ranges::upper_bound(ends, byte) - ends.begin()]; }
 };
@@ -285,19 +306,19 @@ TextBlock::TextBlock(const TextRequest& request)
 {
     if (request.text.empty() || !(_scale > 0))
         return;
-    const StyledText styled = Style(request);
+    StyledText styled = Style(request, {});
     _layout = {pango_layout_new(ContextFor(request.language)), g_object_unref};
-    pango_layout_set_text(_layout.get(), styled.text.data(), static_cast<int>(styled.text.size()));
-
-    PangoAttrList* attributes = pango_attr_list_new();
-    for (std::size_t i = 0; i < styled.spans.size(); ++i)
-        AddAttributes(attributes, styled.spans[i], request, i > 0 ? styled.ends[i - 1] : 0, styled.ends[i]);
-    pango_layout_set_attributes(_layout.get(), attributes);
-    pango_attr_list_unref(attributes);
-
+    SetText(request, styled);
     pango_layout_set_wrap(_layout.get(), PANGO_WRAP_WORD_CHAR);
     if (request.width > 0)
         pango_layout_set_width(_layout.get(), ToInt((request.width + FitSlack / 2) / _scale * PANGO_SCALE));
+    if (const std::vector<bool> loose = LooseRuns(styled); !loose.empty())
+    {
+        // A run that hiragana holds together and that is wider than a line breaks between its words, not anywhere.
+        styled = Style(request, loose);
+        SetText(request, styled);
+        _splitsWord = true;
+    }
     if (request.width > 0 && request.balanced)
         Balance(_layout.get());
     PlaceLines(request, styled);
@@ -335,33 +356,75 @@ std::function<void(cairo_t*)> TextBlock::Drawing(Layer layer, const Rect& area, 
     };
 }
 
-TextBlock::StyledText TextBlock::Style(const TextRequest& request)
+TextBlock::StyledText TextBlock::Style(const TextRequest& request, const std::vector<bool>& loose)
 {
     StyledText styled;
     styled.spans = request.richText ? Markup::Parse(request.text) : std::vector<TextSpan>{{request.text}};
     // A word may run across spans, so they are segmented together.
     std::vector<std::u32string> shown;
-    std::u32string whole;
     for (const TextSpan& span : styled.spans)
-        whole += shown.emplace_back(Printable(span.text));
-    const std::vector<bool> boundaries =
-        Words::AreUnspaced(request.language) ? Words::Boundaries(whole, request.language) : std::vector<bool>();
+        styled.shown += shown.emplace_back(Printable(span.text));
+    if (Words::AreUnspaced(request.language))
+        styled.boundaries = Words::Boundaries(styled.shown, request.language);
 
     std::size_t i = 0;
     for (const std::u32string& characters : shown)
     {
         std::u32string tied;
+        std::size_t bytes = styled.text.size();
         for (const char32_t character : characters)
         {
-            if (i > 0 && IsTied(whole, i, boundaries))
+            if (i > 0 && IsTied(styled.shown, i, styled.boundaries, loose))
+            {
                 tied += WordJoiner;
+                bytes += Utf8Length(WordJoiner);
+            }
+            styled.starts.push_back(static_cast<int>(bytes));
             tied += character;
+            bytes += Utf8Length(character);
             ++i;
         }
         styled.text += EncodeUtf8(tied);
         styled.ends.push_back(static_cast<int>(styled.text.size()));
     }
     return styled;
+}
+
+void TextBlock::SetText(const TextRequest& request, const StyledText& styled)
+{
+    pango_layout_set_text(_layout.get(), styled.text.data(), static_cast<int>(styled.text.size()));
+    PangoAttrList* attributes = pango_attr_list_new();
+    for (std::size_t i = 0; i < styled.spans.size(); ++i)
+        AddAttributes(attributes, styled.spans[i], request, i > 0 ? styled.ends[i - 1] : 0, styled.ends[i]);
+    pango_layout_set_attributes(_layout.get(), attributes);
+    pango_attr_list_unref(attributes);
+}
+
+std::vector<bool> TextBlock::LooseRuns(const StyledText& styled) const
+{
+    std::vector<bool> loose;
+    if (styled.boundaries.empty() || SplitWords(_layout.get()) == 0)
+        return loose;
+    const std::u32string_view text = styled.shown;
+    const auto tied = [&](std::size_t i) { return IsTied(text, i, styled.boundaries, {}); };
+    for (const GSList* link = pango_layout_get_lines_readonly(_layout.get()); link; link = link->next)
+    {
+        const auto& line = *static_cast<const PangoLayoutLine*>(link->data);
+        const auto at =
+            static_cast<std::size_t>(std::ranges::lower_bound(styled.starts, line.start_index) - styled.starts.begin());
+        if (!StartsInsideWord(_layout.get(), line) || at == 0 || at >= text.size())
+            continue;
+        loose.resize(text.size() + 1);
+        for (std::size_t i = at; i > 0 && tied(i); --i)
+            loose[i] = true;
+        for (std::size_t i = at + 1; i < text.size() && tied(i); ++i)
+            loose[i] = true;
+    }
+    // Only hiragana is held any looser.
+    for (std::size_t i = 1; i < text.size() && !loose.empty(); ++i)
+        if (loose[i] && tied(i) && !IsTied(text, i, styled.boundaries, loose))
+            return loose;
+    return {};
 }
 
 std::vector<std::vector<std::string>> TextBlock::Lines() const

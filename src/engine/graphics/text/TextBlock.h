@@ -67,7 +67,7 @@ public:
     const Rect& ink() const { return _ink; }
     /// Whether it fits but for the empty space above and below its glyphs. A side of 0 sets no limit.
     bool Fits(Vec2 box) const;
-    /// Whether a word was too long for a line.
+    /// Whether a word, or a run that hiragana holds together, was too long for a line.
     bool splitsWord() const { return _splitsWord; }
     /// Whether a line was broken to keep it within the width.
     bool wraps() const { return _wraps; }
@@ -98,7 +98,12 @@ private:
 
     struct StyledText;
 
-    static StyledText Style(const TextRequest& request);
+    /// `loose` tells, for each character, whether hiragana there may leave the word before it; empty for nowhere.
+    static StyledText Style(const TextRequest& request, const std::vector<bool>& loose);
+    void SetText(const TextRequest& request, const StyledText& styled);
+    /// Where the runs that hiragana holds together broke anywhere, since one was wider than a line, what `Style`
+    /// needs to break them between their words instead; empty when no such run broke.
+    std::vector<bool> LooseRuns(const StyledText& styled) const;
     void PlaceLines(const TextRequest& request, const StyledText& styled);
     /// Returns the line's width and its largest font size.
     Vec2 AddRuns(const PangoLayoutLine& line, const TextRequest& request, const StyledText& styled);
