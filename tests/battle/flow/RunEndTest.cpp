@@ -5,6 +5,7 @@
 #include "battle/flow/windows/RevivePanel.h"
 #include "engine/core/Format.h"
 #include "engine/core/JsonRecord.h"
+#include "engine/core/Random.h"
 #include "engine/graphics/Text.h"
 #include "engine/platform/Http.h"
 #include "foundations/common/text/TextFormats.h"
@@ -39,6 +40,15 @@ public:
             run.life = 1;
             run.fieldUnits[0].items = {{100}, {110}};
         });
+    }
+
+    /// The next draw of the run decides whether an advert revive is offered, when one is ready.
+    static void SeedForAdvertChance(bool offered)
+    {
+        std::uint64_t seed = 1;
+        for (Random::Seed(seed); (Random::Value() < 0.5f) != offered && seed < 100;)
+            Random::Seed(++seed);
+        Random::Seed(seed);
     }
 
     static std::string StoredReport() { return ZorvPrefs::GetString(PrefKey::LastGameCompleteRequest); }
@@ -86,6 +96,20 @@ TEST_F(RunEndTest, ARunSavedWithoutLivesResumesAtItsAdvertRevive)
     EXPECT_EQ(Saved().remainReviveCount, 0);
     EXPECT_EQ(Saved().gameCompleteRequestModel.loseCount, 1);
     EXPECT_FALSE(game().enemies.empty());
+}
+
+TEST_F(RunEndTest, ARunClosedOnTheReviveWindowResumesWithTheAdvertItWasOffered)
+{
+    BeginOnLastLife(0);
+    Lose();
+    SeedForAdvertChance(true);
+    ASSERT_EQ(bot.WaitForTurn(), Turn::Revive);
+    ASSERT_TRUE(hud().revivePanel->adButton->IsActive());
+    Runs::RestartAndResume(*this);
+
+    ASSERT_EQ(bot.WaitForTurn(), Turn::Revive);
+    EXPECT_TRUE(hud().revivePanel->adButton->IsActive());
+    EXPECT_EQ(game().gameCompleteRequestModel.loseCount, 1);
 }
 
 TEST_F(RunEndTest, AnAdvertReviveIsSpentEvenIfTheGameIsClosedDuringTheAdvert)
