@@ -137,6 +137,7 @@ TEST_F(PlayerStateTest, NumbersAndLengthsFromTheServerAreMadeSafe)
 
     EXPECT_EQ(data.level, 1);
     EXPECT_THAT(data.currentDeck(), ElementsAre(SecondHero, -1, -1, -1, -1, -1));
+    EXPECT_TRUE(game.EquipCard(5, FirstHero)) << "the last slot is there to be filled";
     EXPECT_THAT((std::vector{game.GetBestClearElite(0), game.GetBestClearElite(1), game.GetBestClearElite(2)}),
                 ElementsAre(0, 3, 0));
     EXPECT_EQ(game.currentShop.dailyItems.size(), DailyItemCount);

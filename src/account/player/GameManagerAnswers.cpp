@@ -11,7 +11,8 @@ namespace ox
 namespace
 {
 
-/// Six slots, with those emptied that name no unit of this build.
+/// Six slots, with those emptied that name no unit of this build. It mends a crash, where a shorter deck was indexed
+/// past its end, and a swapped deck, where a unit that the tables lack made the battle play a default one instead.
 DeckInfo Checked(DeckInfo info)
 {
     info.deck.resize(DeckSize, PlayerData::EmptySlot);

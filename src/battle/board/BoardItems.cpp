@@ -177,6 +177,8 @@ bool Board::LevelUpRandomHero(int levels)
     {
         hero->ShowEffect("Item_009", {0, hero->height(), 0});
         Tween::Delay(hero, LevelUpDelaySeconds, [this, hero, levels] {
+            // Mends a false report: a hero sold or merged away meanwhile waits in the pool, and raising it there would
+            // count a level that no hero of the run has.
             if (!Utility::Contains(GetAllPlayerUnits(), hero))
                 return;
             hero->LevelUp(levels);
@@ -190,9 +192,8 @@ bool Board::LevelUpRandomHero(int levels)
 /// False when there is nobody to copy, or no room on the bench.
 bool Board::CopyRandomHero(int levelBonus)
 {
-    if (waitingGrid->GetEmptyPos() == NoCell)
-        return false;
     const Ref<GameUnit> model = Utility::Pick(GetFieldHeroes());
+    // Mends a battle form copied into a lasting hero: the copy is of the hero's own record, whatever form it wears.
     return model && AddUnitToWaitings(model->ownRecordId(), std::max(1, model->level() + levelBonus));
 }
 

@@ -98,6 +98,7 @@ GameUnit* Board::AddUnitToWaitings(int id, int level)
     const bool joinsField = _stage == 1 && HasFreeFieldSlot() && !_isStageStarted && !isTestMode();
     UnitGrid& grid = joinsField ? *fieldGrid : *waitingGrid;
     const Vec2Int tilePos = grid.GetEmptyPos();
+    // Mends a crash: a hero made on a full bench would stand on no tile.
     GameUnit* unit = tilePos == NoCell ? nullptr : SpawnHero(id, level, grid, tilePos);
     if (!unit)
         return nullptr;

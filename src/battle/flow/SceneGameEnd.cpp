@@ -48,7 +48,7 @@ GameCompleteRequestModel::EndFieldUnit ToEndFieldUnit(const GameUnit& hero)
         const ItemPtr item = Utility::At(hero.items, place);
         return item ? item->resItem->id : -1;
     };
-    return {hero.ownRecordId(), hero.level(), itemId(0), itemId(1), itemId(2)};
+    return {hero.resUnit->id, hero.level(), itemId(0), itemId(1), itemId(2)};
 }
 
 void TakeRewards(const GameResponseModel& answer)

@@ -90,7 +90,7 @@ bool IsInRankingStage(const SaveGameData& data)
 
 void Scene_Game::SaveGame(bool restoreFromLastSave)
 {
-    if (isTutorial() || isTestMode() || _isLoading || _isRunOver)
+    if (!IsSaving())
         return;
 
     if (!restoreFromLastSave)
@@ -104,6 +104,23 @@ void Scene_Game::SaveGame(bool restoreFromLastSave)
         TakePieces(data, std::move(*stored));
         SavedRun::Write(data);
     }
+}
+
+void Scene_Game::KeepReviveOffer(bool adEnabled)
+{
+    lastReviveAdEnabled = adEnabled;
+    // Mends a lost revive: a run closed on the window would resume without the advert that it was offered.
+    std::optional<SaveGameData> stored = IsSaving() ? SavedRun::Read() : std::nullopt;
+    if (!stored)
+        return;
+    stored->lastReviveAdEnabled = adEnabled;
+    SavedRun::Write(*stored);
+}
+
+/// Nothing is kept of the tutorial or the test bench, of a run being loaded, or of one that is over.
+bool Scene_Game::IsSaving() const
+{
+    return !isTutorial() && !isTestMode() && !_isLoading && !_isRunOver;
 }
 
 /// A battle scatters and transforms the pieces, and the choice after a merge holds items that are on none of them.

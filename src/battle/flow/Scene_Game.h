@@ -144,6 +144,9 @@ public:
     /// With `restoreFromLastSave` the stored pieces are kept and only the rest is brought up to date. Without it,
     /// nothing is written while the board is in no state to be resumed from.
     void SaveGame(bool restoreFromLastSave) override;
+    /// Notes whether the revive window offers an advert, also in the stored run, which stays otherwise as it was
+    /// saved before the loss.
+    void KeepReviveOffer(bool adEnabled);
     void LoadGame();
     /// For a run that has ended or is given up: it is never saved again.
     void DeleteSavedGame();
@@ -235,6 +238,7 @@ private:
     void FillReport(bool cleared, bool adBonus);
     void HandleReportFailure(const GameResponseModel& answer, Callback<> retry);
 
+    bool IsSaving() const;
     bool IsResumable() const;
     SaveGameData ToSaveData() const;
     void LoadSetUp(const SaveGameData& data);

@@ -78,7 +78,8 @@ bool GameUnit::Wear(const std::shared_ptr<Item>& item)
     item->ratio = isPlayerUnit() || _boss != NoBoss ? 1 : MonsterItemRatio;
     buffManager->Add(Buff(*this, item, item->ratio, BuffType::Item));
     HandleEquipItem(*item);
-    ReloadSkill();
+    if (item->HasValue("SkillTierUp"))
+        ReloadSkill();
     Utility::Log(Format("equip <{0}> to {1}", item->resItem->name(), node().name));
     return true;
 }

@@ -190,7 +190,7 @@ void GameUnit::SetItemCount(int count)
         return;
     for (int index = 0; index < std::ssize(itemCountObj); ++index)
         itemCountObj[index]->SetActive(index < count);
-    // The stars stand higher over a unit that has items.
+    // Mends stars left low over the items of a hero without a bar: nothing else lays it out when its items change.
     UpdateHeight();
 }
 

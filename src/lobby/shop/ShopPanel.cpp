@@ -202,7 +202,6 @@ void ShopPanel::Bind(Binder& bind)
     bind.Field("goldArea", goldArea);
     bind.Field("LinkArea", LinkArea);
     bind.Field("layoutContent", layoutContent);
-    bind.Field("scrollView", scrollView);
     bind.Field("dailyItems", dailyItems);
     bind.Field("dailyNewBadge", dailyNewBadge);
     bind.Field("gachaItems", gachaItems);

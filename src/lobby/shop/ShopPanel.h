@@ -2,7 +2,6 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/graphics/Text.h"
-#include "engine/ui/ScrollRect.h"
 #include "lobby/BaseLobbyPanel.h"
 
 #include <vector>
@@ -28,7 +27,6 @@ public:
     Ref<Node> goldArea;
     Ref<Node> LinkArea;
     Ref<Node> layoutContent;
-    Ref<ScrollRect> scrollView;
 
     std::vector<Ref<ShopItem>> dailyItems;
     Ref<Node> dailyNewBadge;

@@ -112,6 +112,16 @@ TEST_F(BoardTest, ALevelUpPassesSummonsOver)
     EXPECT_EQ(tinker.level(), 4);
 }
 
+TEST_F(BoardTest, ALevelUpIsLostWithAHeroThatLeavesBeforeIt)
+{
+    GameUnit& veteran = Hero(Knight, {0, 0}, GameUnit::MAX_LEVEL - 1);
+    EXPECT_EQ(board.GetItem(LuckyStar), nullptr);
+    board.RemovePiece(veteran);
+    RunFor(0.6f);
+    EXPECT_EQ(board.report.maxLevelUnitCount, 0);
+    EXPECT_EQ(board.report.maxUnitLevel, GameUnit::MAX_LEVEL - 1);
+}
+
 TEST_F(BoardTest, ALivingSummonHoldsOffDefeatButNotVictoryAndThenLeaves)
 {
     GameUnit& tinker = Hero(Tinker, {0, 0});

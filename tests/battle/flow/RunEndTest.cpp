@@ -5,9 +5,12 @@
 #include "battle/flow/windows/RevivePanel.h"
 #include "engine/core/Format.h"
 #include "engine/core/JsonRecord.h"
+#include "engine/core/Random.h"
 #include "engine/graphics/Text.h"
 #include "engine/platform/Http.h"
 #include "foundations/common/text/TextFormats.h"
+#include "foundations/data/ResourceSkill.h"
+#include "foundations/data/ResourceUnit.h"
 #include "foundations/ui/windows/Popup.h"
 
 namespace ox
@@ -37,6 +40,15 @@ public:
             run.life = 1;
             run.fieldUnits[0].items = {{100}, {110}};
         });
+    }
+
+    /// The next draw of the run decides whether an advert revive is offered, when one is ready.
+    static void SeedForAdvertChance(bool offered)
+    {
+        std::uint64_t seed = 1;
+        for (Random::Seed(seed); (Random::Value() < 0.5f) != offered && seed < 100;)
+            Random::Seed(++seed);
+        Random::Seed(seed);
     }
 
     static std::string StoredReport() { return ZorvPrefs::GetString(PrefKey::LastGameCompleteRequest); }
@@ -86,6 +98,20 @@ TEST_F(RunEndTest, ARunSavedWithoutLivesResumesAtItsAdvertRevive)
     EXPECT_FALSE(game().enemies.empty());
 }
 
+TEST_F(RunEndTest, ARunClosedOnTheReviveWindowResumesWithTheAdvertItWasOffered)
+{
+    BeginOnLastLife(0);
+    Lose();
+    SeedForAdvertChance(true);
+    ASSERT_EQ(bot.WaitForTurn(), Turn::Revive);
+    ASSERT_TRUE(hud().revivePanel->adButton->IsActive());
+    Runs::RestartAndResume(*this);
+
+    ASSERT_EQ(bot.WaitForTurn(), Turn::Revive);
+    EXPECT_TRUE(hud().revivePanel->adButton->IsActive());
+    EXPECT_EQ(game().gameCompleteRequestModel.loseCount, 1);
+}
+
 TEST_F(RunEndTest, AnAdvertReviveIsSpentEvenIfTheGameIsClosedDuringTheAdvert)
 {
     BeginOnLastLife(0);
@@ -115,11 +141,14 @@ TEST_F(RunEndTest, WithoutCashOrAdvertAResumedLossEndsAtOnceAndIsCountedOnce)
 
 TEST_F(RunEndTest, AFailedReportIsKeptAndCanBeRetriedAgainAndAgain)
 {
-    constexpr int Golem = 11000;
-    BeginAtStage(20);
+    constexpr int Golem = 11000, Druid = 10100;
+    BeginAtStage(20, [](SaveGameData& run) { run.fieldUnits = {UnitAt({3, 3}, Druid)}; });
     WatchReports(2, ResponseCode::Refused);
     bot.StartBattle();
-    ASSERT_TRUE(game().SummonUnit({3, 4}, Golem, 2, Team::Player, *game().fieldUnits.at(0)));
+    GameUnit& druid = *game().fieldUnits.at(0);
+    ASSERT_TRUE(game().SummonUnit({3, 4}, Golem, 2, Team::Player, druid));
+    const ResourceSkill& shapeshift = *ResourceUnit::Get(Druid)->skill();
+    druid.Transform(shapeshift);
     for (const auto& enemy : UnitList(game().enemies))
         enemy->Die(false, false);
     for (int attempt = 0; attempt < 2; ++attempt)
@@ -132,6 +161,7 @@ TEST_F(RunEndTest, AFailedReportIsKeptAndCanBeRetriedAgainAndAgain)
     ASSERT_EQ(bot.WaitForTurn(), Turn::Result);
     ASSERT_EQ(reports.size(), 3u);
     ASSERT_EQ(reports.back().endFieldUnits.size(), 2u) << "the summon is on the field too";
+    EXPECT_EQ(reports.back().endFieldUnits[0].unitId, shapeshift.GetValueInt("Transform")) << "in the form it ended in";
     EXPECT_EQ(reports.back().endFieldUnits[1].unitId, Golem);
     EXPECT_EQ(reports.back().endFieldUnits[1].level, 2);
     EXPECT_EQ(ServerAccount().bestClearedTheme, 1);

@@ -35,7 +35,7 @@ constexpr float GiftDelaySeconds = 1;
 
 void RevivePanel::Show(Callback<> cancelCallback, bool adEnabled, bool cashEnabled)
 {
-    run().lastReviveAdEnabled = adEnabled;
+    run().KeepReviveOffer(adEnabled);
     Open();
     Audio::Play("se_revive");
 
