@@ -134,6 +134,46 @@ TEST_F(Buildings, LeavingSavesAtOnceAndAStartWaitsForTheAnswer)
     EXPECT_EQ(Audio::GetCategoryVolume("BGM"), 1);
 }
 
+TEST_F(Buildings, ADroppedSaveIsToldAndKeptUntilItGetsThrough)
+{
+    Open(6, 6);
+    ScriptedPeer peer;
+    peer.Disconnect(SavePath);
+    player.Tap("Building0/Raise5");
+    RunFor(1.5f);
+    EXPECT_TRUE(Message().starts_with(L("SaveBuildingFailed"))) << Message();
+    CheckScreen("buildings-save-dropped");
+    player.Tap(lobby().popup->okButton);
+    EXPECT_EQ(item(0).levelText->text, "5");
+    EXPECT_EQ(ServerAccount().buildingLevels, Levels(BuildingCount));
+
+    // A start would bring back the server's levels, so it waits until the server holds the screen's.
+    peer.Disconnect(SavePath);
+    player.Tap("HomeTab");
+    player.Tap("StartButton");
+    RunFor(1.5f);
+    EXPECT_TRUE(Message().starts_with(L("SaveBuildingFailed"))) << Message();
+    EXPECT_TRUE(peer.RequestsFor("/game/start").empty());
+    player.Tap(lobby().popup->okButton);
+
+    player.Tap("StartButton");
+    WaitForScene(SceneName::Game);
+    EXPECT_EQ(peer.RequestsFor(SavePath).size(), 3u);
+    EXPECT_EQ(manager().GetBuilding(0)->level, 5);
+    EXPECT_EQ(ServerAccount().buildingLevels, Levels({5, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(Buildings, RefusedLevelsGoBackToThoseTheServerHolds)
+{
+    Open(6, 6);
+    ScriptedPeer peer;
+    peer.Refuse(SavePath, ResponseCode::Refused);
+    player.Tap("Building2/Raise5");
+    RunFor(1.5f);
+    EXPECT_TRUE(Message().starts_with(L("SaveBuildingRefused"))) << Message();
+    ExpectLevels({0, 0, 0, 0, 0, 0}, "6");
+}
+
 TEST_F(Buildings, TheWindowRaisesItsBuildingToo)
 {
     Open(6, 6);

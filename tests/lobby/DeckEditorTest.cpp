@@ -135,13 +135,15 @@ TEST_F(DeckEditor, ADragCutOffByFocusLossDropsNothingAndLeavesItsSlotUsable)
     EXPECT_TRUE(player.IsVisible("CardPage"));
 }
 
-TEST_F(DeckEditor, AFailedSaveKeepsTheEditAndTheNextSendsIt)
+TEST_F(DeckEditor, AFailedSaveIsToldAndKeepsTheEditForTheNextToSend)
 {
     Open();
     ScriptedPeer peer;
     peer.Refuse("/deck/set", 400);
     player.Drag("Hero10060", "Slot0");
     RunFor(0.2f);
+    EXPECT_TRUE(Message().starts_with(L("SaveDeckFailed"))) << Message();
+    player.Tap(lobby().popup->okButton);
     EXPECT_TRUE(deck().IsInDeck(Sable));
     EXPECT_EQ(ServerAccount().decks[0], FullDeck);
 

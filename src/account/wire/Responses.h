@@ -195,7 +195,9 @@ struct GameResponseModel : ResponseModel
     int playerLevel = 0;
     int playerExp = 0;
     bool rankedIn = false;
-    OX_JSON_FIELDS_AFTER(ResponseModel, addGold, addExp, playerGold, playerLevel, playerExp, rankedIn)
+    /// The player's cash after the call.
+    std::optional<int> playerCash;
+    OX_JSON_FIELDS_AFTER(ResponseModel, addGold, addExp, playerGold, playerLevel, playerExp, rankedIn, playerCash)
 };
 
 struct GameStartResponseModel : ResponseModel

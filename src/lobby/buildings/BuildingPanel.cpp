@@ -221,15 +221,20 @@ void BuildingPanel::AddBuildingLevel(int idx, int level)
     _requestTimer = SaveDelaySeconds;
 }
 
-Task<> BuildingPanel::SaveBuildingLevels()
+Task<bool> BuildingPanel::SaveBuildingLevels()
 {
     _requestTimer = 0;
     return _save = SendLevelsAfter(_save);
 }
 
-Task<> BuildingPanel::SendLevelsAfter(Task<> earlierSave)
+Wait BuildingPanel::SaveOnItsWay() const
 {
-    co_await earlierSave;
+    return Wait::Until([save = _save] { return !save.IsRunning(); });
+}
+
+Task<bool> BuildingPanel::SendLevelsAfter(Task<bool> earlierSave)
+{
+    co_await Wait::Until([earlierSave] { return !earlierSave.IsRunning(); });
 
     BuildingRequestModel request;
     int spent = 0;
@@ -237,17 +242,52 @@ Task<> BuildingPanel::SendLevelsAfter(Task<> earlierSave)
     {
         const int level = Player().buildings[i].level;
         if (level < 0 || level > ResourceBuilding::MaxLevel)
-            co_return;
+            co_return true;
         request.levels[i] = level;
         spent += level;
     }
-    if (spent <= Player().buildingPoint)
-        co_await RestAPI::SaveBuilding(request);
+    if (spent > Player().buildingPoint)
+        co_return true;
+
+    _unsent = false;
+    const BuildingResponseModel answer = co_await RestAPI::SaveBuilding(request);
+    if (answer.isSuccess())
+        co_return true;
+    co_await HandleSaveFailure(answer);
+    co_return false;
 }
 
-Task<> BuildingPanel::CheckHasRequest()
+// Mends a failed save that used to be dropped in silence, while the screen went on showing levels that the server did
+// not hold and the next run's start set them back.
+Task<> BuildingPanel::HandleSaveFailure(BuildingResponseModel answer)
 {
-    return _requestTimer > 0 ? SaveBuildingLevels() : _save;
+    if (answer.code != ResponseCode::Refused)
+    {
+        _unsent = true;
+        Scene_Lobby::Instance->popup->Show(answer.failureText(L("SaveBuildingFailed")));
+        co_return;
+    }
+
+    // Levels that the server refuses would be refused again: the screen goes back to those it holds.
+    const BuildingResponseModel held = co_await RestAPI::GetBuildingInfo();
+    if (!held.isSuccess())
+    {
+        _unsent = true;
+        Scene_Lobby::Instance->popup->Show(held.failureText(L("SaveBuildingFailed")));
+        co_return;
+    }
+    _requestTimer = 0;
+    GameManager::Get().HandleBuildingResponse(held);
+    Reload();
+    Scene_Lobby::Instance->popup->Show(answer.failureText(L("SaveBuildingRefused")));
+}
+
+Task<bool> BuildingPanel::CheckHasRequest()
+{
+    if (_requestTimer > 0 || _unsent)
+        co_return co_await SaveBuildingLevels();
+    co_await SaveOnItsWay();
+    co_return !_unsent;
 }
 
 void BuildingPanel::OnClickBuyPoint()
@@ -260,7 +300,9 @@ void BuildingPanel::OnClickBuyPoint()
 
 Task<> BuildingPanel::BuyPoint()
 {
-    co_await CheckHasRequest();
+    // Its answer brings the server's levels, which would undo any that it does not hold yet.
+    if (!co_await CheckHasRequest())
+        co_return;
     const BuildingResponseModel answer = co_await RestAPI::BuyBuildingPoint();
     if (!answer.isSuccess())
     {
@@ -282,8 +324,9 @@ void BuildingPanel::OnClickReset()
 
 Task<> BuildingPanel::Reset()
 {
-    const bool wasUnsaved = std::exchange(_requestTimer, 0) > 0;
-    co_await _save;
+    const bool wasWaiting = std::exchange(_requestTimer, 0) > 0;
+    co_await SaveOnItsWay();
+    const bool wasUnsaved = wasWaiting || std::exchange(_unsent, false);
     const BuildingResponseModel answer = co_await RestAPI::ResetBuildingPoint();
     if (!answer.isSuccess())
     {

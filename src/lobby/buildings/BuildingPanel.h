@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/wire/Responses.h"
 #include "engine/core/Task.h"
 #include "foundations/ui/windows/Waiting.h"
 #include "lobby/BaseLobbyPanel.h"
@@ -54,10 +55,12 @@ public:
 
     /// Spends `level` points on a building.
     void AddBuildingLevel(int idx, int level);
-    /// Saves go out one after another, so that the server ends up with the last.
-    Task<> SaveBuildingLevels();
-    /// Sends a save that is still waiting, and ends when none is on its way.
-    Task<> CheckHasRequest();
+    /// Saves go out one after another, so that the server ends up with the last. Ends with false when this one failed;
+    /// its levels stay on the device, and go out with the next save.
+    Task<bool> SaveBuildingLevels();
+    /// Sends levels that are still waiting, or that a failed save left, and ends when none is on its way: with false
+    /// when the server may not hold the levels that the screen shows.
+    Task<bool> CheckHasRequest();
 
     void OnClickBuyPoint();
     void OnClickReset();
@@ -78,7 +81,11 @@ private:
     void ShadeBackdrop();
     /// Eases the music to that share of the player's setting.
     void FadeMusic(float share);
-    Task<> SendLevelsAfter(Task<> earlierSave);
+    Task<bool> SendLevelsAfter(Task<bool> earlierSave);
+    /// Tells the player, and keeps the levels to send again unless the server refused them.
+    Task<> HandleSaveFailure(BuildingResponseModel answer);
+    /// The last save that was started, if it is still on its way.
+    Wait SaveOnItsWay() const;
     Task<> BuyPoint();
     Task<> Reset();
 
@@ -86,7 +93,9 @@ private:
     int _oldRemainPoint = 0;
     /// Seconds until the levels are saved; 0 when they need not be.
     float _requestTimer = 0;
-    Task<> _save;
+    /// A save failed, and no later one has been sent: the server may not hold the levels shown.
+    bool _unsent = false;
+    Task<bool> _save;
     /// A purchase or a reset. Its answer replaces the levels, so none can be raised meanwhile.
     OneAtATime _request;
 };

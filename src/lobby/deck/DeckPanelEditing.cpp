@@ -1,7 +1,8 @@
 #include "account/net/RestAPI.h"
 #include "account/player/GameManager.h"
-#include "engine/core/Log.h"
 #include "foundations/common/Collections.h"
+#include "foundations/common/text/Localizer.h"
+#include "foundations/ui/windows/Popup.h"
 #include "lobby/Scene_Lobby.h"
 #include "lobby/deck/DeckPanel.h"
 
@@ -116,8 +117,9 @@ Task<> DeckPanel::SaveDeck()
     const PlayerData& player = GameManager::Get().data;
     const DeckRequestModel request{.presetIdx = player.currentDeckPreset, .deck = player.currentDeck()};
     const DeckResponseModel answer = co_await RestAPI::SetDeck(request);
+    // Mends a failure that was only logged: the player is told that the deck on the screen is not saved yet.
     if (!answer.isSuccess())
-        Log::Warning("SaveDeck error: {}", answer.failureText());
+        Scene_Lobby::Instance->popup->Show(answer.failureText(L("SaveDeckFailed")));
 }
 
 void DeckPanel::EquipCard(const UnitCard& card)

@@ -100,7 +100,13 @@ Task<> WorldPanel::RequestGameStart()
     // Deck, buildings and hearts must stay as they were checked.
     const Ref<Scene_Lobby> lobby = Scene_Lobby::Instance;
     lobby->SetInputBlocked(true);
-    co_await lobby->WaitFor(BuildingPanel::Instance->CheckHasRequest());
+    // The start's answer brings the server's building levels: it waits until the server holds those shown, and a save
+    // that failed, which has told the player, stops it.
+    if (!co_await lobby->WaitFor(BuildingPanel::Instance->CheckHasRequest()))
+    {
+        lobby->SetInputBlocked(false);
+        co_return;
+    }
     const GameStartResponseModel answer = co_await lobby->WaitFor(RestAPI::GameStart(request));
     if (!answer.isSuccess())
     {

@@ -84,6 +84,7 @@ GameResponseModel DescribeStanding(const Account& account)
     answer.playerGold = account.gold;
     answer.playerLevel = account.level;
     answer.playerExp = account.exp;
+    answer.playerCash = account.cash;
     return answer;
 }
 

@@ -2,6 +2,7 @@
 
 #include "account/adverts/AdManager.h"
 #include "account/net/RestAPI.h"
+#include "account/net/Session.h"
 #include "account/player/GameManager.h"
 #include "account/wire/Rules.h"
 #include "battle/flow/Scene_Game.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/Binder.h"
 #include "foundations/common/text/Localizer.h"
 #include "foundations/ui/displays/ImageTextPair.h"
+#include "foundations/ui/windows/Popup.h"
 #include "foundations/ui/windows/Waiting.h"
 
 namespace ox
@@ -78,6 +80,7 @@ void RevivePanel::OnClickRevive()
     if (!TakeAnswer())
         return;
 
+    _watchingAdvert = true;
     run().PreRevive();
     run().SaveGame(true);
     AdManager::Instance().ShowAd({this, [this](bool watched) { HandleAdAnswer(watched); }}, "Revive");
@@ -85,7 +88,8 @@ void RevivePanel::OnClickRevive()
 
 void RevivePanel::HandleAdAnswer(bool watched)
 {
-    if (watched)
+    _watchingAdvert = false;
+    if (watched || std::exchange(_paidWhileWatching, false))
     {
         GrantRevive();
         return;
@@ -101,24 +105,73 @@ void RevivePanel::OnClickCashRevive()
         PayCash();
 }
 
-Task<> RevivePanel::PayCash()
+void RevivePanel::PayCash()
 {
-    const Task<GameResponseModel> request = RestAPI::GameRevive();
-    const auto isWaiting = [request, deadline = Time::time() + GiveUpSeconds] {
-        return request.IsRunning() && Time::time() < deadline;
-    };
-    ShowOverlayWhenLate(isWaiting, {this, [](bool shown) { hud().ShowLoadingPopup(shown); }}, OverlaySeconds);
-    co_await Wait::Until(std::not_fn(isWaiting));
+    _awaitingCash = true;
+    Settle(Session::Get().signIn, RestAPI::GameRevive(), this);
+    WaitForPayment();
+}
 
-    if (request.IsDone() && request.result().isSuccess())
+Task<> RevivePanel::WaitForPayment()
+{
+    const double deadline = Time::time() + GiveUpSeconds;
+    ShowOverlayWhenLate([this] { return _awaitingCash; }, {this, [](bool shown) { hud().ShowLoadingPopup(shown); }},
+                        OverlaySeconds);
+    co_await Wait::Until([this, deadline] { return !_awaitingCash || Time::time() >= deadline; });
+    if (std::exchange(_awaitingCash, false))
+        OfferWithoutCash();
+}
+
+// Mends a payment that the server took after the window had stopped waiting for it, which the game used to ignore:
+// the cash is shown as the server holds it, and the run is revived if it still can be, or else the player is told.
+Task<> RevivePanel::Settle(Owner, Task<GameResponseModel> request, Ref<RevivePanel> panel)
+{
+    const GameResponseModel answer = co_await request;
+    if (!answer.isSuccess())
     {
-        GameManager& game = GameManager::Get();
-        game.SetCash(game.data.cash - Rules::ReviveCash);
-        GrantRevive();
+        if (panel)
+            panel->TakeRefusal();
         co_return;
     }
-    if (request.IsDone())
-        hud().ShowToast(L("NotEnoughCash"));
+
+    GameManager& game = GameManager::Get();
+    game.SetCash(answer.playerCash.value_or(game.data.cash - Rules::ReviveCash));
+    if (panel && panel->TakePayment())
+        co_return;
+    if (Popup* popup = game.GetPopup())
+        popup->Show(Format(L("RevivePaidTooLate"), Rules::ReviveCash));
+}
+
+bool RevivePanel::TakePayment()
+{
+    if (_watchingAdvert)
+    {
+        _paidWhileWatching = true;
+        return true;
+    }
+
+    const bool inTime = std::exchange(_awaitingCash, false);
+    if (!inTime && !_timerEnabled)
+        return false;
+
+    _timerEnabled = false;
+    if (!inTime)
+        hud().ShowToast(L("RevivePaidLate"));
+    GrantRevive();
+    return true;
+}
+
+/// Nothing was taken. Once the window has stopped waiting, the player has been offered the rest already.
+void RevivePanel::TakeRefusal()
+{
+    if (!std::exchange(_awaitingCash, false))
+        return;
+    hud().ShowToast(L("NotEnoughCash"));
+    OfferWithoutCash();
+}
+
+void RevivePanel::OfferWithoutCash()
+{
     cashButton->SetActive(false);
     _timerEnabled = true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/wire/Responses.h"
 #include "battle/flow/windows/BattleWindow.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Task.h"
@@ -41,14 +42,27 @@ private:
     /// Stops the timer for the first answer; false for any that comes while that one is under way.
     bool TakeAnswer();
     void HandleAdAnswer(bool watched);
-    Task<> PayCash();
+    void PayCash();
+    Task<> WaitForPayment();
+    /// The server has taken the cash. False when the run has ended and can no longer be revived.
+    bool TakePayment();
+    void TakeRefusal();
+    void OfferWithoutCash();
     void GrantRevive();
     void Decline();
+
+    /// Belongs to the player who paid, not to the window: the server takes the cash however late its answer comes.
+    static Task<> Settle(Owner signIn, Task<GameResponseModel> request, Ref<RevivePanel> panel);
 
     Callback<> _cancelCallback;
     /// Seconds of game time.
     float _remainTime = 0;
     bool _timerEnabled = false;
+    /// The window stands still for the payment's answer. It stops waiting after a while, but the call goes on.
+    bool _awaitingCash = false;
+    bool _watchingAdvert = false;
+    /// An answer that came while the advert played: the run is revived whether it is watched or not.
+    bool _paidWhileWatching = false;
 };
 
 } // namespace ox

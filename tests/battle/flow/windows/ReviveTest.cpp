@@ -1,5 +1,6 @@
 #include "battle/flow/windows/RevivePanel.h"
 #include "battle/flow/windows/WindowFixture.h"
+#include "foundations/ui/windows/Popup.h"
 #include "support/game/ScriptedPeer.h"
 
 namespace ox
@@ -86,12 +87,45 @@ TEST_F(Revive, ASlowPaymentIsMadeOnceWhateverIsTappedMeanwhile)
     EXPECT_EQ(ServerAccount().cash, 7);
 }
 
-TEST_F(Revive, AnAnswerAfterTheWaitWasGivenUpChangesNothing)
+// The window stops waiting after a while, but the server takes the cash however late its answer comes.
+TEST_F(Revive, APaymentAnsweredAfterTheWaitWasGivenUpStillRevives)
+{
+    peer.Delay(Path, 7);
+    player.Tap("Revive/Pay");
+    EXPECT_NEAR(SecondsUntil([&] { return !player.IsVisible("Revive/Pay"); }), 5, 0.1);
+    player.WaitUntilGone(hud().loadingPopup, 1);
+
+    player.WaitUntil([&] { return player.FindText(L("RevivePaidLate")); }, 3, "the late payment's toast");
+    ExpectRevived();
+    EXPECT_EQ(manager().data.cash, 7);
+    EXPECT_EQ(ServerAccount().cash, 7);
+}
+
+TEST_F(Revive, APaymentAnsweredAfterTheRunEndedIsShownAndTold)
+{
+    peer.Delay(Path, 12);
+    player.Tap("Revive/Pay");
+    player.WaitUntilGone("Revive", 11);
+    EXPECT_EQ(declined, 1);
+
+    player.WaitUntilVisible(hud().popup->okButton, 3);
+    EXPECT_EQ(hud().popup->contentText->text, Format(L("RevivePaidTooLate"), 5));
+    CheckScreen("revive-paid-too-late");
+    EXPECT_EQ(game().life(), 0);
+    EXPECT_EQ(manager().data.cash, 7);
+    EXPECT_EQ(ServerAccount().cash, 7);
+}
+
+TEST_F(Revive, APaymentAnsweredDuringTheAdvertRevivesEvenIfItIsSkipped)
 {
     peer.Delay(Path, 6);
     player.Tap("Revive/Pay");
-    EXPECT_NEAR(SecondsUntil([&] { return !player.IsVisible("Revive/Pay"); }), 5, 0.1);
-    ExpectDeclined();
+    player.WaitUntilGone("Revive/Pay", 6);
+    player.Tap("Revive/Watch");
+    RunFor(2);
+    SkipAdvert();
+    ExpectRevived();
+    EXPECT_EQ(manager().data.cash, 7);
 }
 
 TEST_F(Revive, ARefusedPaymentLeavesTheOtherChoices)
