@@ -229,7 +229,9 @@ TEST_F(NamedAssets, KoreanTitlesPassTheNameCheck)
 
 TEST(StringTable, EveryKeyIsWrittenOnceInFiveLanguagesWithTheSamePlaceholders)
 {
-    const std::regex placeholder(R"(\{([^}:]*))");
+    // A count's words, "{0|foe|foes}", belong to the language; only the name before the bar must match.
+    const std::regex placeholder(R"(\{([^}:|]*))");
+    const std::regex countWords(R"(\{[^}|]*\|([^}]*)\})");
     const XmlDocument table = Content::ReadXml("Datas/Strings.xml");
     std::set<std::string_view> keys;
     for (XmlElement entry : table.root().Descendants("String"))
@@ -244,6 +246,9 @@ TEST(StringTable, EveryKeyIsWrittenOnceInFiveLanguagesWithTheSamePlaceholders)
             const std::string text = entry.Child(Localizer::NameOf(locale)).text();
             EXPECT_NE(text, "") << Localizer::NameOf(locale);
             EXPECT_EQ(Captures(text, placeholder), english) << text;
+            for (const std::string& forms : Captures(text, countWords))
+                EXPECT_EQ(std::ranges::count(forms, '|'), 1)
+                    << "a count takes one form for one and one for more: " << text;
         }
     }
 }
