@@ -65,7 +65,7 @@ float RowPlace(XmlElement button)
 }
 
 /// The pairs of answers below an element, each checked for its order.
-int ExpectTheWayBackOnTheLeft(XmlElement parent)
+int ExpectTheAnswerOnTheLeft(XmlElement parent)
 {
     static const std::map<std::string_view, std::string_view> wayBackFrom{
         {"Confirm", "Cancel"}, {"Yes", "No"}, {"GiveUp", "Continue"}, {"Accept", "Decline"}};
@@ -74,25 +74,25 @@ int ExpectTheWayBackOnTheLeft(XmlElement parent)
     for (const XmlElement child : parent.children())
     {
         buttons[child.Attribute("name").value_or("")] = child;
-        pairs += ExpectTheWayBackOnTheLeft(child);
+        pairs += ExpectTheAnswerOnTheLeft(child);
     }
     for (const auto& [answer, wayBack] : wayBackFrom)
         if (buttons.contains(answer) && buttons.contains(wayBack))
         {
             ++pairs;
-            EXPECT_LT(RowPlace(buttons[wayBack]), RowPlace(buttons[answer]))
+            EXPECT_LT(RowPlace(buttons[answer]), RowPlace(buttons[wayBack]))
                 << buttons[answer].file() << ':' << buttons[answer].line() << ": " << answer;
         }
     return pairs;
 }
 
-// A window that asks has the way back on the left and what it asks for on the right, so that a hand that has
-// learned one window does not take the other answer in the next.
-TEST_F(SceneFiles, WindowsThatAskPutTheWayBackOnTheLeft)
+// A window that asks has what it asks for on the left and the way back on the right, as the rename window has it,
+// so that a hand that has learned one window does not take the other answer in the next.
+TEST_F(SceneFiles, WindowsThatAskPutTheAnswerOnTheLeft)
 {
     int pairs = 0;
     for (const std::string& file : Content::List("Library", ".xml"))
-        pairs += ExpectTheWayBackOnTheLeft(Content::ReadXml(file).root());
+        pairs += ExpectTheAnswerOnTheLeft(Content::ReadXml(file).root());
     EXPECT_GE(pairs, 6);
 }
 
