@@ -253,5 +253,23 @@ TEST(StringTable, EveryKeyIsWrittenOnceInFiveLanguagesWithTheSamePlaceholders)
     }
 }
 
+// The player is addressed one way in each language, and Chinese writes its ellipsis as two marks.
+TEST(StringTable, EachLanguageKeepsItsOneFormOfAddressAndEllipsis)
+{
+    const std::regex loneEllipsis("(^|[^…])…([^…]|$)");
+    const XmlDocument table = Content::ReadXml("Datas/Strings.xml");
+    for (XmlElement entry : table.root().Descendants("String"))
+    {
+        SCOPED_TRACE(entry.file() + ':' + std::to_string(entry.line()));
+        EXPECT_EQ(entry.Child("KR").text().find("당신"), std::string::npos) << "the player is 폐하";
+        for (const char* chinese : {"ZH_CH", "ZH_TW"})
+        {
+            const std::string text = entry.Child(chinese).text();
+            EXPECT_EQ(text.find("你"), std::string::npos) << "the player is 您: " << text;
+            EXPECT_FALSE(std::regex_search(text, loneEllipsis)) << text;
+        }
+    }
+}
+
 } // namespace
 } // namespace ox
