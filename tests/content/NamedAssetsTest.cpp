@@ -229,7 +229,9 @@ TEST_F(NamedAssets, KoreanTitlesPassTheNameCheck)
 
 TEST(StringTable, EveryKeyIsWrittenOnceInFiveLanguagesWithTheSamePlaceholders)
 {
-    const std::regex placeholder(R"(\{([^}:]*))");
+    // A count's words, "{0|foe|foes}", belong to the language; only the name before the bar must match.
+    const std::regex placeholder(R"(\{([^}:|]*))");
+    const std::regex countWords(R"(\{[^}|]*\|([^}]*)\})");
     const XmlDocument table = Content::ReadXml("Datas/Strings.xml");
     std::set<std::string_view> keys;
     for (XmlElement entry : table.root().Descendants("String"))
@@ -244,6 +246,27 @@ TEST(StringTable, EveryKeyIsWrittenOnceInFiveLanguagesWithTheSamePlaceholders)
             const std::string text = entry.Child(Localizer::NameOf(locale)).text();
             EXPECT_NE(text, "") << Localizer::NameOf(locale);
             EXPECT_EQ(Captures(text, placeholder), english) << text;
+            for (const std::string& forms : Captures(text, countWords))
+                EXPECT_EQ(std::ranges::count(forms, '|'), 1)
+                    << "a count takes one form for one and one for more: " << text;
+        }
+    }
+}
+
+// The player is addressed one way in each language, and Chinese writes its ellipsis as two marks.
+TEST(StringTable, EachLanguageKeepsItsOneFormOfAddressAndEllipsis)
+{
+    const std::regex loneEllipsis("(^|[^…])…([^…]|$)");
+    const XmlDocument table = Content::ReadXml("Datas/Strings.xml");
+    for (XmlElement entry : table.root().Descendants("String"))
+    {
+        SCOPED_TRACE(entry.file() + ':' + std::to_string(entry.line()));
+        EXPECT_EQ(entry.Child("KR").text().find("당신"), std::string::npos) << "the player is 폐하";
+        for (const char* chinese : {"ZH_CH", "ZH_TW"})
+        {
+            const std::string text = entry.Child(chinese).text();
+            EXPECT_EQ(text.find("你"), std::string::npos) << "the player is 您: " << text;
+            EXPECT_FALSE(std::regex_search(text, loneEllipsis)) << text;
         }
     }
 }

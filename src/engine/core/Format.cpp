@@ -109,9 +109,55 @@ std::string PrintArg(const FormatArg& arg, std::string_view pattern)
     return std::visit([&](const auto& value) { return Print(value, pattern); }, arg.value);
 }
 
-/// The text for the inside of a placeholder, such as "0" or "1:00"; none when it is not a valid one.
+/// The number that a text shows, markup aside: "<color=#fd2>+1</color>" shows 1. None when it shows no number.
+std::optional<double> NumberShown(std::string_view text)
+{
+    std::string plain;
+    for (std::size_t tag; (tag = text.find('<')) != text.npos;)
+    {
+        plain.append(text.substr(0, tag));
+        const std::size_t end = text.find('>', tag);
+        text.remove_prefix(end == text.npos ? text.size() : end + 1);
+    }
+    plain.append(text);
+    const std::size_t start = plain.find_first_of("0123456789");
+    if (start == plain.npos)
+        return std::nullopt;
+    double number = 0;
+    std::from_chars(plain.data() + start, plain.data() + plain.size(), number);
+    return start > 0 && plain[start - 1] == '-' ? -number : number;
+}
+
+std::optional<double> CountOf(const FormatArg& arg)
+{
+    if (const auto* text = std::get_if<std::string>(&arg.value))
+        return NumberShown(*text);
+    if (const auto* number = std::get_if<std::int64_t>(&arg.value))
+        return static_cast<double>(*number);
+    if (const auto* number = std::get_if<float>(&arg.value))
+        return *number;
+    return std::get<double>(arg.value);
+}
+
+/// "one|other": the form that goes with the count, its "#" replaced by the count as shown. None without a bar.
+std::optional<std::string> ChooseForm(std::string_view forms, std::optional<double> count, std::string_view shown)
+{
+    const std::size_t bar = forms.find('|');
+    if (bar == forms.npos || forms.find('|', bar + 1) != forms.npos)
+        return std::nullopt;
+    return Replace(count == 1.0 ? forms.substr(0, bar) : forms.substr(bar + 1), "#", shown);
+}
+
+/// The text for the inside of a placeholder, such as "0", "1:00" or "0|foe|foes"; none when it is not a valid one.
 std::optional<std::string> Fill(std::string_view placeholder, std::span<const FormatArg> args)
 {
+    if (const std::size_t bar = placeholder.find('|'); bar != placeholder.npos)
+    {
+        const std::optional<std::size_t> index = ParseNumber<std::size_t>(placeholder.substr(0, bar));
+        if (!index || *index >= args.size())
+            return std::nullopt;
+        return ChooseForm(placeholder.substr(bar + 1), CountOf(args[*index]), PrintArg(args[*index], ""));
+    }
     const std::size_t colon = placeholder.find(':');
     const std::optional<std::size_t> index = ParseNumber<std::size_t>(placeholder.substr(0, colon));
     const std::string_view pattern = colon == placeholder.npos ? "" : placeholder.substr(colon + 1);
@@ -175,6 +221,27 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArg> args
         pattern.remove_prefix(escaped ? 2 : 1);
     }
     return result;
+}
+
+std::string FillNamed(std::string_view text, std::string_view name, std::string_view shown, double count)
+{
+    const std::string opening = "{" + std::string(name);
+    std::string result;
+    for (std::size_t at; (at = text.find(opening)) != text.npos;)
+    {
+        result.append(text.substr(0, at));
+        text.remove_prefix(at + opening.size());
+        const std::size_t close = text.find('}');
+        std::optional<std::string> filled;
+        if (text.starts_with('}'))
+            filled = std::string(shown);
+        else if (text.starts_with('|') && close != text.npos)
+            filled = ChooseForm(text.substr(1, close - 1), count, shown);
+        result.append(filled ? *filled : opening);
+        if (filled)
+            text.remove_prefix(close + 1);
+    }
+    return result.append(text);
 }
 
 std::string ToString(const FormatArg& value)

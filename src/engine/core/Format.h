@@ -31,13 +31,19 @@ struct FormatArg
 std::string FormatList(std::string_view pattern, std::span<const FormatArg> args);
 
 /// Fills "{0}", "{1}", ... with the arguments. A number may name its digits: "{0:00}", "{0:0.00}", "{0:0.#}",
-/// "{0:#,##0}"; halves round away from zero. "{{" and "}}" are braces. A placeholder that is malformed or has no
-/// argument stays as it is, so a bad translation never throws.
+/// "{0:#,##0}"; halves round away from zero. "{0|hit|# hits}" is the word that goes with a count: the first form when
+/// the argument is exactly one, the second otherwise, with "#" standing for the argument; a text argument counts as
+/// the number it shows ("<color=#fd2>1</color>" is one). "{{" and "}}" are braces. A placeholder that is malformed
+/// or has no argument stays as it is, so a bad translation never throws.
 template <class... Args>
 std::string Format(std::string_view pattern, const Args&... args)
 {
     return FormatList(pattern, std::initializer_list<FormatArg>{FormatArg(args)...});
 }
+
+/// Fills the named placeholder "{name}" with `shown`, and each "{name|one|other}" with the form that goes with
+/// `count`, as Format does for a numbered one.
+std::string FillNamed(std::string_view text, std::string_view name, std::string_view shown, double count);
 
 /// The same as Format("{0}", value). A float has up to seven significant digits and no trailing zeros.
 std::string ToString(const FormatArg& value);

@@ -1,5 +1,6 @@
 #include "foundations/data/ResourceBuilding.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Numbers.h"
 #include "foundations/common/text/Localizer.h"
 #include "foundations/common/text/TextFormats.h"
@@ -31,8 +32,8 @@ std::string ResourceBuilding::Effect::GetDesc(int level, bool longVersion) const
     const ResourceItem* item = ResourceItem::Get(ox::ToInt(value));
 
     std::string text = L(longVersion ? descKey + "_Long" : descKey);
-    text = Replace(text, "{Value}", ToString(value));
-    text = Replace(text, "{Value*3}", ToString(value * 3));
+    text = FillNamed(text, "Value", ToString(value), value);
+    text = FillNamed(text, "Value*3", ToString(value * 3), value * 3);
     return Replace(text, "{Item:Value}", item ? item->name() : "");
 }
 

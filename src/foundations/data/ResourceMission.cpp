@@ -1,5 +1,6 @@
 #include "foundations/data/ResourceMission.h"
 
+#include "engine/core/Format.h"
 #include "foundations/common/text/Localizer.h"
 #include "foundations/common/text/TextFormats.h"
 #include "foundations/data/XmlFields.h"
@@ -25,7 +26,8 @@ ResourceMission::TypedValue ReadTypedValue(XmlElement element)
 
 std::string ResourceMission::GetDesc() const
 {
-    std::string text = Replace(L(_descFormatKey), "{Value}", Coloring(ToString(condition.value), GoalColor));
+    std::string text =
+        FillNamed(L(_descFormatKey), "Value", Coloring(ToString(condition.value), GoalColor), condition.value);
     for (std::size_t index = 0; index < _descArgs.size(); ++index)
         text = Replace(text, "{" + ToString(index) + "}", L(_descArgs[index]));
     return text;

@@ -1,5 +1,6 @@
 #include "foundations/data/ResourceSkill.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Numbers.h"
 #include "foundations/common/text/Localizer.h"
 #include "foundations/common/text/TextFormats.h"
@@ -17,7 +18,7 @@ namespace
 void FillRange(std::string& text, const std::string& prefix, const RangeInfo& range)
 {
     const auto fill = [&](const char* name, int cells) {
-        text = Replace(text, "{" + prefix + name + "}", ResourceSkill::MakeRangeDescValue(ToString(cells)));
+        text = FillNamed(text, prefix + name, ResourceSkill::MakeRangeDescValue(ToString(cells)), cells);
     };
     fill("Sum", range.type == RangeInfo::RangeType::Line ? range.sum + 1 : range.sum);
     fill("X", range.x * 2 + 1);
@@ -27,7 +28,8 @@ void FillRange(std::string& text, const std::string& prefix, const RangeInfo& ra
 void FillAmounts(std::string& text, const ResourceSkill& skill, float matk)
 {
     const auto fill = [&](const std::string& name, float base, float scaled = 0, bool roundToInt = true) {
-        text = Replace(text, "{" + name + "}", ResourceSkill::MakeDescValue(base, scaled, roundToInt));
+        const float count = roundToInt ? static_cast<float>(RoundToInt(base) + RoundToInt(scaled)) : base + scaled;
+        text = FillNamed(text, name, ResourceSkill::MakeDescValue(base, scaled, roundToInt), count);
     };
     const auto whole = [&](std::string_view key) { return static_cast<float>(skill.GetValueInt(key)); };
     const float scaled = whole("MAtkPer") / 100 * matk;

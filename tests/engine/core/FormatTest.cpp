@@ -33,6 +33,36 @@ TEST(Format, FollowsDigitPatterns)
         EXPECT_EQ(Format(pattern, value), expected) << pattern;
 }
 
+TEST(Format, ChoosesTheWordThatGoesWithACount)
+{
+    const std::tuple<FormatArg, const char*> cases[] = {
+        {1, "1 foe"},
+        {2, "2 foes"},
+        {0, "0 foes"},
+        {-1, "-1 foes"},
+        {1.0f, "1 foe"},
+        {1.5f, "1.5 foes"},
+        {"<color=#fd2>1</color>", "<color=#fd2>1</color> foe"},
+        {"<color=#FE5858>+1</color>", "<color=#FE5858>+1</color> foe"},
+        {"<color=#fd2>11</color>", "<color=#fd2>11</color> foes"},
+        {"none", "none foes"},
+    };
+    for (const auto& [count, expected] : cases)
+        EXPECT_EQ(Format("{0} {0|foe|foes}", count), expected) << ToString(count);
+    EXPECT_EQ(Format("{1|a hit|# hits} and {0|once|# times}", 1, 3), "3 hits and once");
+    for (const char* pattern : {"{0|foe}", "{0|a|b|c}", "{1|a|b}", "{x|a|b}"})
+        EXPECT_EQ(Format(pattern, 1), pattern);
+}
+
+TEST(Format, FillsANamedCount)
+{
+    const std::string text = "{Value} {Value|reroll|rerolls}, {Value|the first hit|the first # hits}, {Value*3}";
+    EXPECT_EQ(FillNamed(text, "Value", "1", 1), "1 reroll, the first hit, {Value*3}");
+    EXPECT_EQ(FillNamed(text, "Value", "<b>4</b>", 4), "<b>4</b> rerolls, the first <b>4</b> hits, {Value*3}");
+    EXPECT_EQ(FillNamed("{Value|x} {Value|a|b|c} {Value", "Value", "1", 1), "{Value|x} {Value|a|b|c} {Value");
+    EXPECT_EQ(FillNamed("{Value}", "Value", "{Value|a|b}", 1), "{Value|a|b}");
+}
+
 TEST(Format, LeavesBadPlaceholdersAndNeverExpandsArguments)
 {
     for (const char* pattern : {"{1}", "{", "}", "{}", "{-1}", "{0", "{0:zz}", "{99999999999999999999999}"})

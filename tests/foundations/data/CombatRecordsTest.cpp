@@ -99,6 +99,9 @@ TEST_F(SkillRecordTest, FillsItsDescription)
         {"{Heal}", "<Heal>0</Heal><MAtkPer>100</MAtkPer>", scaled("41")},
         {"{Def}", "<Def>7</Def><MAtkPer>100</MAtkPer>", base("7")},
         {"{Time}\\n{StunTime}", "<Time>2.5</Time><StunTime>2.5</StunTime>", base("2") + "\n" + base("2.5")},
+        {"{RangeSum|# tile|# tiles}", "<RangeType>Sum</RangeType><RangeSum>1</RangeSum>", reach("1") + " tile"},
+        {"{AttackCount|# arrow|# arrows}", "<AttackCount>2</AttackCount>", base("2") + " arrows"},
+        {"{MAtk|a point|# points}", "<MAtk>0</MAtk><MAtkPer>3</MAtkPer>", "a point"},
     };
     for (const auto& [text, fields, expected] : cases)
         EXPECT_EQ(Read<ResourceSkill>("<Skill><Desc>" + text + "</Desc>" + fields + "</Skill>").GetDesc(41), expected);

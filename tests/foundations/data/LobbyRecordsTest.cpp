@@ -42,6 +42,7 @@ TEST_F(LobbyRecordsTest, ABuildingsEffectStepsWithItsLevel)
         <Building ID="1">
           <Effect Key="Gold"><V Level="1">2.5</V><V Level="5">10</V><V Level="10">20</V></Effect>
           <Effect Key="Empty" Desc="{Value}"/>
+          <Effect Key="Tries" Desc="{Value|a try|# tries}"><V Level="1">1</V><V Level="5">3</V></Effect>
         </Building>)");
 
     for (const auto& [level, value] : {std::pair(0, 0.0f), {4, 2.5f}, {5, 10.0f}, {15, 20.0f}})
@@ -50,6 +51,8 @@ TEST_F(LobbyRecordsTest, ABuildingsEffectStepsWithItsLevel)
     EXPECT_EQ(building.effects[0].GetDesc(0), "2.5 or 7.5");
     EXPECT_EQ(building.effects[0].GetDesc(7, true), "Get a sword");
     EXPECT_EQ(building.effects[1].GetDesc(3), "0");
+    EXPECT_EQ(building.effects[2].GetDesc(1), "a try");
+    EXPECT_EQ(building.effects[2].GetDesc(5), "3 tries");
 }
 
 TEST_F(LobbyRecordsTest, TheLastThemeIsTheHighestEnabledOne)
@@ -77,16 +80,19 @@ TEST_F(LobbyRecordsTest, AMissionFindsItsDescriptionByItsKind)
 {
     folder.WriteStrings({{"MissionDesc_Clear", "Clear {Value}"},
                          {"MissionDesc_Pair", "{1} and {0}"},
+                         {"MissionDesc_Win", "Win {Value} {Value|run|runs}"},
                          {"MissionDesc_3", "Daily"},
                          {"A", "Ann"}});
     const auto& daily = Read<ResourceMission>(R"(
         <Mission ID="1"><Type>Normal</Type><Condition Type="Clear" Value="3"/></Mission>
         <Mission ID="2"><Type>Unit</Type><Condition Type="Clear"/><DescFormat Z="A" Y="B">Pair</DescFormat></Mission>
+        <Mission ID="4"><Type>Normal</Type><Condition Type="Win" Value="1"/></Mission>
         <Mission ID="3"><Type>Weekly</Type><Reward Type="Gold" Value="5"/><Reward Type="Key"/></Mission>)");
     using TypedValue = ResourceMission::TypedValue;
 
     EXPECT_EQ(ResourceMission::Get(1)->GetDesc(), "Clear <color=#fd2>3</color>");
     EXPECT_EQ(ResourceMission::Get(2)->GetDesc(), "B and Ann");
+    EXPECT_EQ(ResourceMission::Get(4)->GetDesc(), "Win <color=#fd2>1</color> run");
     EXPECT_EQ(daily.GetDesc(), "Daily");
     EXPECT_EQ(daily.condition, (TypedValue{"", 0}));
     EXPECT_THAT(daily.rewards, ElementsAre(TypedValue{"Gold", 5}, TypedValue{"Key", -1}));
