@@ -72,7 +72,7 @@ bool IsUsable(const CardListResponseModel& answer)
 
 bool IsUsable(const BuildingResponseModel& answer)
 {
-    return NoneNegative({answer.buildingPoint, answer.remainPoint, answer.playerGold});
+    return answer.playerGold >= 0;
 }
 
 bool IsUsable(const ShopResponseModel& answer)
