@@ -4,6 +4,7 @@
 #include "battle/board/grid/UnitGrid.h"
 #include "battle/board/pools/GameObjectPool.h"
 #include "battle/board/pools/UnitPool.h"
+#include "engine/audio/Audio.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "foundations/data/ResourceItem.h"
 
@@ -19,6 +20,7 @@ namespace
 using Constants::Team;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::SizeIs;
 
 constexpr int Banner = 10000, Feast = 10010, Purse = 10020, LuckyStar = 10030, Horn = 10040, Mirror = 10051;
@@ -97,6 +99,20 @@ TEST_F(BoardTest, ACopyWaitsForRoomAndIsNeverOfASummonOrAForm)
     ASSERT_THAT(board.waitingUnits, SizeIs(1));
     EXPECT_EQ(board.waitingUnits[0]->resUnit->id, Druid);
     EXPECT_EQ(board.waitingUnits[0]->level(), 2);
+}
+
+TEST_F(BoardTest, ACopyArrivesAsANewHeroThenRisesAndIsMarkedForItsTwin)
+{
+    Hero(Knight, {0, 0}, 3);
+    BenchHero(Knight, {0, 0}, 2);
+    Audio::ClearHistory();
+    EXPECT_EQ(board.GetItem(Mirror), nullptr);
+
+    ASSERT_THAT(board.waitingUnits, SizeIs(2));
+    EXPECT_EQ(board.waitingUnits[1]->level(), 2);
+    EXPECT_THAT(Audio::history(), IsSupersetOf({"se_unit_gen", "se_unit_level_up_1"}));
+    for (const Ref<GameUnit>& twin : board.waitingUnits)
+        EXPECT_TRUE(board.waitingGrid->GetTile(twin->gridObj->tilePos)->mergiableSprite->IsActive());
 }
 
 TEST_F(BoardTest, ALevelUpPassesSummonsOver)
