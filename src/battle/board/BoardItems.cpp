@@ -182,6 +182,7 @@ bool Board::LevelUpRandomHero(int levels)
             if (!Utility::Contains(GetAllPlayerUnits(), hero))
                 return;
             hero->LevelUp(levels);
+            // Mends stale merge marks: at its new level the hero may have a twin, or have lost the one it had.
             RefreshCanMerge(false);
             SaveGame(false);
         });

@@ -30,6 +30,10 @@ class BoardTest : public BoardFixture
 {
 public:
     bool ShowsRune(Vec2Int cell) const { return board.fieldGrid->GetTile(cell)->icon->IsActive(); }
+    static bool IsMarkedForMerge(const GameUnit& unit)
+    {
+        return unit.gridObj->parentGrid->GetTile(unit.gridObj->tilePos)->mergiableSprite->IsActive();
+    }
 };
 
 TEST_F(BoardTest, TheFieldFillsFromTheMiddleAtOnceInStageOneAndLaterAtTheStart)
@@ -112,7 +116,7 @@ TEST_F(BoardTest, ACopyArrivesAsANewHeroThenRisesAndIsMarkedForItsTwin)
     EXPECT_EQ(board.waitingUnits[1]->level(), 2);
     EXPECT_THAT(Audio::history(), IsSupersetOf({"se_unit_gen", "se_unit_level_up_1"}));
     for (const Ref<GameUnit>& twin : board.waitingUnits)
-        EXPECT_TRUE(board.waitingGrid->GetTile(twin->gridObj->tilePos)->mergiableSprite->IsActive());
+        EXPECT_TRUE(IsMarkedForMerge(*twin));
 }
 
 TEST_F(BoardTest, ALevelUpPassesSummonsOver)
@@ -126,6 +130,17 @@ TEST_F(BoardTest, ALevelUpPassesSummonsOver)
         EXPECT_EQ(board.GetItem(LuckyStar), nullptr);
     RunFor(0.6f);
     EXPECT_EQ(tinker.level(), 4);
+}
+
+TEST_F(BoardTest, ARaisedHeroIsMarkedForTheTwinItNowHas)
+{
+    GameUnit& pupil = Hero(Knight, {0, 0});
+    GameUnit& twin = BenchHero(Knight, {0, 0}, 2);
+    EXPECT_EQ(board.GetItem(LuckyStar), nullptr);
+    RunFor(0.6f);
+    ASSERT_EQ(pupil.level(), 2);
+    EXPECT_TRUE(IsMarkedForMerge(pupil));
+    EXPECT_TRUE(IsMarkedForMerge(twin));
 }
 
 TEST_F(BoardTest, ALevelUpIsLostWithAHeroThatLeavesBeforeIt)
