@@ -44,6 +44,12 @@ public:
     {
     }
 
+    ~WireTrial()
+    {
+        for (const auto& [kind, count] : _proxy.faults())
+            _tally.faults[kind] += count;
+    }
+
     void Play(int faults)
     {
         _play.RouteThrough(_proxy.host(), {{"callDeadlineSeconds", Json(_deadlineSeconds)}});
@@ -59,8 +65,6 @@ public:
             _play.Survive([this] { GoAbout(); });
         _proxy.SpoilAnswers(0);
         Recover();
-        for (const auto& [kind, count] : _proxy.faults())
-            _tally.faults[kind] += count;
     }
 
 private:
@@ -105,8 +109,9 @@ private:
         const double seconds = std::chrono::duration<double>(Clock::now() - sent.mapped()).count();
         ++_tally.calls;
         _tally.longestSeconds = std::max(_tally.longestSeconds, seconds);
-        if (seconds > _deadlineSeconds + DeadlineSlackSeconds && _lateCall.empty())
-            _lateCall = Format("{0} {1} took {2:0.0} s", exchange.request.method, PathOf(exchange.request), seconds);
+        if (seconds > _deadlineSeconds + DeadlineSlackSeconds && !std::exchange(_hasLateCall, true))
+            _trials.Fail(Format("A call outlived its deadline of {0} s: {1} {2} took {3:0.0} s", _deadlineSeconds,
+                                exchange.request.method, PathOf(exchange.request), seconds));
     }
 
     void CheckLedgers()
@@ -119,8 +124,6 @@ private:
     /// With the network sound again, home is in reach, and game and server agree after a fresh start.
     void Recover()
     {
-        if (!_lateCall.empty())
-            _trials.Fail(Format("A call outlived its deadline of {0} s: {1}", _deadlineSeconds, _lateCall));
         _guide.GoHome();
         CheckLedgers();
         _play.Relaunch();
@@ -142,7 +145,8 @@ private:
     /// What the server has carried out, whether or not the game heard of it.
     Ledger _served;
     std::map<const HttpExchange*, Clock::time_point> _sentAt;
-    std::string _lateCall;
+    /// Only the first in a trial is told.
+    bool _hasLateCall = false;
 };
 
 } // namespace
