@@ -251,7 +251,7 @@ void TutorialStep::PlaceFocusBetweenLines(Vec2 centre, Vec2 least, const Node& v
     const float unitsPerPoint = std::abs(Pointer::ToLocal(space, Vec2(1)).x - Pointer::ToLocal(space, Vec2(0)).x);
     // The tutorial's own speech and hand lie over all.
     const TutorialPanel* tutorial = node().GetInParent<TutorialPanel>();
-    const std::vector<Rect> lines = ThingsOf(view, tutorial ? tutorial->node() : node(), unitsPerPoint);
+    const std::vector<Rect> things = ThingsOf(view, tutorial ? tutorial->node() : node(), unitsPerPoint);
     // Widening the hole brings more rows under its upper and lower edges, and heightening it more columns under its
     // sides, so each is grown in turn until neither needs to.
     Vec2 reach = least;
@@ -259,9 +259,9 @@ void TutorialStep::PlaceFocusBetweenLines(Vec2 centre, Vec2 least, const Node& v
     {
         before = reach;
         const Span columns{centre.x - reach.x - frame.x, centre.x + reach.x + frame.x};
-        reach.y = ReachBetween(lines, 1, centre.y, reach.y, columns, {hole.y, frame.y});
+        reach.y = ReachBetween(things, 1, centre.y, reach.y, columns, {hole.y, frame.y});
         const Span rows{centre.y - reach.y - frame.y, centre.y + reach.y + frame.y};
-        reach.x = ReachBetween(lines, 0, centre.x, reach.x, rows, {hole.x, frame.x});
+        reach.x = ReachBetween(things, 0, centre.x, reach.x, rows, {hole.x, frame.x});
     }
     PlaceFocus({centre - reach, centre + reach});
 }
