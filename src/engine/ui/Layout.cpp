@@ -176,8 +176,10 @@ bool GridLayoutGroup::Arrange()
     const std::vector<Node*> members = Members();
     const int count = static_cast<int>(members.size());
     const int perRow = ColumnCount();
-    const Vec2 pitch = cellSize + spacing;
-    const Vec2 cells(std::min(count, perRow), (count + perRow - 1) / perRow);
+    const int rows = (count + perRow - 1) / perRow;
+    const Vec2 cell = CellSize(rows);
+    const Vec2 pitch = cell + spacing;
+    const Vec2 cells(std::min(count, perRow), rows);
     const Vec2 block = count > 0 ? cells * pitch - spacing : Vec2(0);
     bool resized = FitAround(block);
 
@@ -186,10 +188,10 @@ bool GridLayoutGroup::Arrange()
     for (int index = 0; index < count; ++index)
     {
         Node& child = *members[index];
-        const Vec2 corner(area.min.x + index % perRow * pitch.x, area.max.y - index / perRow * pitch.y - cellSize.y);
+        const Vec2 corner(area.min.x + index % perRow * pitch.x, area.max.y - index / perRow * pitch.y - cell.y);
         for (const int axis : {0, 1})
         {
-            resized |= Resize(child, axis, cellSize[axis]);
+            resized |= Resize(child, axis, cell[axis]);
             Place(child, rect, axis, corner[axis]);
         }
     }
@@ -202,6 +204,15 @@ void GridLayoutGroup::Bind(Binder& bind)
     bind.Field("cellSize", cellSize);
     bind.Field("spacing", spacing);
     bind.Field("columns", columns);
+    bind.Field("fillHeight", fillHeight);
+}
+
+Vec2 GridLayoutGroup::CellSize(int rows) const
+{
+    if (!fillHeight || rows == 0)
+        return cellSize;
+    const float room = node().size().y - padding.top - padding.bottom - spacing.y * static_cast<float>(rows - 1);
+    return {cellSize.x, std::max(cellSize.y, room / static_cast<float>(rows))};
 }
 
 int GridLayoutGroup::ColumnCount() const

@@ -75,12 +75,16 @@ public:
     Vec2 spacing{0};
     /// 0 for as many as fit.
     int columns = 0;
+    /// The rows grow taller than `cellSize` to share the height of the node among them.
+    bool fillHeight = false;
 
     bool Arrange() override;
     void Bind(Binder& bind) override;
 
 private:
     int ColumnCount() const;
+    /// `cellSize`, grown as `fillHeight` asks for `rows` rows.
+    Vec2 CellSize(int rows) const;
 };
 
 /// Gives its node the preferred width or height of the text or image on it. A layout group fits by itself.

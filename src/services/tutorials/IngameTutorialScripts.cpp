@@ -181,17 +181,18 @@ Vec2 PivotOf(const Node& node)
 }
 
 /// The skill's name and the mark of its range, in the upper half of the skill area: about a point a quarter of the
-/// area's height above its middle, for the area hangs from the top of its panel. The hole grows past the skill's
-/// description or the bars above where its frame would cross them.
+/// area's height above its middle, for the area hangs from the top of its panel. The hole grows where its frame would
+/// cross a line, a bar or a pill of the panel or of the screen around it.
 void PointAtSkill(TutorialStep& page)
 {
     const UnitInfoPanel& panel = *Hud().unitInfoPanel;
     const Rect area = Pointer::ScreenRectOf(*panel.skillArea);
-    page.PlaceFocusBetweenLines(area.center() + Vec2(0, area.height() / 4), area.size() / Vec2(2, 4), panel.node());
+    page.PlaceFocusBetweenLines(area.center() + Vec2(0, area.height() / 4), area.size() / Vec2(2, 4), Hud().node());
 }
 
 /// The item's picture and tier, about ((w + 15) / 4, -h / 4) from the panel's pivot: its upper left quarter, and the
-/// whole of the tier's chip, which reaches beyond it. The hole grows where its frame would cross a line of the panel.
+/// whole of the tier's chip, which reaches beyond it. The hole grows where its frame would cross a line, a pill or a
+/// row of the panel or of the screen around it.
 void PointAtTier(TutorialStep& page)
 {
     const ItemInfoPanel& panel = *Hud().itemInfoPanel;
@@ -200,7 +201,7 @@ void PointAtTier(TutorialStep& page)
     const Rect tier = Pointer::ScreenRectOf(*panel.tierBox);
     const Vec2 reach = glm::max(Vec2((size.x + 15) / 4, size.y / 4),
                                 glm::max(glm::abs(tier.min - centre), glm::abs(tier.max - centre)));
-    page.PlaceFocusBetweenLines(centre, reach, panel.node());
+    page.PlaceFocusBetweenLines(centre, reach, Hud().node());
 }
 
 void ShowWords(const TutorialStep& page, bool later)

@@ -3,6 +3,8 @@
 #include "battle/board/Board.h"
 #include "battle/board/view/TouchCamera2.h"
 #include "engine/audio/Audio.h"
+#include "engine/graphics/Canvas.h"
+#include "engine/graphics/Image.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/Text.h"
 #include "engine/scene/Binder.h"
@@ -11,9 +13,11 @@
 #include "foundations/common/Nodes.h"
 #include "foundations/common/WorkTimer.h"
 #include "foundations/ui/windows/Fading.h"
+#include "services/tutorials/TutorialPanel.h"
 
 #include <glm/common.hpp>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -32,13 +36,38 @@ struct Span
     bool Overlaps(Span other) const { return low < other.high && other.low < high; }
 };
 
-/// The boxes that the lines of the panel's texts fill on the screen.
-std::vector<Rect> LinesOf(const Node& panel)
+/// A picture no larger than this across is a thing of its own, an icon, a pill, a bar or a row, which a frame must
+/// pass by; a larger one is a surface that frames may lie across. In canvas units.
+constexpr float LargestThing = 100;
+
+/// How opaque the node is drawn, after the canvas groups above it.
+float GroupAlpha(const Node& node)
+{
+    float alpha = 1;
+    for (const Node* above = &node; above; above = above->parent())
+        if (const auto* group = above->Get<CanvasGroup>(); group && group->enabled())
+            alpha *= group->alpha;
+    return alpha;
+}
+
+/// The boxes on the screen that the lines of the view's texts fill, and those of its icons, pills, bars and rows,
+/// leaving out what lies within `apart`. `unitsPerPoint` measures them in canvas units.
+std::vector<Rect> ThingsOf(const Node& view, const Node& apart, float unitsPerPoint)
 {
     std::vector<Rect> boxes;
-    for (const Text* label : panel.GetAllInChildren<Text>())
-        if (label->enabled() && !label->text.empty())
+    const auto isDrawn = [&](const Graphic& graphic) {
+        return graphic.enabled() && graphic.color.a > 0 && !graphic.node().IsWithin(apart) &&
+               GroupAlpha(graphic.node()) > 0;
+    };
+    for (const Text* label : view.GetAllInChildren<Text>())
+        if (isDrawn(*label) && !label->text.empty())
             boxes.push_back(Pointer::ScreenRectOf(label->node(), label->LinesBox()));
+    for (const Image* picture : view.GetAllInChildren<Image>())
+    {
+        const Rect box = Pointer::ScreenRectOf(picture->node());
+        if (isDrawn(*picture) && std::min(box.width(), box.height()) * unitsPerPoint <= LargestThing)
+            boxes.push_back(box);
+    }
     return boxes;
 }
 
@@ -215,10 +244,14 @@ void TutorialStep::PlaceFocus(Rect screenBox)
     Cover(screenBox);
 }
 
-void TutorialStep::PlaceFocusBetweenLines(Vec2 centre, Vec2 least, const Node& panel)
+void TutorialStep::PlaceFocusBetweenLines(Vec2 centre, Vec2 least, const Node& view)
 {
-    const std::vector<Rect> lines = LinesOf(panel);
     const auto [hole, frame] = FrameBand();
+    const Node& space = *focus->node().parent();
+    const float unitsPerPoint = std::abs(Pointer::ToLocal(space, Vec2(1)).x - Pointer::ToLocal(space, Vec2(0)).x);
+    // The tutorial's own speech and hand lie over all.
+    const TutorialPanel* tutorial = node().GetInParent<TutorialPanel>();
+    const std::vector<Rect> things = ThingsOf(view, tutorial ? tutorial->node() : node(), unitsPerPoint);
     // Widening the hole brings more rows under its upper and lower edges, and heightening it more columns under its
     // sides, so each is grown in turn until neither needs to.
     Vec2 reach = least;
@@ -226,9 +259,9 @@ void TutorialStep::PlaceFocusBetweenLines(Vec2 centre, Vec2 least, const Node& p
     {
         before = reach;
         const Span columns{centre.x - reach.x - frame.x, centre.x + reach.x + frame.x};
-        reach.y = ReachBetween(lines, 1, centre.y, reach.y, columns, {hole.y, frame.y});
+        reach.y = ReachBetween(things, 1, centre.y, reach.y, columns, {hole.y, frame.y});
         const Span rows{centre.y - reach.y - frame.y, centre.y + reach.y + frame.y};
-        reach.x = ReachBetween(lines, 0, centre.x, reach.x, rows, {hole.x, frame.x});
+        reach.x = ReachBetween(things, 0, centre.x, reach.x, rows, {hole.x, frame.x});
     }
     PlaceFocus({centre - reach, centre + reach});
 }

@@ -60,8 +60,9 @@ public:
     /// Lays `focus` over that box of the screen, in screen points, and leaves it there: the page follows no spots.
     void PlaceFocus(Rect screenBox);
     /// Lays `focus` about `centre` and leaves it there, reaching at least `least` from it each way and as much further
-    /// as it takes for the frame to run between the lines of the panel's texts, never across one. In screen points.
-    void PlaceFocusBetweenLines(Vec2 centre, Vec2 least, const Node& panel);
+    /// as it takes for the frame to run between the lines of the texts and the icons, pills and rows of `view`, never
+    /// across one. In screen points.
+    void PlaceFocusBetweenLines(Vec2 centre, Vec2 least, const Node& view);
 
     void OnClick();
     void OnClickNext();

@@ -2,6 +2,8 @@
 #include "battle/flow/hud/DealMeterPanel.h"
 #include "battle/hud/HudFixture.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/Screen.h"
+#include "engine/ui/Pointer.h"
 
 namespace ox
 {
@@ -68,6 +70,24 @@ TEST_F(DealMeterTest, KeepsItsFiguresBetweenStagesAndDropsWhoHasLeft)
     ASSERT_EQ(Rows().size(), 2u);
     EXPECT_EQ(Rows()[0]->target, archer);
     EXPECT_EQ(Rows()[1]->target, &newcomer);
+}
+
+TEST_F(DealMeterTest, StandsClearOfTheScreensEdgeOpenAndClosed)
+{
+    // A tutorial's frame drawn just inside the screen's edge runs up to this far in, in canvas units.
+    constexpr float EdgeFrame = 15;
+    const float edge = Screen::size().x;
+    const float unitsPerPoint = 720 / edge;
+    const auto area = [this](const char* path) { return Pointer::ScreenRectOf(player.Find(path)); };
+    player.Wait(0.5f);
+    EXPECT_LT(area("Meter/Panel").max.x, edge) << "open, the panel is inside the screen";
+    EXPECT_LT(area("Taken").max.x, area("Meter/Panel").max.x) << "and its tabs inside the panel";
+    EXPECT_LE(area("Taken").max.x * unitsPerPoint, 720 - EdgeFrame);
+
+    player.Tap("MeterToggle");
+    player.Wait(0.5f);
+    EXPECT_GE(area("Meter/Panel").min.x, edge) << "closed, the panel is out of sight";
+    EXPECT_LE(area("MeterToggle").max.x * unitsPerPoint, 720 - EdgeFrame) << "and its button clear of the edge";
 }
 
 } // namespace

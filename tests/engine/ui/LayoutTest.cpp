@@ -68,6 +68,21 @@ TEST_F(LayoutTest, NestedSizesSettleWithinOneFrame)
     EXPECT_NEAR(player.Find("List").size().y, 134 + note.preferredHeight(), 0.01f);
 }
 
+TEST_F(LayoutTest, AGridThatFillsItsHeightGrowsItsRowsButNeverBelowTheirCells)
+{
+    Build(R"(<Node name="Tall" size="200 300"><Grid cellSize="90 50" spacing="10 20" padding="0 10" columns="2"
+                                                  fillHeight="true"/>
+               <Node/><Node/><Node name="Last"/>
+             </Node>
+             <Node name="Short" at="0 -400" size="200 60"><Grid cellSize="90 50" spacing="10 20" columns="2"
+                                                               fillHeight="true"/>
+               <Node/><Node/><Node name="Low"/>
+             </Node>)");
+    Step();
+    EXPECT_EQ(Box("Last"), Floats({5, 160, 90, 130})) << "two rows share the 280 within the padding";
+    EXPECT_EQ(Box("Low"), Floats({5, 40, 90, 50})) << "too little room keeps the cells' own height";
+}
+
 TEST_F(LayoutTest, ADestroyedChildLeavesNoGapInTheFrameThatIsDrawn)
 {
     Build(

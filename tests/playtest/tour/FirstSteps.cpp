@@ -5,6 +5,7 @@
 #include "engine/graphics/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
+#include "playtest/tour/Frames.h"
 #include "playtest/tour/Tourist.h"
 #include "services/tutorials/TutorialStep.h"
 #include "support/game/Pupil.h"
@@ -44,30 +45,6 @@ void Register(Tourist& tourist)
     tourist.Open("HaveAccount", "transfer-in");
 }
 
-/// Where the page's highlight frame reaches past the screen, in screen points; empty when it stays on it.
-std::string FrameOverflow(const TutorialStep& page)
-{
-    if (!page.focus || !page.focus->node().IsActiveInHierarchy())
-        return {};
-    const Node& hole = page.focus->node();
-    Rect frame = Pointer::ScreenRectOf(hole);
-    for (const Node* part : hole.children())
-        if (part->IsActive())
-        {
-            const Rect area = Pointer::ScreenRectOf(*part);
-            frame = {glm::min(frame.min, area.min), glm::max(frame.max, area.max)};
-        }
-    // Less than a pixel of a large screen is rounding.
-    constexpr float Tolerance = 0.5f;
-    const Vec2 screen = Screen::size();
-    if (frame.min.x > -Tolerance && frame.min.y > -Tolerance && frame.max.x < screen.x + Tolerance &&
-        frame.max.y < screen.y + Tolerance)
-        return {};
-    return fmt::format(
-        "its highlight frame runs from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}), past the screen of {:.0f} x {:.0f}",
-        frame.min.x, frame.min.y, frame.max.x, frame.max.y, screen.x, screen.y);
-}
-
 /// Photographs each page that the pupil reads, and fails unless those are all the pages below the node `script` and
 /// their highlight frames stayed on the screen.
 void TakeLesson(Tourist& tourist, const char* script, void (Pupil::*play)())
@@ -80,6 +57,8 @@ void TakeLesson(Tourist& tourist, const char* script, void (Pupil::*play)())
         pages.emplace(page->node().name, page);
     }
 
+    // The pages' own speech, hand and spotlight lie over what they show.
+    const Node& panel = *tourist.player.Find(script).parent();
     std::vector<std::string> overflows;
     Pupil pupil(tourist.player);
     pupil.onPage = [&](const std::string& page) {
@@ -87,12 +66,16 @@ void TakeLesson(Tourist& tourist, const char* script, void (Pupil::*play)())
         tourist.Look("lesson-" + page, 0);
         const auto shown = pages.find(page);
         if (shown != pages.end())
+        {
             if (std::string overflow = FrameOverflow(*shown->second); !overflow.empty())
                 overflows.push_back(page + ": " + overflow);
+            for (const std::string& crossing : FrameCrossings(*shown->second, panel))
+                overflows.push_back(page + ": " + crossing);
+        }
     };
     (pupil.*play)();
     Require(unseen.empty(), "Pages that never showed: " + Join(std::vector(unseen.begin(), unseen.end()), ", "));
-    Require(overflows.empty(), "Highlight frames off the screen: " + Join(overflows, "; "));
+    Require(overflows.empty(), "Highlight frames off the screen or across what they show: " + Join(overflows, "; "));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "battle/flow/hud/tooltips/ItemInfoPanel.h"
 #include "battle/flow/hud/tooltips/UnitInfoPanel.h"
 #include "engine/core/Time.h"
+#include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
 #include "engine/ui/Pointer.h"
 #include "foundations/data/ResourceItem.h"
@@ -89,20 +90,33 @@ public:
         EXPECT_EQ(ServerAccount().playedCount, 1);
     }
 
-    /// Whether a line of the text runs across an edge of the box.
-    static bool RunsAcross(const Text& label, const Rect& box)
+    /// Whether the box on the screen runs across an edge of the other.
+    static bool RunsAcross(const Rect& thing, const Rect& box)
     {
-        const Rect lines = Pointer::ScreenRectOf(label.node(), label.LinesBox());
         const auto across = [](float low, float high, float edge) { return low < edge && edge < high; };
-        const bool alongX = lines.min.x < box.max.x && box.min.x < lines.max.x;
-        const bool alongY = lines.min.y < box.max.y && box.min.y < lines.max.y;
+        const bool alongX = thing.min.x < box.max.x && box.min.x < thing.max.x;
+        const bool alongY = thing.min.y < box.max.y && box.min.y < thing.max.y;
         return (alongX &&
-                (across(lines.min.y, lines.max.y, box.min.y) || across(lines.min.y, lines.max.y, box.max.y))) ||
-               (alongY && (across(lines.min.x, lines.max.x, box.min.x) || across(lines.min.x, lines.max.x, box.max.x)));
+                (across(thing.min.y, thing.max.y, box.min.y) || across(thing.min.y, thing.max.y, box.max.y))) ||
+               (alongY && (across(thing.min.x, thing.max.x, box.min.x) || across(thing.min.x, thing.max.x, box.max.x)));
+    }
+
+    /// The lines of the panel's texts, and its icons, pills and rows: its pictures no larger than a row across.
+    static std::vector<std::pair<Rect, std::string>> ThingsOf(const Node& panel)
+    {
+        constexpr float LargestThing = 100;
+        std::vector<std::pair<Rect, std::string>> things;
+        for (const Text* label : panel.GetAllInChildren<Text>())
+            things.emplace_back(Pointer::ScreenRectOf(label->node(), label->LinesBox()), label->text);
+        for (const Image* picture : panel.GetAllInChildren<Image>())
+            if (&picture->node() != &panel && picture->color.a > 0 &&
+                std::min(picture->node().size().x, picture->node().size().y) <= LargestThing)
+                things.emplace_back(Pointer::ScreenRectOf(picture->node()), picture->node().path());
+        return things;
     }
 
     /// The page's hole is centred on `centre` and holds `target`; neither it nor its frame has an edge across a line of
-    /// the panel's texts; and it stays there when the panel moves.
+    /// the panel's texts or one of its icons, pills and rows; and it stays there when the panel moves.
     void ExpectPlacedOnce(const std::string& page, Vec2 centre, const Rect& target, Node& panel)
     {
         const Rect hole = Pointer::ScreenRectOf(player.Find(page + "/Focus"));
@@ -110,9 +124,9 @@ public:
         EXPECT_NEAR(hole.center().y, centre.y, 0.5f) << page;
         EXPECT_TRUE(hole.Contains(target.min) && hole.Contains(target.max)) << page << " holds what it shows";
         const Rect frame = Pointer::ScreenRectOf(player.Find(page + "/Focus/Outline"));
-        for (const Text* label : panel.GetAllInChildren<Text>())
+        for (const auto& [thing, name] : ThingsOf(panel))
             for (const auto& [edges, what] : {std::pair{hole, "hole"}, std::pair{frame, "frame"}})
-                EXPECT_FALSE(RunsAcross(*label, edges)) << page << ": the " << what << " cuts " << label->text;
+                EXPECT_FALSE(RunsAcross(thing, edges)) << page << ": the " << what << " cuts " << name;
 
         panel.anchoredPosition.y -= 40;
         RunFor(0.1f);
