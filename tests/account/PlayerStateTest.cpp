@@ -12,6 +12,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace ox
 {
 namespace
@@ -145,6 +147,47 @@ TEST_F(PlayerStateTest, NumbersAndLengthsFromTheServerAreMadeSafe)
     EXPECT_EQ(std::pair(data.buildings[0].level, data.buildings[1].level), std::pair(ResourceBuilding::MaxLevel, 0));
     for (const char* type : {"unit", "31", ""})
         EXPECT_EQ(GachaResult{.type = type}.type_(), ResourceShopItem::Type::UnitExp) << type;
+}
+
+TEST_F(PlayerStateTest, MoneyHeartsAndExperienceStopAtTheEndsOfTheirRange)
+{
+    constexpr int Most = std::numeric_limits<int>::max();
+    constexpr int Least = std::numeric_limits<int>::min();
+    data.gold = data.cash = data.heart = 500;
+    data.exp = 1;
+    game.GetCard(FirstHero)->exp = 500;
+    game.AddGold(Most);
+    game.AddCash(Most);
+    game.AddHeart(Most);
+    game.AddCardExp(FirstHero, Most);
+    game.AddExp(Most);
+    EXPECT_EQ(std::vector({data.gold, data.cash, data.heart, game.GetCard(FirstHero)->exp}),
+              std::vector({Most, Most, Most, Most}));
+    EXPECT_GE(data.exp, 0);
+
+    data.gold = data.cash = data.heart = -500;
+    game.ConsumeGold(Most);
+    game.ConsumeCash(Most);
+    game.ConsumeHeart(Most);
+    EXPECT_EQ(std::vector({data.gold, data.cash, data.heart}), std::vector({Least, Least, Least}));
+}
+
+TEST_F(PlayerStateTest, AHoldTellsEachKindOfChangeOnceWhenItEnds)
+{
+    {
+        const GameManager::CallbackHold outer;
+        game.AddCardExp(FirstHero, 1);
+        {
+            const GameManager::CallbackHold inner;
+            game.AddGold(1);
+            game.AddCardExp(FirstHero, 1);
+        }
+        game.AddGold(1);
+        EXPECT_THAT(Heard(), IsEmpty());
+    }
+    EXPECT_THAT(Heard(), ElementsAre(Change::CardExp, Change::Gold));
+    game.AddGold(1);
+    EXPECT_THAT(Heard(), ElementsAre(Change::Gold));
 }
 
 TEST_F(PlayerStateTest, BuildingsAnnounceOnlyChangesAndGiveNothingInTheTutorial)

@@ -2,9 +2,11 @@
 #include "account/net/RestAPI.h"
 #include "account/net/Web.h"
 #include "account/player/ZorvPrefs.h"
+#include "engine/core/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/scene/Scene.h"
+#include "support/TricklingServer.h"
 #include "support/game/ScriptedPeer.h"
 
 #include <gmock/gmock.h>
@@ -17,6 +19,35 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
 using testing::Pair;
+
+/// The gems of each answer that was taken, in the order of taking, and of the deals among them.
+struct GemsTaken
+{
+    std::vector<int> all;
+    std::vector<int> afterDeals;
+    /// Reads whose gems are more than a deal taken before them left: their older totals undid it.
+    int readsBehindADeal = 0;
+
+    void Take(const PlayerDataResponseModel& read)
+    {
+        readsBehindADeal += !afterDeals.empty() && read.cash > afterDeals.back();
+        all.push_back(read.cash);
+    }
+    void Take(const BuyResponseModel& deal)
+    {
+        afterDeals.push_back(deal.playerCash);
+        all.push_back(deal.playerCash);
+    }
+};
+
+/// Takes a successful answer once it is handed over, as a screen would.
+template <class Answer>
+Task<> Take(Owner, Task<Answer> call, std::shared_ptr<GemsTaken> taken)
+{
+    const Answer answer = co_await call;
+    if (answer.isSuccess())
+        taken->Take(answer);
+}
 
 class LoggedInTest : public GameFixture
 {
@@ -201,12 +232,98 @@ TEST_F(TransportTest, ARenewalDoesNotUndoALogout)
     peer.Refuse("/player/building/save", ResponseCode::ExpiredToken);
     const Task<BuildingResponseModel> waiting = RestAPI::SaveBuilding({});
     RestAPI::ClearAccessToken();
+    RunFor(2);
 
-    EXPECT_FALSE(Await(read).isSuccess());
-    EXPECT_FALSE(Await(waiting).isSuccess());
+    // The calls of the player who left end with nobody to hear them, and the one that waited is never sent.
+    EXPECT_FALSE(ahead.IsDone() || read.IsDone() || waiting.IsDone());
     EXPECT_FALSE(RestAPI::accessToken());
     EXPECT_FALSE(ZorvPrefs::HasKey(PrefKey::AccessToken, false));
-    EXPECT_EQ(peer.RequestsFor("/player/building/save").size(), 1u);
+    EXPECT_THAT(peer.RequestsFor("/auth"), IsEmpty());
+    EXPECT_THAT(peer.RequestsFor("/player/building/save"), IsEmpty());
+}
+
+TEST_F(TransportTest, AReadOfAPlayerWhoLoggedOutIsNeitherAskedAgainNorAppliedToTheNext)
+{
+    peer.Delay("/mission", 1);
+    manager().LoadMissions();
+    // As the settings' logout does. The next player's sign-in changes the state, and so overtakes the read.
+    RestAPI::ClearAccessToken();
+    manager().missionModel.reset();
+    LogIn({.id = "second", .name = "Second"});
+    RunFor(2);
+
+    EXPECT_FALSE(manager().missionModel);
+    EXPECT_EQ(peer.RequestsFor("/mission").size(), 1u);
+}
+
+TEST_F(TransportTest, ACallThatTricklesEndsByItsDeadlineAndTheNextDealGoesOut)
+{
+    EditAccount([](server::Account& account) {
+        account.level = 6;
+        account.gold = 500;
+    });
+    BuildSettings::Set("callDeadlineSeconds", 1);
+    // Some byte every 0.25 s, for 10 s.
+    const TricklingServer trickling;
+    const std::string server = Session::Get().host;
+    Web::SetEndPoint(trickling.host(), false);
+    const Task<BuildingResponseModel> held = RestAPI::BuyBuildingPoint();
+    Web::SetEndPoint(server, false);
+    const Task<BuildingResponseModel> next = RestAPI::BuyBuildingPoint();
+
+    EXPECT_TRUE(Await(next).isSuccess());
+    ASSERT_TRUE(held.IsDone());
+    EXPECT_TRUE(held.result().isNetworkError());
+    EXPECT_EQ(held.result().www->error, Http::TookTooLong);
+    EXPECT_EQ(trickling.served(), 1);
+    EXPECT_EQ(ServerAccount().buildingPoint, 1);
+}
+
+TEST_F(TransportTest, AnAnswerWithTotalsThatTheGameCannotHoldIsRefusedWhole)
+{
+    for (const char* text :
+         {R"({"code":200,"gold":-500,"heart":5})", R"({"code":200,"gold":10,"heart":-3})", R"({"code":200,"cash":-1})"})
+    {
+        peer.Answer("/player", text);
+        const PlayerDataResponseModel answer = Await(RestAPI::GetPlayerInfo());
+        EXPECT_FALSE(answer.isSuccess()) << text;
+        EXPECT_EQ(answer.failureText(), L("UnusableAnswer")) << text;
+    }
+    EXPECT_TRUE(Await(RestAPI::GetPlayerInfo()).isSuccess());
+
+    peer.Answer("/game/revive", R"({"code":200,"playerCash":-5})");
+    EXPECT_EQ(Await(RestAPI::GameRevive()).failureText(), L("UnusableAnswer"));
+}
+
+TEST_F(TransportTest, UnderLoadNoReadUndoesADealTakenBeforeIt)
+{
+    EditAccount([](server::Account& account) { account.cash = 100000; });
+    const auto load = std::make_shared<RandomStream>(190406);
+    // Every answer comes one to four frames after its request.
+    Http::Intercept({.afterAnswer = [load](HttpExchange& exchange) {
+        exchange.delaySeconds = (static_cast<float>(load->Range(0, 4)) + 0.5f) * FrameSeconds;
+    }});
+    // Gold bought with gems: each deal leaves fewer gems than the one before.
+    const auto taken = std::make_shared<GemsTaken>();
+    Lifetime calls;
+    int reads = 0;
+    for (int frame = 0; frame < 3000; ++frame)
+    {
+        if (load->Range(0, 2) == 0)
+        {
+            if (load->Range(0, 2) == 0)
+                ++reads, Take(calls, RestAPI::GetPlayerInfo(), taken);
+            else
+                Take(calls, RestAPI::BuyShopItem({.itemId = 400}), taken);
+        }
+        Step();
+    }
+    RunFor(2);
+
+    EXPECT_GT(reads, 600);
+    EXPECT_TRUE(std::ranges::is_sorted(taken->afterDeals, std::greater<>()));
+    EXPECT_EQ(taken->readsBehindADeal, 0) << "of " << reads << " reads";
+    EXPECT_EQ(taken->all.back(), ServerAccount().cash);
 }
 
 TEST_F(TransportTest, ABusyServerHoldsTheOverlayUpForFiveSeconds)

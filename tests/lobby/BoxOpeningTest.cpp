@@ -2,6 +2,8 @@
 #include "lobby/shop/GachaResultItem.h"
 #include "support/game/ShopFixture.h"
 
+#include <limits>
+
 namespace ox
 {
 namespace
@@ -87,6 +89,38 @@ TEST_F(BoxOpening, SeveralBoxesOpenInTurnPayOnceAndAskOnce)
     BuyBoxes({});
     EXPECT_FALSE(player.IsVisible("BuyWindow"));
     EXPECT_FALSE(player.IsVisible("BoxWindow"));
+}
+
+TEST_F(BoxOpening, ABoxThatTheGameCannotHoldIsRefusedAndChangesNothing)
+{
+    EnterShop();
+    const int knightExp = manager().GetCard(Knight)->exp;
+    const std::vector<GachaResult> boundlessGold{{"Gold", 0, std::numeric_limits<int>::max()}};
+    const std::vector<GachaResult> thousands(100000, {"UnitExp", Knight, 1});
+    for (const std::vector<GachaResult>& draws : {boundlessGold, thousands})
+    {
+        BuyBoxes({GachaResultCollection{.gacha = draws}});
+        EXPECT_EQ(Message(), L("BuyFailed") + "\n\n<size=24>" + L("UnusableAnswer") + "</size>") << draws.size();
+        CheckScreen("box-refused");
+        player.Tap("Popup/Ok");
+        player.Tap("BuyWindow/Close");
+        EXPECT_FALSE(player.IsVisible("BoxWindow"));
+        EXPECT_EQ(manager().data.gold, 5000);
+        EXPECT_EQ(manager().GetCard(Knight)->exp, knightExp);
+    }
+}
+
+TEST_F(BoxOpening, TheDrawsOfABoxReloadTheScreensOnce)
+{
+    EnterShop();
+    const int knightExp = manager().GetCard(Knight)->exp;
+    int reloads = 0;
+    const Lifetime listening;
+    manager().Subscribe(GameManager::CallbackType::CardExp, listening, [&reloads] { ++reloads; });
+    BuyBoxes(
+        {GachaResultCollection{.gacha = {{"UnitExp", Knight, 1}, {"UnitExp", Knight, 2}, {"UnitExp", Knight, 3}}}});
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(manager().GetCard(Knight)->exp, knightExp + 6);
 }
 
 TEST_F(BoxOpening, AnOpeningThatWasCutShortIsShownAgainButGrantsNothing)

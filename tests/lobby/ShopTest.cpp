@@ -121,6 +121,31 @@ TEST_F(Shop, TheWindowWaitsForALateAnswerAndStaysAfterARefusal)
     ExpectInStepWithServer();
 }
 
+TEST_F(Shop, APurchaseWhoseAnswerNeverComesEndsByItsDeadlineAndTheNextOneGoes)
+{
+    EnterShop();
+    ScriptedPeer peer;
+    peer.Delay("/shop", 120);
+    TapOffer("Gold1");
+    player.Tap("BuyWindow/Buy");
+    RunFor(19);
+    EXPECT_TRUE(player.IsVisible("LoadingPopup"));
+    RunFor(1.5f);
+    EXPECT_FALSE(player.IsVisible("LoadingPopup"));
+    EXPECT_EQ(Message(), L("BuyFailed") + "\n\n<size=24>" + L("CanNotConnectServer") + "</size>");
+    CheckScreen("purchase-past-its-deadline");
+    player.Tap("Popup/Ok");
+    player.Tap("BuyWindow/Close");
+    EXPECT_FALSE(player.IsVisible("BuyWindow"));
+
+    // The server carried the first one out; the answer to the next tells the game of both.
+    TapOffer("Gold1");
+    player.Tap("BuyWindow/Buy");
+    player.WaitUntilGone("BuyWindow");
+    EXPECT_EQ(peer.RequestsFor("/shop").size(), 2u);
+    ExpectInStepWithServer();
+}
+
 TEST_F(Shop, TheBackKeyWaitsForAPurchaseAndThenClosesItsResult)
 {
     EnterShop();

@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Process.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/BuildSettings.h"
 #include "foundations/common/Constants.h"
@@ -28,6 +29,9 @@ struct Turn::Line
 
 namespace
 {
+
+/// When the build's settings name no deadline.
+constexpr float DefaultDeadlineSeconds = 20;
 
 std::string PercentEncode(std::string_view text)
 {
@@ -132,11 +136,24 @@ void Turn::Restart()
     _leftBefore = _line->left;
 }
 
-Task<HttpResponse> Exchange(Owner owner, Request request)
+Deadline DeadlineFromNow()
+{
+    const Json& setting = BuildSettings::Get("callDeadlineSeconds");
+    return Time::realTime() + (setting.isNull() ? DefaultDeadlineSeconds : setting.AsFloat());
+}
+
+Task<HttpResponse> Exchange(Owner owner, Request request, Deadline deadline)
 {
     HttpResponse response{.error = "plain HTTP is only for a server on this machine"};
-    if (MaySendTo(Session::Get()))
-        response = co_await Http::Send(owner, ToHttp(request));
+    const auto secondsLeft = static_cast<float>(deadline - Time::realTime());
+    if (secondsLeft <= 0)
+        response.error = Http::TookTooLong;
+    if (secondsLeft > 0 && MaySendTo(Session::Get()))
+    {
+        HttpRequest http = ToHttp(request);
+        http.deadlineSeconds = secondsLeft;
+        response = co_await Http::Send(owner, std::move(http));
+    }
     else
         co_await Wait::NextFrame();
 
@@ -146,20 +163,20 @@ Task<HttpResponse> Exchange(Owner owner, Request request)
     co_return response;
 }
 
-Task<AuthResponseModel> Authenticate(Owner owner, std::string id, bool mayRenew)
+Task<AuthResponseModel> Authenticate(Owner owner, std::string id, bool mayRenew, std::optional<Deadline> deadline)
 {
     const std::string uri = "/auth?id=" + PercentEncode(id) + "&version=" + PercentEncode(Application::version());
     AuthResponseModel answer =
-        co_await Send<AuthResponseModel>(owner, {.verb = "Get", .uri = uri, .mayRenew = mayRenew});
+        co_await Send<AuthResponseModel>(owner, {.verb = "Get", .uri = uri, .mayRenew = mayRenew}, deadline);
     if (answer.isSuccess() && answer.accessToken.empty())
         answer.code = ResponseCode::None;
     co_return answer;
 }
 
-Task<Token> RenewToken(Owner owner, Owner signIn)
+Task<Token> RenewToken(Owner owner, Owner signIn, Deadline deadline)
 {
     const AuthResponseModel answer =
-        co_await Authenticate(owner, ZorvPrefs::GetString(PrefKey::LastLoginId, "", false), false);
+        co_await Authenticate(owner, ZorvPrefs::GetString(PrefKey::LastLoginId, "", false), false, deadline);
     if (!answer.isSuccess() || !signIn.IsAlive())
         co_return std::nullopt;
     RestAPI::SetAccessToken(answer.accessToken);

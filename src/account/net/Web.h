@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/net/Session.h"
+#include "account/wire/AnswerChecks.h"
 #include "account/wire/Responses.h"
 #include "engine/core/JsonRecord.h"
 
@@ -40,13 +41,14 @@ struct Request
 /// which they were made: each is sent once the one before it has its answer, and so every answer arrives after those of
 /// all the calls made before it. This holds for every such call from every window, and asks nothing of the windows,
 /// which go on showing a call as waiting until its answer comes. A read changes nothing and goes at once, beside them.
-/// A call waits no longer than the calls before it take, and each of those ends, answered or not, by the client's
-/// time-outs.
+/// A call waits no longer than the calls before it take, and each of those ends, answered or not, by its deadline.
 ///
 /// A read's answer carries totals too, as the server held them when it read them. The server may read them before it
 /// carries out a call that was on its way beside the read, and so a read whose answer comes after that call's is asked
-/// again: its first answer would undo the call in the game. A sign-in's token tells nothing of the player's state and
-/// is asked once.
+/// again: its first answer would undo the call in the game. Two answers that land in one frame go on in the order in
+/// which their callers began to wait, which need not be the order of sending, so a read looks again at the end of
+/// the frame in which its answer came, once the calls answered in that frame have been taken in. A sign-in's token
+/// tells nothing of the player's state and is asked once.
 class Turn
 {
 public:
@@ -58,6 +60,8 @@ public:
 
     /// Ends once every call ahead has its answer; at once for a read.
     Wait Come() const;
+    /// Whether this is a read whose answer holds the player's state.
+    bool TellsOfPlayer() const { return _number == 0 && _tellsOfPlayer; }
     /// For a read of the player's state: a call that changes it has had its answer since the read was last sent.
     bool IsOvertaken() const;
     /// For a read that is sent again.
@@ -82,40 +86,54 @@ void HandleErrorCode(std::string_view uri, const ResponseModel& response);
 /// The server's last maintenance notice, or else that it cannot be reached, as markup.
 std::string OutageNotice();
 
-/// Sends the request once.
-Task<HttpResponse> Exchange(Owner owner, Request request);
-/// Trades a sign-in id for a token. A success without one counts as unreadable.
-Task<AuthResponseModel> Authenticate(Owner owner, std::string id, bool mayRenew);
-/// Gets and keeps a new token for the last sign-in id; none when that fails or the player has logged out.
-Task<Token> RenewToken(Owner owner, Owner signIn);
+/// The moment, on the frame clock's real time, by which a call ends whatever the server does. It is counted from
+/// when the call goes out, after its wait in line, and covers a renewal and every time it is sent again.
+using Deadline = double;
+Deadline DeadlineFromNow();
 
+/// Sends the request once. It ends as a network error at the deadline, and is not sent once that has passed.
+Task<HttpResponse> Exchange(Owner owner, Request request, Deadline deadline);
+/// Trades a sign-in id for a token. A success without one counts as unreadable.
+Task<AuthResponseModel> Authenticate(Owner owner, std::string id, bool mayRenew,
+                                     std::optional<Deadline> deadline = std::nullopt);
+/// Gets and keeps a new token for the last sign-in id; none when that fails or the player has logged out.
+Task<Token> RenewToken(Owner owner, Owner signIn, Deadline deadline);
+
+/// An answer whose totals or counts the game cannot hold is refused, as if it could not be read.
 template <class T>
 T ReadAnswer(HttpResponse response)
 {
     T answer = FromJson<T>(response.text).value_or(T());
     answer.www = std::move(response);
+    if (answer.isSuccess() && !IsUsable(answer))
+        RefuseAsUnusable(answer);
     return answer;
 }
 
+/// The call belongs to its owner, which for every call of the server is the player's sign-in: a logout drops it at
+/// its next wait, whatever it waits for, and so nothing of the player who left is applied, asked again or renewed.
 template <class T>
-Task<T> Send(Owner owner, Request request)
+Task<T> Send(Owner owner, Request request, std::optional<Deadline> within = std::nullopt)
 {
-    // Taken before the wait in line, for a call made before a logout belongs to the player who has left.
     const Owner signIn = Session::Get().signIn;
     Turn turn(request);
     co_await turn.Come();
+    const Deadline deadline = within.value_or(DeadlineFromNow());
 
-    T answer = ReadAnswer<T>(co_await Exchange(owner, request));
+    T answer = ReadAnswer<T>(co_await Exchange(owner, request, deadline));
     if (answer.code == ResponseCode::ExpiredToken && request.mayRenew)
     {
-        request.accessToken = co_await RenewToken(owner, signIn);
+        request.accessToken = co_await RenewToken(owner, signIn, deadline);
         if (request.accessToken)
-            answer = ReadAnswer<T>(co_await Exchange(owner, request));
+            answer = ReadAnswer<T>(co_await Exchange(owner, request, deadline));
     }
-    while (answer.isSuccess() && turn.IsOvertaken())
+    while (answer.isSuccess() && turn.TellsOfPlayer())
     {
+        co_await Wait::EndOfFrame();
+        if (!turn.IsOvertaken())
+            break;
         turn.Restart();
-        answer = ReadAnswer<T>(co_await Exchange(owner, request));
+        answer = ReadAnswer<T>(co_await Exchange(owner, request, deadline));
     }
     HandleErrorCode(request.uri, answer);
     co_return answer;
@@ -124,25 +142,25 @@ Task<T> Send(Owner owner, Request request)
 template <class T>
 Task<T> Get(std::string uri, Token accessToken)
 {
-    return Send<T>(Owner::Process(), {"Get", std::move(uri), "", std::move(accessToken)});
+    return Send<T>(Session::Get().signIn, {"Get", std::move(uri), "", std::move(accessToken)});
 }
 
 template <class T>
 Task<T> Post(std::string uri, std::string json, Token accessToken)
 {
-    return Send<T>(Owner::Process(), {"Post", std::move(uri), std::move(json), std::move(accessToken)});
+    return Send<T>(Session::Get().signIn, {"Post", std::move(uri), std::move(json), std::move(accessToken)});
 }
 
 template <class T>
 Task<T> Put(std::string uri, std::string json, Token accessToken)
 {
-    return Send<T>(Owner::Process(), {"Put", std::move(uri), std::move(json), std::move(accessToken)});
+    return Send<T>(Session::Get().signIn, {"Put", std::move(uri), std::move(json), std::move(accessToken)});
 }
 
 template <class T>
 Task<T> Delete(std::string uri, std::string json, Token accessToken)
 {
-    return Send<T>(Owner::Process(), {"Delete", std::move(uri), std::move(json), std::move(accessToken)});
+    return Send<T>(Session::Get().signIn, {"Delete", std::move(uri), std::move(json), std::move(accessToken)});
 }
 
 } // namespace ox::Web

@@ -71,12 +71,31 @@ void GameManager::Unsubscribe(CallbackType type, Owner owner)
 
 void GameManager::ShootCallback(CallbackType type)
 {
+    if (_holdDepth > 0)
+    {
+        if (std::ranges::find(_held, type) == _held.end())
+            _held.push_back(type);
+        return;
+    }
     ++_shootingDepth;
     // By index, since a listener may add another.
     for (std::size_t i = 0; i < _callbacks.size(); ++i)
         if (_callbacks[i].type == type)
             Log::Guard(_callbacks[i].callback);
     --_shootingDepth;
+}
+
+GameManager::CallbackHold::CallbackHold() : _manager(&Get())
+{
+    ++_manager->_holdDepth;
+}
+
+GameManager::CallbackHold::~CallbackHold()
+{
+    if (!_manager || --_manager->_holdDepth > 0)
+        return;
+    for (const CallbackType type : std::exchange(_manager->_held, {}))
+        _manager->ShootCallback(type);
 }
 
 void GameManager::ClearCallbacks()
@@ -92,12 +111,12 @@ void GameManager::SetGold(int gold)
 
 void GameManager::AddGold(int gold)
 {
-    SetGold(data.gold + gold);
+    SetGold(SaturatingAdd(data.gold, gold));
 }
 
 void GameManager::ConsumeGold(int gold)
 {
-    SetGold(data.gold - gold);
+    SetGold(SaturatingAdd(data.gold, -gold));
 }
 
 void GameManager::SetCash(int cash)
@@ -108,12 +127,12 @@ void GameManager::SetCash(int cash)
 
 void GameManager::AddCash(int cash)
 {
-    SetCash(data.cash + cash);
+    SetCash(SaturatingAdd(data.cash, cash));
 }
 
 void GameManager::ConsumeCash(int cash)
 {
-    SetCash(data.cash - cash);
+    SetCash(SaturatingAdd(data.cash, -cash));
 }
 
 bool GameManager::CanBuy(int price, int cashPrice, bool isFree) const
@@ -132,14 +151,14 @@ void GameManager::SetHeart(int heart)
 void GameManager::AddHeart(int value)
 {
     if (value > 0)
-        SetHeart(data.heart + value);
+        SetHeart(SaturatingAdd(data.heart, value));
 }
 
 void GameManager::ConsumeHeart(int value)
 {
     if (IsMaxHeart() && data.heart - value < GetMaxHeart())
         lastHeartTime = DateTime::Now();
-    SetHeart(data.heart - value);
+    SetHeart(SaturatingAdd(data.heart, -value));
 }
 
 void GameManager::RecoverHeart()
@@ -160,7 +179,7 @@ void GameManager::RecoverHeart()
 void GameManager::AddExp(int value)
 {
     const int oldLevel = data.level;
-    data.exp += value;
+    data.exp = SaturatingAdd(data.exp, value);
     while (data.level < Constants::PlayerMaxLv && data.exp >= Constants::GetNextPlayerExp(data.level))
         data.exp -= Constants::GetNextPlayerExp(data.level++);
 

@@ -90,6 +90,20 @@ public:
     void ShootCallback(CallbackType type);
     void ClearCallbacks();
 
+    /// While one lives, each kind of change is told once, when the last of them goes, in the order in which the kinds
+    /// first changed: many changes at once reload each screen once.
+    class [[nodiscard]] CallbackHold
+    {
+    public:
+        CallbackHold();
+        CallbackHold(const CallbackHold&) = delete;
+        CallbackHold& operator=(const CallbackHold&) = delete;
+        ~CallbackHold();
+
+    private:
+        Ref<GameManager> _manager;
+    };
+
     // Consuming does not check the balance.
     void SetGold(int gold);
     void AddGold(int gold);
@@ -194,6 +208,9 @@ private:
     /// A removed listener leaves an empty entry, which is swept up when nothing is being shot.
     std::vector<Listener> _callbacks;
     int _shootingDepth = 0;
+    int _holdDepth = 0;
+    /// The kinds of change that a hold keeps back, in the order in which they came.
+    std::vector<CallbackType> _held;
     bool _inited = false;
 };
 

@@ -1,5 +1,6 @@
 #include "account/net/RestAPI.h"
 #include "account/player/GameManager.h"
+#include "engine/core/Numbers.h"
 #include "foundations/common/Collections.h"
 #include "foundations/common/Constants.h"
 #include "foundations/common/text/Localizer.h"
@@ -38,7 +39,7 @@ void GameManager::AddCard(const CardData& card)
 void GameManager::AddCardExp(int id, int exp)
 {
     if (const auto card = GetCard(id))
-        SetCardExp(id, card->exp + exp);
+        SetCardExp(id, SaturatingAdd(card->exp, exp));
 }
 
 void GameManager::SetCardExp(int id, int exp)

@@ -182,6 +182,7 @@ bool Board::LevelUpRandomHero(int levels)
             if (!Utility::Contains(GetAllPlayerUnits(), hero))
                 return;
             hero->LevelUp(levels);
+            // Mends stale merge marks: at its new level the hero may have a twin, or have lost the one it had.
             RefreshCanMerge(false);
             SaveGame(false);
         });
@@ -193,8 +194,17 @@ bool Board::LevelUpRandomHero(int levels)
 bool Board::CopyRandomHero(int levelBonus)
 {
     const Ref<GameUnit> model = Utility::Pick(GetFieldHeroes());
+    if (!model)
+        return false;
     // Mends a battle form copied into a lasting hero: the copy is of the hero's own record, whatever form it wears.
-    return model && AddUnitToWaitings(model->ownRecordId(), std::max(1, model->level() + levelBonus));
+    GameUnit* copy = AddUnitToWaitings(model->ownRecordId(), 1);
+    if (!copy)
+        return false;
+    // The copy arrives as a new hero and then rises to its level.
+    copy->SetLevel(std::max(1, model->level() + levelBonus));
+    // Mends stale merge marks, which the bench drew while the copy was still at the first level.
+    RefreshCanMerge(false);
+    return true;
 }
 
 } // namespace ox

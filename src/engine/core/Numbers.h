@@ -16,6 +16,12 @@ constexpr int ToInt(double value)
     return value < 0 ? Limits::min() : 0;
 }
 
+/// The sum, held to the range of int.
+constexpr int SaturatingAdd(int a, int b)
+{
+    return ToInt(static_cast<double>(a) + b);
+}
+
 /// Halves go to the even neighbour: 0.5 gives 0 and 1.5 gives 2.
 inline int RoundToInt(double value)
 {

@@ -46,8 +46,7 @@ public:
         Pump();
 
         for (const auto& pending : _queue)
-            pending->handedOver = pending->response && pending->frame < Time::frameCount() &&
-                                  Time::realTime() >= pending->realTime + pending->delaySeconds;
+            HandOverIfDue(*pending);
         std::erase_if(_queue, [](const auto& pending) { return pending->handedOver; });
     }
 
@@ -80,6 +79,20 @@ private:
             Answer(pending, {.error = *fault});
         else
             pending.transfer.emplace(_multi, pending.request);
+    }
+
+    /// An answer that is held back past the deadline is lost to the one who waits, as on a slow wire.
+    static void HandOverIfDue(Pending& pending)
+    {
+        const float deadline = pending.request.deadlineSeconds;
+        const bool heldTooLong = deadline > 0 && pending.delaySeconds > deadline;
+        const float heldSeconds = heldTooLong ? deadline : pending.delaySeconds;
+        if (!pending.response || pending.frame >= Time::frameCount() ||
+            Time::realTime() < pending.realTime + heldSeconds)
+            return;
+        if (heldTooLong)
+            pending.response = HttpResponse{.error = TookTooLong};
+        pending.handedOver = true;
     }
 
     void Pump()

@@ -21,6 +21,9 @@ struct HttpRequest
     int connectTimeoutSeconds = 10;
     /// How long the server may stay silent.
     int readTimeoutSeconds = 20;
+    /// How long the whole exchange may take, from sending to the last byte of the answer, however steadily the
+    /// server talks. The request then ends as a network error; 0 sets no such limit.
+    float deadlineSeconds = 0;
     std::size_t maxAnswerBytes = 8 << 20;
 };
 
@@ -41,13 +44,17 @@ struct HttpExchange
 {
     HttpRequest request;
     std::optional<HttpResponse> response;
-    /// The answer is held back until so many seconds of the frame clock's real time after the request.
+    /// The answer is held back until so many seconds of the frame clock's real time after the request, but never past
+    /// the request's deadline, at which it ends as a network error instead.
     float delaySeconds = 0;
 };
 
 /// The HTTP client. It verifies certificate and host name, follows no redirect and repeats no request.
 namespace Http
 {
+/// The error of an exchange that its deadline ended.
+inline constexpr const char* TookTooLong = "The answer took too long";
+
 /// Always gives a response, in a later frame. The request still goes out when its owner is gone.
 Task<HttpResponse> Send(Owner owner, HttpRequest request);
 

@@ -1,6 +1,7 @@
 #include "engine/platform/HttpTransfer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ox
 {
@@ -55,6 +56,8 @@ void HttpTransfer::SetTarget(const HttpRequest& request)
     curl_easy_setopt(_handle, CURLOPT_CONNECTTIMEOUT, long{request.connectTimeoutSeconds});
     curl_easy_setopt(_handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(_handle, CURLOPT_LOW_SPEED_TIME, long{request.readTimeoutSeconds});
+    // A server that trickles its answer a byte at a time keeps above any low-speed limit.
+    curl_easy_setopt(_handle, CURLOPT_TIMEOUT_MS, std::lround(std::max(request.deadlineSeconds, 0.0f) * 1000));
     // Curl sends a request again when a reused connection dies, which could make one purchase twice.
     curl_easy_setopt(_handle, CURLOPT_FORBID_REUSE, 1L);
     // A proxy named by the environment could not reach a server on this machine.
@@ -88,6 +91,8 @@ std::size_t HttpTransfer::Receive(char* bytes, std::size_t size, std::size_t cou
 
 HttpResponse HttpTransfer::Finish(CURLcode result)
 {
+    if (result == CURLE_OPERATION_TIMEDOUT)
+        return {.error = Http::TookTooLong};
     if (result != CURLE_OK)
         return {.error = result == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(result)};
 

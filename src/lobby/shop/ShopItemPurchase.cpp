@@ -31,9 +31,12 @@ void OpenBoxes(const ResourceShopItem& item, std::vector<GachaResultCollection> 
     if (index >= boxes.size())
         return;
 
-    for (const GachaResult& draw : boxes[index].gacha)
-        if (index == 0 || (draw.type_() != Type::Gold && draw.type_() != Type::Cash))
-            ShopItem::GiveItem(ShopItem::DataOf(draw));
+    {
+        const GameManager::CallbackHold once;
+        for (const GachaResult& draw : boxes[index].gacha)
+            if (index == 0 || (draw.type_() != Type::Gold && draw.type_() != Type::Cash))
+                ShopItem::GiveItem(ShopItem::DataOf(draw));
+    }
 
     GachaPanel& window = *ShopPanel::Instance->gachaPanel;
     window.Show(item, boxes[index], {window, [&item, boxes, index] { OpenBoxes(item, boxes, index + 1); }});

@@ -4,6 +4,7 @@
 #include "battle/board/grid/UnitGrid.h"
 #include "battle/board/pools/GameObjectPool.h"
 #include "battle/board/pools/UnitPool.h"
+#include "engine/audio/Audio.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "foundations/data/ResourceItem.h"
 
@@ -19,6 +20,7 @@ namespace
 using Constants::Team;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::SizeIs;
 
 constexpr int Banner = 10000, Feast = 10010, Purse = 10020, LuckyStar = 10030, Horn = 10040, Mirror = 10051;
@@ -28,6 +30,10 @@ class BoardTest : public BoardFixture
 {
 public:
     bool ShowsRune(Vec2Int cell) const { return board.fieldGrid->GetTile(cell)->icon->IsActive(); }
+    static bool IsMarkedForMerge(const GameUnit& unit)
+    {
+        return unit.gridObj->parentGrid->GetTile(unit.gridObj->tilePos)->mergiableSprite->IsActive();
+    }
 };
 
 TEST_F(BoardTest, TheFieldFillsFromTheMiddleAtOnceInStageOneAndLaterAtTheStart)
@@ -99,6 +105,20 @@ TEST_F(BoardTest, ACopyWaitsForRoomAndIsNeverOfASummonOrAForm)
     EXPECT_EQ(board.waitingUnits[0]->level(), 2);
 }
 
+TEST_F(BoardTest, ACopyArrivesAsANewHeroThenRisesAndIsMarkedForItsTwin)
+{
+    Hero(Knight, {0, 0}, 3);
+    BenchHero(Knight, {0, 0}, 2);
+    Audio::ClearHistory();
+    EXPECT_EQ(board.GetItem(Mirror), nullptr);
+
+    ASSERT_THAT(board.waitingUnits, SizeIs(2));
+    EXPECT_EQ(board.waitingUnits[1]->level(), 2);
+    EXPECT_THAT(Audio::history(), IsSupersetOf({"se_unit_gen", "se_unit_level_up_1"}));
+    for (const Ref<GameUnit>& twin : board.waitingUnits)
+        EXPECT_TRUE(IsMarkedForMerge(*twin));
+}
+
 TEST_F(BoardTest, ALevelUpPassesSummonsOver)
 {
     GameUnit& tinker = Hero(Tinker, {0, 0});
@@ -110,6 +130,17 @@ TEST_F(BoardTest, ALevelUpPassesSummonsOver)
         EXPECT_EQ(board.GetItem(LuckyStar), nullptr);
     RunFor(0.6f);
     EXPECT_EQ(tinker.level(), 4);
+}
+
+TEST_F(BoardTest, ARaisedHeroIsMarkedForTheTwinItNowHas)
+{
+    GameUnit& pupil = Hero(Knight, {0, 0});
+    GameUnit& twin = BenchHero(Knight, {0, 0}, 2);
+    EXPECT_EQ(board.GetItem(LuckyStar), nullptr);
+    RunFor(0.6f);
+    ASSERT_EQ(pupil.level(), 2);
+    EXPECT_TRUE(IsMarkedForMerge(pupil));
+    EXPECT_TRUE(IsMarkedForMerge(twin));
 }
 
 TEST_F(BoardTest, ALevelUpIsLostWithAHeroThatLeavesBeforeIt)

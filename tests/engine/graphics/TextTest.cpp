@@ -91,6 +91,41 @@ TEST_F(TextTest, BreaksJapaneseAndChineseOnlyBetweenWords)
     }
 }
 
+TEST_F(TextTest, KeepsPhrasesAndMarkedTermsWholeWhereTheyFit)
+{
+    struct Case
+    {
+        std::string language;
+        std::string text;
+        /// In ideographs of 20 units.
+        int width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        // A Japanese phrase: a word with its particles, a katakana word, a word with its Latin part.
+        {"ja", "敵を倒した英雄がマナを15%回復する。", 10, {"敵を倒した英雄が", "マナを15%回復する。"}},
+        {"ja", "英雄の攻撃力が最大HPの1%分アップする。", 11, {"英雄の攻撃力が", "最大HPの", "1%分アップする。"}},
+        {"ja", "発行した引き継ぎコードを入力してください。", 9, {"発行した", "引き継ぎコードを", "入力してください。"}},
+        // Wider than a line, a phrase breaks between its words.
+        {"ja", "引き継ぎコードを", 5, {"引き継ぎ", "コードを"}},
+        // A Korean bound noun or word of one syllable stays beside its neighbours, unless nothing else fits.
+        {"ko", "동일 영웅은 합성할 수 있습니다", 9, {"동일 영웅은", "합성할 수 있습니다"}},
+        {"ko", "싸우기 전에 적을 살피십시오", 8, {"싸우기 전에 적을", "살피십시오"}},
+        {"ko", "합성할 수 있습니다", 5, {"합성할 수", "있습니다"}},
+        // A marked term, in any language.
+        {"ko", "이번에는 <color=#f00>영웅 소환</color>을 두 번", 8, {"이번에는", "영웅 소환을 두 번"}},
+        {"en", "Now tap <b>Summon Hero</b> twice", 10, {"Now tap", "Summon Hero twice"}},
+        {"en", "<b>A term far wider than its line</b>", 6, {"A term far", "wider than", "its line"}},
+    };
+    for (const Case& sample : cases)
+    {
+        Speak(sample.language);
+        Text& label = Label("fontSize=\"20\" size=\"" + std::to_string(sample.width * 20 + 1) + " 200\"");
+        label.text = sample.text;
+        EXPECT_EQ(label.Lines(), std::vector<std::vector<std::string>>{sample.lines}) << sample.text;
+    }
+}
+
 TEST_F(TextTest, BalancesWrappedLinesWithoutAddingOne)
 {
     Text& label = Label(R"(fontSize="20" size="121 200" align="top-left")");

@@ -1,6 +1,7 @@
 #include "engine/platform/Http.h"
 #include "engine/core/Time.h"
 #include "engine/platform/PlatformFixture.h"
+#include "support/TricklingServer.h"
 
 #include <httplib.h>
 #include <openssl/x509.h>
@@ -119,6 +120,25 @@ TEST_F(HttpTest, EveryBrokenExchangeEndsAsANetworkError)
         const HttpResponse response = Exchange(request);
         EXPECT_TRUE(response.isNetworkError() && response.text.empty() && !response.error.empty()) << request.url;
     }
+}
+
+TEST_F(HttpTest, AnExchangeEndsAtItsDeadlineHoweverSteadilyTheServerTalks)
+{
+    // Some byte comes every 0.2 s, far within the silence that is allowed; the whole answer would take 8 s.
+    const TricklingServer trickling(0.2f, 40);
+    const HttpResponse trickled = Exchange({.url = "http://" + trickling.host() + "/", .deadlineSeconds = 1});
+    EXPECT_TRUE(trickled.isNetworkError());
+    EXPECT_EQ(trickled.error, Http::TookTooLong);
+
+    // An answer held back past the deadline is lost in the same way.
+    Http::Intercept({.afterAnswer = [](HttpExchange& exchange) { exchange.delaySeconds = 5; }});
+    const auto held = Http::Send(Owner::Process(), {.url = Url("/echo"), .deadlineSeconds = 2});
+    Http::Settle();
+    Frame(1.9f);
+    EXPECT_FALSE(held.IsDone());
+    Frame(0.2f);
+    EXPECT_EQ(held.result().error, Http::TookTooLong);
+    EXPECT_EQ(served, 1);
 }
 
 TEST_F(HttpTest, RefusesACertificateThatNobodyVouchesFor)

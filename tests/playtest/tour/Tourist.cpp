@@ -4,6 +4,7 @@
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/Screenshot.h"
 #include "engine/graphics/Text.h"
+#include "engine/graphics/text/Markup.h"
 #include "engine/graphics/text/Words.h"
 #include "foundations/common/Enums.h"
 
@@ -19,11 +20,13 @@ namespace
 /// Characters, not bytes.
 constexpr std::size_t ShortestLastLine = 3;
 
-/// The tag of the languages that write without spaces, whose breaks are checked; empty for the others.
-std::string_view UnspacedLanguage(Localizer::Locale locale)
+/// The tag by which labels choose line breaks.
+std::string_view LanguageOf(Localizer::Locale locale)
 {
     switch (locale)
     {
+    case Localizer::Locale::EN_US:
+        return "en";
     case Localizer::Locale::JA:
         return "ja";
     case Localizer::Locale::ZH_CH:
@@ -31,45 +34,108 @@ std::string_view UnspacedLanguage(Localizer::Locale locale)
     case Localizer::Locale::ZH_TW:
         return "zh-tw";
     default:
-        return {};
+        return "ko";
     }
 }
 
-/// Whether the character belongs to a script that leaves spaces between words.
+/// Whether the character belongs to a script that leaves spaces between words, in a language that leaves none.
 bool IsSpaced(char32_t character)
 {
     return character < U'\u2e80';
 }
 
-/// A break inside a word, a line that starts with a closing mark, and a last line of a character or two.
-std::vector<std::string> FaultsOfBreaks(const std::vector<std::string>& lines, std::string_view language)
+/// What the markup colours or makes bold, each stretch of one colour and weight as shown, one for each line of it.
+std::vector<std::u32string> MarkedTerms(const Text& label)
+{
+    std::vector<std::u32string> terms;
+    if (!label.richText)
+        return terms;
+    const TextSpan* previous = nullptr;
+    for (const TextSpan& span : Markup::Parse(label.text))
+    {
+        const bool marked = span.color || span.bold;
+        const bool continues = marked && previous && previous->color == span.color && previous->bold == span.bold;
+        previous = marked ? &span : nullptr;
+        if (!marked)
+            continue;
+        if (!continues)
+            terms.emplace_back();
+        for (const char32_t character : DecodeUtf8(span.text))
+        {
+            if (character == U'\n')
+                terms.emplace_back();
+            else
+                terms.back().push_back(character);
+        }
+    }
+    return terms;
+}
+
+/// One paragraph's lines as drawn, put together again.
+struct Paragraph
+{
+    std::u32string text;
+    /// Where each line begins.
+    std::vector<std::size_t> starts;
+
+    Paragraph(const std::vector<std::string>& lines, bool unspaced)
+    {
+        for (const std::string& line : lines)
+        {
+            const std::u32string characters = DecodeUtf8(line);
+            // The space at which a line broke is left out of its lines.
+            if (!text.empty() && !characters.empty() &&
+                (!unspaced || (IsSpaced(text.back()) && IsSpaced(characters.front()))))
+                text += U' ';
+            starts.push_back(text.size());
+            text += characters;
+        }
+    }
+};
+
+/// A break inside a word, a phrase or a marked term, a line that starts with a closing mark, and a last line of a
+/// character or two. A phrase or a term may break only where it began its line and still did not fit.
+std::vector<std::string> FaultsOfBreaks(const std::vector<std::string>& lines, std::string_view language,
+                                        const std::vector<std::u32string>& terms)
 {
     std::vector<std::string> faults;
     if (lines.size() < 2)
         return faults;
-    std::u32string paragraph;
-    std::vector<std::size_t> breaks;
-    for (const std::string& line : lines)
+    const bool unspaced = Words::AreUnspaced(language);
+    const Paragraph paragraph(lines, unspaced);
+    const std::u32string& text = paragraph.text;
+    const std::vector<bool> words = unspaced ? Words::Boundaries(text, language) : std::vector<bool>();
+    const std::vector<bool> phrases = Words::Phrases(text, language);
+    // Where a line could have broken between phrases.
+    const auto between = [&](std::size_t i) {
+        return phrases[i] && (unspaced ? words[i] : text[i - 1] == U' ' && text[i] != U' ');
+    };
+    for (std::size_t i = 1; i < lines.size(); ++i)
     {
-        const std::u32string characters = DecodeUtf8(line);
-        // The space at which a line of Latin letters broke is left out of its lines.
-        if (!paragraph.empty() && !characters.empty() && IsSpaced(paragraph.back()) && IsSpaced(characters.front()))
-            paragraph += U' ';
-        if (!paragraph.empty())
-            breaks.push_back(paragraph.size());
-        paragraph += characters;
-    }
-    const std::vector<bool> boundaries = Words::Boundaries(paragraph, language);
-    for (std::size_t i = 0; i < breaks.size(); ++i)
-    {
-        const std::string_view before = lines[i];
-        const std::string_view after = lines[i + 1];
-        if (!boundaries[breaks[i]])
+        const std::size_t at = paragraph.starts[i];
+        const std::size_t lineStart = paragraph.starts[i - 1];
+        const std::string_view before = lines[i - 1];
+        const std::string_view after = lines[i];
+        if (unspaced && !words[at])
             faults.push_back(fmt::format("breaks inside a word: \"{} / {}\"", before, after));
-        if (Words::MustNotStartLine(paragraph[breaks[i]]))
+        if (unspaced && Words::MustNotStartLine(text[at]))
             faults.push_back(fmt::format("starts a line with a closing mark: \"{} / {}\"", before, after));
+        bool couldKeep = false;
+        for (std::size_t j = lineStart + 1; j < at && !phrases.empty() && !couldKeep; ++j)
+            couldKeep = between(j);
+        if (!phrases.empty() && !phrases[at] && couldKeep)
+            faults.push_back(fmt::format("{}: \"{} / {}\"",
+                                         unspaced ? "breaks inside a phrase"
+                                                  : "breaks beside a bound noun or a word of one syllable",
+                                         before, after));
+        for (const std::u32string& term : terms)
+            for (std::size_t found = text.find(term); !term.empty() && found != std::u32string::npos;
+                 found = text.find(term, found + 1))
+                if (found < at && at < found + term.size() && found > lineStart)
+                    faults.push_back(
+                        fmt::format("splits the marked \"{}\": \"{} / {}\"", EncodeUtf8(term), before, after));
     }
-    if (DecodeUtf8(lines.back()).size() < ShortestLastLine)
+    if (unspaced && DecodeUtf8(lines.back()).size() < ShortestLastLine)
         faults.push_back(fmt::format("leaves a short last line: \"{} / {}\"", lines[lines.size() - 2], lines.back()));
     return faults;
 }
@@ -134,18 +200,18 @@ std::vector<std::string> Tourist::Faults() const
 
 std::vector<std::string> Tourist::NoteLines(std::string_view picture)
 {
-    const std::string_view language = UnspacedLanguage(_locale);
+    const std::string_view language = LanguageOf(_locale);
     std::vector<std::string> faults;
     for (const Text* label : player.Labels())
     {
         const std::vector<std::vector<std::string>> paragraphs = label->Lines();
+        const std::vector<std::u32string> terms = MarkedTerms(*label);
         Json::Array lines;
         for (const std::vector<std::string>& paragraph : paragraphs)
         {
             lines.emplace_back(Json::Array(paragraph.begin(), paragraph.end()));
-            if (!language.empty())
-                for (const std::string& fault : FaultsOfBreaks(paragraph, language))
-                    faults.push_back(fmt::format("{} {}", label->node().path(), fault));
+            for (const std::string& fault : FaultsOfBreaks(paragraph, language, terms))
+                faults.push_back(fmt::format("{} {}", label->node().path(), fault));
         }
         _album.lines.emplace_back(Json::Object{
             {"picture", std::string(picture)}, {"node", label->node().path()}, {"paragraphs", std::move(lines)}});

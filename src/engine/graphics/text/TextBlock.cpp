@@ -32,6 +32,8 @@ constexpr int BalanceTrials = 5;
 constexpr int BalanceTolerance = ShapingSize * PANGO_SCALE / 4;
 /// Between characters that must stay on one line.
 constexpr char32_t WordJoiner = U'\u2060';
+/// How many times the ties of a text may be let go further, each time with another layout.
+constexpr int Loosenings = 2;
 
 struct RequestHash
 {
@@ -117,24 +119,51 @@ bool EndsClause(char32_t character)
     return std::u32string_view(U"、。，．,.：；:;！？!?…‥").find(character) != std::u32string_view::npos;
 }
 
+/// What holds a text's characters together, for each character: whether a line may break in front of it.
+struct Ties
+{
+    /// Where words begin and end, in a language that leaves no spaces between them; empty in the others.
+    std::vector<bool> words;
+    /// Where a line may break without parting a phrase; empty in a language without phrases.
+    std::vector<bool> phrases;
+    /// Whether the character goes on the term that markup colours or makes bold in front of it.
+    std::vector<bool> terms;
+};
+
+/// How far the ties that hold a stretch together are let go, once it proved wider than a line.
+enum Looseness : std::uint8_t
+{
+    /// Phrases and marked terms stay whole.
+    Whole,
+    /// Lines break between words, but hiragana stays with the word before it.
+    Words,
+    /// Lines break between any words.
+    Loose,
+};
+
 /// Whether no line may break in front of character `i`. Korean words are tied together, or lines would break at any
-/// syllable. Japanese and Chinese, which leave no spaces, break only between the words that `boundaries` marks, and
-/// keep a number with what it counts. Unless `loose` is set for it, hiragana stays with the word before it, so that
-/// particles and endings such as "を" or "ください" never begin a line; after a comma or a full stop it may. No line
-/// begins with a closing mark, and none ends with an opening one.
-bool IsTied(std::u32string_view text, std::size_t i, const std::vector<bool>& boundaries,
-            const std::vector<bool>& loose)
+/// syllable. Japanese and Chinese, which leave no spaces, break only between words, and keep a number with what it
+/// counts. A phrase and a marked term stay whole, until `loose` lets them go; without phrases, hiragana stays with
+/// the word before it, so that particles and endings such as "を" or "ください" never begin a line, except after a
+/// comma or a full stop. No line begins with a closing mark, and none ends with an opening one.
+bool IsTied(std::u32string_view text, std::size_t i, const Ties& ties, const std::vector<std::uint8_t>& loose)
 {
     const char32_t before = text[i - 1];
     const char32_t after = text[i];
-    if (IsSpace(before) || IsSpace(after))
+    const int looseness = loose.empty() ? Whole : loose[i];
+    if (IsSpace(after) || before < U' ')
+        return false;
+    if (looseness == Whole && (ties.terms[i] || (!ties.phrases.empty() && !ties.phrases[i])))
+        return true;
+    if (IsSpace(before))
         return false;
     if (IsHangul(after))
         return true;
-    if (boundaries.empty())
+    if (ties.words.empty())
         return false;
-    const bool joinsParticle = IsHiragana(after) && !EndsClause(before) && (loose.empty() || !loose[i]);
-    return !boundaries[i] || Words::MustNotStartLine(after) || Words::MustNotEndLine(before) ||
+    const bool holdsHiragana = looseness == Words || (looseness == Whole && ties.phrases.empty());
+    const bool joinsParticle = holdsHiragana && IsHiragana(after) && !EndsClause(before);
+    return !ties.words[i] || Words::MustNotStartLine(after) || Words::MustNotEndLine(before) ||
            (IsDigit(before) && !IsDigit(after)) || joinsParticle;
 }
 
@@ -276,10 +305,10 @@ struct TextBlock::StyledText
     /// The byte of `text` after each span.
     std::vector<int> ends;
     /// The characters shown, without markup or the joiners that tie them, with the byte of `text` at which each
-    /// begins, and the word boundaries found among them.
+    /// begins, and what ties them together.
     std::u32string shown;
     std::vector<int> starts;
-    std::vector<bool> boundaries;
+    Ties ties;
 
     const TextSpan& SpanAt(int byte) const { return spans[std::ranges::upper_bound(ends, byte) - ends.begin()]; }
 };
@@ -312,9 +341,10 @@ TextBlock::TextBlock(const TextRequest& request)
     pango_layout_set_wrap(_layout.get(), PANGO_WRAP_WORD_CHAR);
     if (request.width > 0)
         pango_layout_set_width(_layout.get(), ToInt((request.width + FitSlack / 2) / _scale * PANGO_SCALE));
-    if (const std::vector<bool> loose = LooseRuns(styled); !loose.empty())
+    // A phrase or a term that is wider than a line breaks between its words, not anywhere.
+    std::vector<std::uint8_t> loose;
+    for (int i = 0; i < Loosenings && Loosen(styled, loose); ++i)
     {
-        // A run that hiragana holds together and that is wider than a line breaks between its words, not anywhere.
         styled = Style(request, loose);
         SetText(request, styled);
         _splitsWord = true;
@@ -356,16 +386,29 @@ std::function<void(cairo_t*)> TextBlock::Drawing(Layer layer, const Rect& area, 
     };
 }
 
-TextBlock::StyledText TextBlock::Style(const TextRequest& request, const std::vector<bool>& loose)
+TextBlock::StyledText TextBlock::Style(const TextRequest& request, const std::vector<std::uint8_t>& loose)
 {
     StyledText styled;
     styled.spans = request.richText ? Markup::Parse(request.text) : std::vector<TextSpan>{{request.text}};
     // A word may run across spans, so they are segmented together.
     std::vector<std::u32string> shown;
+    Ties& ties = styled.ties;
+    const TextSpan* previous = nullptr;
     for (const TextSpan& span : styled.spans)
-        styled.shown += shown.emplace_back(Printable(span.text));
+    {
+        const std::u32string& characters = shown.emplace_back(Printable(span.text));
+        const bool marked = span.color || span.bold;
+        const bool continues = marked && previous && previous->color == span.color && previous->bold == span.bold;
+        for (std::size_t i = 0; i < characters.size(); ++i)
+            ties.terms.push_back(marked && (i > 0 || continues));
+        if (!characters.empty())
+            previous = marked ? &span : nullptr;
+        styled.shown += characters;
+    }
+    ties.terms.push_back(false);
     if (Words::AreUnspaced(request.language))
-        styled.boundaries = Words::Boundaries(styled.shown, request.language);
+        ties.words = Words::Boundaries(styled.shown, request.language);
+    ties.phrases = Words::Phrases(styled.shown, request.language);
 
     std::size_t i = 0;
     for (const std::u32string& characters : shown)
@@ -374,7 +417,7 @@ TextBlock::StyledText TextBlock::Style(const TextRequest& request, const std::ve
         std::size_t bytes = styled.text.size();
         for (const char32_t character : characters)
         {
-            if (i > 0 && IsTied(styled.shown, i, styled.boundaries, loose))
+            if (i > 0 && IsTied(styled.shown, i, ties, loose))
             {
                 tied += WordJoiner;
                 bytes += Utf8Length(WordJoiner);
@@ -400,13 +443,16 @@ void TextBlock::SetText(const TextRequest& request, const StyledText& styled)
     pango_attr_list_unref(attributes);
 }
 
-std::vector<bool> TextBlock::LooseRuns(const StyledText& styled) const
+bool TextBlock::Loosen(const StyledText& styled, std::vector<std::uint8_t>& loose) const
 {
-    std::vector<bool> loose;
-    if (styled.boundaries.empty() || SplitWords(_layout.get()) == 0)
-        return loose;
+    if (SplitWords(_layout.get()) == 0)
+        return false;
     const std::u32string_view text = styled.shown;
-    const auto tied = [&](std::size_t i) { return IsTied(text, i, styled.boundaries, {}); };
+    const auto tied = [&](std::size_t i, const std::vector<std::uint8_t>& looseness) {
+        return IsTied(text, i, styled.ties, looseness);
+    };
+    // The characters of the stretches that broke, tied to the one before.
+    std::vector<std::size_t> broken;
     for (const GSList* link = pango_layout_get_lines_readonly(_layout.get()); link; link = link->next)
     {
         const auto& line = *static_cast<const PangoLayoutLine*>(link->data);
@@ -414,17 +460,24 @@ std::vector<bool> TextBlock::LooseRuns(const StyledText& styled) const
             static_cast<std::size_t>(std::ranges::lower_bound(styled.starts, line.start_index) - styled.starts.begin());
         if (!StartsInsideWord(_layout.get(), line) || at == 0 || at >= text.size())
             continue;
-        loose.resize(text.size() + 1);
-        for (std::size_t i = at; i > 0 && tied(i); --i)
-            loose[i] = true;
-        for (std::size_t i = at + 1; i < text.size() && tied(i); ++i)
-            loose[i] = true;
+        for (std::size_t i = at; i > 0 && tied(i, loose); --i)
+            broken.push_back(i);
+        for (std::size_t i = at + 1; i < text.size() && tied(i, loose); ++i)
+            broken.push_back(i);
     }
-    // Only hiragana is held any looser.
-    for (std::size_t i = 1; i < text.size() && !loose.empty(); ++i)
-        if (loose[i] && tied(i) && !IsTied(text, i, styled.boundaries, loose))
-            return loose;
-    return {};
+    std::vector<std::uint8_t> looser = loose;
+    looser.resize(text.size() + 1, Whole);
+    for (int step = Whole; step < Loose; ++step)
+    {
+        for (const std::size_t i : broken)
+            looser[i] = std::min<std::uint8_t>(looser[i] + 1, Loose);
+        if (std::ranges::any_of(broken, [&](std::size_t i) { return !tied(i, looser); }))
+        {
+            loose = std::move(looser);
+            return true;
+        }
+    }
+    return false;
 }
 
 std::vector<std::vector<std::string>> TextBlock::Lines() const

@@ -67,7 +67,7 @@ public:
     const Rect& ink() const { return _ink; }
     /// Whether it fits but for the empty space above and below its glyphs. A side of 0 sets no limit.
     bool Fits(Vec2 box) const;
-    /// Whether a word, or a run that hiragana holds together, was too long for a line.
+    /// Whether a word, a phrase or a marked term was too long for a line.
     bool splitsWord() const { return _splitsWord; }
     /// Whether a line was broken to keep it within the width.
     bool wraps() const { return _wraps; }
@@ -98,12 +98,13 @@ private:
 
     struct StyledText;
 
-    /// `loose` tells, for each character, whether hiragana there may leave the word before it; empty for nowhere.
-    static StyledText Style(const TextRequest& request, const std::vector<bool>& loose);
+    /// `loose` tells, for each character, how far the ties that hold it to the one before are let go; empty for not
+    /// at all.
+    static StyledText Style(const TextRequest& request, const std::vector<std::uint8_t>& loose);
     void SetText(const TextRequest& request, const StyledText& styled);
-    /// Where the runs that hiragana holds together broke anywhere, since one was wider than a line, what `Style`
-    /// needs to break them between their words instead; empty when no such run broke.
-    std::vector<bool> LooseRuns(const StyledText& styled) const;
+    /// Where a stretch that ties hold together broke anywhere, since it was wider than a line, lets those ties go one
+    /// step further in `loose`, so that it breaks between its words instead. False when that would change nothing.
+    bool Loosen(const StyledText& styled, std::vector<std::uint8_t>& loose) const;
     void PlaceLines(const TextRequest& request, const StyledText& styled);
     /// Returns the line's width and its largest font size.
     Vec2 AddRuns(const PangoLayoutLine& line, const TextRequest& request, const StyledText& styled);

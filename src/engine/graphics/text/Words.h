@@ -15,6 +15,13 @@ bool AreUnspaced(std::string_view language);
 /// letters and anything else.
 std::vector<bool> Boundaries(std::u32string_view text, std::string_view language);
 
+/// For each character of `text` and for its end, whether a line may break there without parting a phrase, the unit
+/// that a reader expects a line to keep whole. A Japanese phrase is a word with the particles and endings after it,
+/// a compound, a katakana run or a word with its number; a model of phrases finds them. In Korean, which breaks at
+/// spaces, a bound noun such as 수 or 번 and a word of one syllable such as 한 or 이 make a phrase with the words
+/// on both sides. Empty for a language without phrases.
+std::vector<bool> Phrases(std::u32string_view text, std::string_view language);
+
 /// Closing brackets and punctuation, small kana and the long-vowel mark, which a line may not begin with.
 bool MustNotStartLine(char32_t character);
 /// Opening brackets and quotation marks.
