@@ -1,6 +1,7 @@
 #include "account/StandInScene.h"
 #include "account/adverts/AdManager.h"
 #include "account/adverts/TapjoyManager.h"
+#include "account/net/Session.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/AdNetwork.h"
 #include "support/game/ScriptedPeer.h"
@@ -128,6 +129,43 @@ TEST_F(AdvertsTest, NothingToShowAndABrokenNetworkBothAnswerNo)
     Show();
     EXPECT_THAT(Answers(), ElementsAre(false));
     EXPECT_EQ(Audio::GetGlobalVolume(), 1);
+}
+
+// The server pays some adverts only when their report reaches it, so a report that fails is kept to be sent again,
+// once, and only for the player who watched the advert.
+TEST_F(AdvertsTest, AFailedReportIsHandedBackAndKeptToBeSentAgainForItsPlayer)
+{
+    constexpr const char* Type = "GameOverAdBonus";
+    std::vector<int> codes;
+    const Callback<ResponseModel> reported{Owner::Process(),
+                                           [&](const ResponseModel& answer) { codes.push_back(answer.code); }};
+    const auto watchFailing = [&] {
+        peer.Disconnect("/player/ad");
+        third.FinishLoading();
+        ads.ShowAd({Owner::Process(), [](bool) {}}, Type, reported);
+        third.Close(AdResult::Finished);
+        Answers();
+        player.WaitUntil([&] { return !codes.empty(); });
+    };
+
+    watchFailing();
+    EXPECT_THAT(std::exchange(codes, {}), ElementsAre(ResponseCode::None));
+    ads.ReportAgain(Type, reported);
+    player.WaitUntil([&] { return !codes.empty(); });
+    EXPECT_THAT(std::exchange(codes, {}), ElementsAre(ResponseCode::Success));
+    auto reports = peer.RequestsFor("/player/ad");
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[1].body, reports[0].body);
+
+    ads.ReportAgain(Type, reported);
+    EXPECT_THAT(std::exchange(codes, {}), ElementsAre(ResponseCode::None)) << "it was taken: nothing is kept";
+    watchFailing();
+    codes.clear();
+    Session::Get().signIn.Renew();
+    ads.ReportAgain(Type, reported);
+    EXPECT_THAT(codes, ElementsAre(ResponseCode::None)) << "a report left by a player who signed out";
+    RunFor(1);
+    EXPECT_EQ(peer.RequestsFor("/player/ad").size(), 3u);
 }
 
 TEST_F(AdvertsTest, ASecondRequestTakesOverTheRunningAdvert)

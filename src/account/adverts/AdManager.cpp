@@ -4,6 +4,7 @@
 #include "account/adverts/TapjoyManager.h"
 #include "account/adverts/VideoAdsManager.h"
 #include "account/net/RestAPI.h"
+#include "account/net/Session.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -35,8 +36,14 @@ bool AdManager::IsReady() const
 
 void AdManager::ShowAd(Callback<bool> callback, std::string type)
 {
+    ShowAd(std::move(callback), std::move(type), nullptr);
+}
+
+void AdManager::ShowAd(Callback<bool> callback, std::string type, Callback<ResponseModel> reported)
+{
     _replacedCallbacks.push_back(std::exchange(_callback, std::move(callback)));
     _type = std::move(type);
+    _reported = std::move(reported);
     if (std::exchange(_showing, true))
         return;
 
@@ -80,14 +87,36 @@ Callback<bool> AdManager::Answerer()
 void AdManager::Deliver(bool success)
 {
     // The callback may ask for the next advert.
-    const AdRequestModel report{_platform, _type};
+    AdRequestModel report{_platform, _type};
     const Callback<bool> callback = std::exchange(_callback, nullptr);
+    Callback<ResponseModel> reported = std::exchange(_reported, nullptr);
     _showing = false;
     Audio::SetGlobalVolume(1);
 
     Log::Guard([&] { callback(success); });
     if (success)
-        RestAPI::AdLog(report);
+        Report(Session::Get().signIn, std::move(report), std::move(reported));
+}
+
+void AdManager::ReportAgain(const std::string& type, Callback<ResponseModel> reported)
+{
+    const auto kept = _unreported.find(type);
+    if (kept == _unreported.end() || !kept->second.signIn.IsAlive())
+        return reported({});
+
+    const AdRequestModel report = kept->second.report;
+    _unreported.erase(kept);
+    Report(Session::Get().signIn, report, std::move(reported));
+}
+
+// Mends a report that was sent and forgotten: the server pays some adverts only when it hears of them, so a screen
+// that shows such a reward waits for this answer, and a report that failed is kept to be sent again.
+Task<> AdManager::Report(Owner signIn, AdRequestModel report, Callback<ResponseModel> reported)
+{
+    const ResponseModel answer = co_await RestAPI::AdLog(report);
+    if (!answer.isSuccess())
+        Instance()._unreported.insert_or_assign(report.type, Unreported{report, signIn});
+    reported(answer);
 }
 
 } // namespace ox

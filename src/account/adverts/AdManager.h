@@ -1,7 +1,11 @@
 #pragma once
 
+#include "account/wire/Requests.h"
+#include "account/wire/ResponseModel.h"
 #include "engine/core/Callback.h"
+#include "engine/core/Task.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +26,12 @@ public:
     /// the server what it paid for. Asking while an advert runs takes that advert over from the earlier caller, who
     /// gets false.
     void ShowAd(Callback<bool> callback, std::string type);
+    /// For an advert whose reward the server gives when the report reaches it: `reported` gets the report's answer
+    /// once it has come. A skipped advert is never reported. A report that fails is kept for `ReportAgain`.
+    void ShowAd(Callback<bool> callback, std::string type, Callback<ResponseModel> reported);
+    /// Sends the last failed report of this type once more, so that a watched advert need not be watched again. With
+    /// none kept for this sign-in, nothing is sent and `reported` gets a failure at once.
+    void ReportAgain(const std::string& type, Callback<ResponseModel> reported);
     /// The running scene calls it every frame.
     void Update();
     /// Keeps a network's answer for the next `Update`.
@@ -33,12 +43,21 @@ private:
     void ShowThroughThirdNetwork();
     Callback<bool> Answerer();
     void Deliver(bool success);
+    static Task<> Report(Owner signIn, AdRequestModel report, Callback<ResponseModel> reported);
 
     Callback<bool> _callback;
     std::vector<Callback<bool>> _replacedCallbacks;
     /// The name under which the network that was tried last is reported.
     std::string _platform;
     std::string _type;
+    Callback<ResponseModel> _reported;
+    struct Unreported
+    {
+        AdRequestModel report;
+        Owner signIn;
+    };
+    /// The reports that failed, by type, each until it is sent again.
+    std::map<std::string, Unreported> _unreported;
     bool _showing = false;
     std::optional<bool> _answer;
 };

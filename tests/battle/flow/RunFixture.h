@@ -45,6 +45,12 @@ public:
     void BeginAtStage(int stage, const std::function<void(SaveGameData&)>& edit = {}, const Runs::SetUp& setUp = {})
     {
         BeginRun(setUp);
+        GoToStage(stage, edit);
+    }
+
+    /// Takes the run that has begun to that stage, with one knight on the field, changed by `edit`.
+    void GoToStage(int stage, const std::function<void(SaveGameData&)>& edit = {})
+    {
         Runs::Resume(*this, [&](SaveGameData& run) {
             run.stage = stage;
             run.fieldUnits = {UnitAt({3, 3}, Knight)};

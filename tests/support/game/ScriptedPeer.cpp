@@ -16,7 +16,8 @@ std::string_view PathOf(const HttpRequest& request)
 
 ScriptedPeer::ScriptedPeer()
 {
-    Http::Intercept({.beforeSend = [this](HttpExchange& exchange) { Hear(exchange); }});
+    Http::Intercept({.beforeSend = [this](HttpExchange& exchange) { Hear(exchange); },
+                     .afterAnswer = [this](HttpExchange& exchange) { Spoil(exchange); }});
 }
 
 ScriptedPeer::~ScriptedPeer()
@@ -39,6 +40,11 @@ void ScriptedPeer::Delay(std::string path, float seconds)
     _scripts.push_back({.path = std::move(path), .delaySeconds = seconds});
 }
 
+void ScriptedPeer::LoseAnswer(std::string path)
+{
+    _scripts.push_back({.path = std::move(path), .loseAnswer = true});
+}
+
 std::vector<HttpRequest> ScriptedPeer::RequestsFor(std::string_view path) const
 {
     std::vector<HttpRequest> matches = _requests;
@@ -54,7 +60,15 @@ void ScriptedPeer::Hear(HttpExchange& exchange)
         return;
     exchange.response = script->response;
     exchange.delaySeconds = script->delaySeconds;
+    if (script->loseAnswer)
+        _losing.push_back(&exchange);
     _scripts.erase(script);
+}
+
+void ScriptedPeer::Spoil(HttpExchange& exchange)
+{
+    if (std::erase(_losing, &exchange) > 0)
+        exchange.response = HttpResponse{.error = "the connection was lost"};
 }
 
 } // namespace ox

@@ -28,6 +28,8 @@ public:
     void Disconnect(std::string path) { Answer(std::move(path), "", 0); }
     /// The server's answer to the next request for the path is held back.
     void Delay(std::string path, float seconds);
+    /// The next request for the path reaches the server, and its answer is lost on the way back.
+    void LoseAnswer(std::string path);
 
     const std::vector<HttpRequest>& requests() const { return _requests; }
     std::vector<HttpRequest> RequestsFor(std::string_view path) const;
@@ -38,12 +40,15 @@ private:
         std::string path;
         std::optional<HttpResponse> response;
         float delaySeconds = 0;
+        bool loseAnswer = false;
     };
 
     void Hear(HttpExchange& exchange);
+    void Spoil(HttpExchange& exchange);
 
     std::vector<Script> _scripts;
     std::vector<HttpRequest> _requests;
+    std::vector<const HttpExchange*> _losing;
 };
 
 } // namespace ox

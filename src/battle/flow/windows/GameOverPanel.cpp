@@ -17,12 +17,15 @@
 #include "foundations/ui/displays/Conditional.h"
 #include "foundations/ui/displays/Gauge.h"
 #include "foundations/ui/displays/LerpText.h"
+#include "foundations/ui/windows/Popup.h"
+#include "foundations/ui/windows/Waiting.h"
 
 namespace ox
 {
 namespace
 {
 
+constexpr const char* AdBonusType = "GameOverAdBonus";
 constexpr float StepSeconds = 0.5f;
 constexpr Vec2 ConfirmPosition{0, -390};
 constexpr float ConfirmFadeSeconds = 1;
@@ -150,17 +153,49 @@ void GameOverPanel::ShowLevelUp()
 
 void GameOverPanel::OnClickAdBonus()
 {
-    const auto reward = [this](bool watched) {
-        if (watched && !_adsBonusEnabled)
-            RepresentBonus();
-    };
-    AdManager::Instance().ShowAd({this, reward}, "GameOverAdBonus");
+    const Callback<ResponseModel> granted{this, [this](const ResponseModel& answer) { TakeBonusAnswer(answer); }};
+    if (_adBonus == AdBonus::Unreported)
+    {
+        AwaitBonus();
+        AdManager::Instance().ReportAgain(AdBonusType, granted);
+    }
+    else if (_adBonus == AdBonus::Offered)
+    {
+        const auto watched = [this](bool yes) {
+            if (yes && _adBonus == AdBonus::Offered)
+                AwaitBonus();
+        };
+        AdManager::Instance().ShowAd({this, watched}, AdBonusType, granted);
+    }
+}
+
+void GameOverPanel::AwaitBonus()
+{
+    _adBonus = AdBonus::Reporting;
+    adsBonusButton->interactable = false;
+    ShowOverlayWhenLate([this] { return _adBonus == AdBonus::Reporting; },
+                        {this, [](bool shown) { hud().ShowLoadingPopup(shown); }});
+}
+
+// Mends a bonus that was counted up whether or not the server paid it: it is shown once the server has taken the
+// advert's report, and when the report fails the player is told and can send it again.
+void GameOverPanel::TakeBonusAnswer(const ResponseModel& answer)
+{
+    if (_adBonus != AdBonus::Reporting)
+        return;
+    if (!answer.isSuccess())
+    {
+        _adBonus = AdBonus::Unreported;
+        adsBonusButton->interactable = true;
+        hud().popup->Show(answer.failureText(L("ResultDoubleFailed")));
+        return;
+    }
+    _adBonus = AdBonus::Granted;
+    RepresentBonus();
 }
 
 Task<> GameOverPanel::RepresentBonus()
 {
-    _adsBonusEnabled = true;
-    adsBonusButton->interactable = false;
     co_await _countUp;
     Represent(_addGold, _addExp);
 }

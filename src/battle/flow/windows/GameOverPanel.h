@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/wire/ResponseModel.h"
 #include "battle/flow/windows/BattleWindow.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/Task.h"
@@ -52,6 +53,9 @@ private:
     void PrepareCounters(int level, int exp);
     void SetLevel(int level, int exp);
     Task<> FillExpGauge(int addExp);
+    /// The server pays the bonus when the advert's report reaches it.
+    void AwaitBonus();
+    void TakeBonusAnswer(const ResponseModel& answer);
     Task<> RepresentBonus();
 
     /// What the gauge shows at this moment, on its way to `_exp`.
@@ -62,7 +66,16 @@ private:
     int _gold = 0;
     int _addExp = 0;
     int _addGold = 0;
-    bool _adsBonusEnabled = false;
+    enum class AdBonus
+    {
+        Offered,
+        /// The advert was watched, and its report is on its way.
+        Reporting,
+        /// The report did not reach the server; it can be sent again without another advert.
+        Unreported,
+        Granted,
+    };
+    AdBonus _adBonus = AdBonus::Offered;
     Task<> _countUp;
     Tween _lvUpEffectSeq;
 };

@@ -3,6 +3,7 @@
 #include "battle/flow/windows/GameOverPanel.h"
 #include "battle/flow/windows/PausePanel.h"
 #include "battle/flow/windows/WindowFixture.h"
+#include "foundations/ui/windows/Popup.h"
 #include "support/game/ScriptedPeer.h"
 
 namespace ox
@@ -69,6 +70,55 @@ TEST_F(GameOver, AnAdvertDuringTheCountUpDoublesItOnce)
     EXPECT_EQ(Reads("Gold/Amount"), "150");
     EXPECT_EQ(Reads("Level"), "3");
     EXPECT_EQ(Reads("ExpGauge"), "170 / 200");
+}
+
+// The server pays the bonus when the advert's report reaches it, so the window shows it only once it has. Whether the
+// report was lost on its way there or its answer on the way back, tapping again sends the same report without
+// another advert, and the server pays it once.
+TEST_F(GameOver, ABonusIsShownOnlyOnceTheServerHasPaidItAndALostReportIsSentAgain)
+{
+    for (const bool reachesServer : {false, true})
+    {
+        SCOPED_TRACE(reachesServer ? "the answer is lost" : "the report is lost");
+        ScriptedPeer peer;
+        GoToStage(20);
+        Win();
+        ASSERT_EQ(bot.WaitForTurn(), Turn::Result);
+        WaitForCountUp();
+        const std::string earned = Reads("Gold/Amount");
+        const int paid = ServerAccount().gold;
+        const int bonus = std::stoi(earned);
+        ASSERT_GT(bonus, 0);
+
+        reachesServer ? peer.LoseAnswer("/player/ad") : peer.Disconnect("/player/ad");
+        player.Tap("GameOver/Double");
+        WatchAdvert();
+        RunFor(5);
+        EXPECT_EQ(Reads("Gold/Amount"), earned);
+        EXPECT_EQ(ServerAccount().gold, reachesServer ? paid + bonus : paid);
+        ASSERT_TRUE(player.IsVisible(hud().popup->okButton));
+        EXPECT_EQ(hud().popup->contentText->text, ResponseModel{}.failureText(L("ResultDoubleFailed")));
+        if (!reachesServer)
+            CheckScreen("result-bonus-not-received");
+        player.Tap(hud().popup->okButton);
+
+        player.Tap("GameOver/Double");
+        EXPECT_FALSE(player.IsVisible("AdvertClose"));
+        RunFor(10);
+        EXPECT_EQ(Reads("Gold/Amount"), ToString(2 * bonus));
+        EXPECT_FALSE(result().adsBonusButton->interactable);
+        EXPECT_EQ(ServerAccount().gold, paid + bonus);
+        const auto reports = peer.RequestsFor("/player/ad");
+        ASSERT_EQ(reports.size(), 2u);
+        EXPECT_EQ(reports[1].body, reports[0].body);
+
+        bot.LeaveResult();
+        WaitForScene(SceneName::Lobby);
+        RunFor(2);
+        EXPECT_EQ(manager().data.gold, ServerAccount().gold);
+        if (!reachesServer)
+            BeginRun();
+    }
 }
 
 using Pause = WindowFixture;

@@ -8,6 +8,7 @@
 #include "battle/flow/windows/WindowFixture.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/Text.h"
+#include "support/game/ScriptedPeer.h"
 
 namespace ox
 {
@@ -74,6 +75,12 @@ TEST_P(WindowLooks, EveryTextFits)
     hud().gameOverPanel->rankingScoreBox->SetActive(true);
     Check("victory_counting", 1.3f);
     Check("victory", 3);
+
+    ScriptedPeer peer;
+    peer.Disconnect("/player/ad");
+    player.Tap("GameOver/Double");
+    WatchAdvert();
+    Check("victory_bonus_not_received", 1);
 }
 
 TEST_P(WindowLooks, EveryItemOnOfferFitsItsCard)
