@@ -112,6 +112,14 @@ TEST_F(TextTest, KeepsPhrasesAndMarkedTermsWholeWhereTheyFit)
         {"ko", "동일 영웅은 합성할 수 있습니다", 9, {"동일 영웅은", "합성할 수 있습니다"}},
         {"ko", "싸우기 전에 적을 살피십시오", 8, {"싸우기 전에 적을", "살피십시오"}},
         {"ko", "합성할 수 있습니다", 5, {"합성할 수", "있습니다"}},
+        // A group of such words wider than a line still keeps a bound noun with the word before it and a word of
+        // one syllable with the word after it.
+        {"ko", "4% 더 채운 채 전투를", 5, {"4%", "더 채운 채", "전투를"}},
+        {"ko", "2레벨끼리 한 번 더 합성해", 6, {"2레벨끼리", "한 번", "더 합성해"}},
+        {"ko",
+         "같은 상자를 세 번 더 열 수 있을 때 한 번 더 누르십시오",
+         8,
+         {"같은 상자를", "세 번 더 열 수", "있을 때 한 번", "더 누르십시오"}},
         // A marked term, in any language.
         {"ko", "이번에는 <color=#f00>영웅 소환</color>을 두 번", 8, {"이번에는", "영웅 소환을 두 번"}},
         {"en", "Now tap <b>Summon Hero</b> twice", 10, {"Now tap", "Summon Hero twice"}},

@@ -13,14 +13,14 @@ namespace
 std::string CutIntoPhrases(std::string_view text, std::string_view language)
 {
     const std::u32string characters = DecodeUtf8(text);
-    const std::vector<bool> phrases = Words::Phrases(characters, language);
+    const std::vector<Words::Hold> phrases = Words::Phrases(characters, language);
     const bool spaced = !Words::AreUnspaced(language);
     std::u32string cut;
     for (std::size_t i = 0; i < characters.size(); ++i)
     {
-        if (spaced && characters[i] == U' ' && phrases.at(i + 1))
+        if (spaced && characters[i] == U' ' && phrases.at(i + 1) == Words::Hold::None)
             cut += U" |";
-        else if (!spaced && i > 0 && phrases.at(i))
+        else if (!spaced && i > 0 && phrases.at(i) == Words::Hold::None)
             cut += U" | ";
         cut += characters[i];
     }

@@ -105,10 +105,10 @@ std::vector<std::string> FaultsOfBreaks(const std::vector<std::string>& lines, s
     const Paragraph paragraph(lines, unspaced);
     const std::u32string& text = paragraph.text;
     const std::vector<bool> words = unspaced ? Words::Boundaries(text, language) : std::vector<bool>();
-    const std::vector<bool> phrases = Words::Phrases(text, language);
+    const std::vector<Words::Hold> phrases = Words::Phrases(text, language);
     // Where a line could have broken between phrases.
     const auto between = [&](std::size_t i) {
-        return phrases[i] && (unspaced ? words[i] : text[i - 1] == U' ' && text[i] != U' ');
+        return phrases[i] == Words::Hold::None && (unspaced ? words[i] : text[i - 1] == U' ' && text[i] != U' ');
     };
     for (std::size_t i = 1; i < lines.size(); ++i)
     {
@@ -123,7 +123,7 @@ std::vector<std::string> FaultsOfBreaks(const std::vector<std::string>& lines, s
         bool couldKeep = false;
         for (std::size_t j = lineStart + 1; j < at && !phrases.empty() && !couldKeep; ++j)
             couldKeep = between(j);
-        if (!phrases.empty() && !phrases[at] && couldKeep)
+        if (!phrases.empty() && phrases[at] != Words::Hold::None && couldKeep)
             faults.push_back(fmt::format("{}: \"{} / {}\"",
                                          unspaced ? "breaks inside a phrase"
                                                   : "breaks beside a bound noun or a word of one syllable",

@@ -9,6 +9,7 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
 
@@ -124,8 +125,8 @@ struct Ties
 {
     /// Where words begin and end, in a language that leaves no spaces between them; empty in the others.
     std::vector<bool> words;
-    /// Where a line may break without parting a phrase; empty in a language without phrases.
-    std::vector<bool> phrases;
+    /// How firmly each gap holds a phrase together; empty in a language without phrases.
+    std::vector<Words::Hold> phrases;
     /// Whether the character goes on the term that markup colours or makes bold in front of it.
     std::vector<bool> terms;
 };
@@ -135,7 +136,8 @@ enum Looseness : std::uint8_t
 {
     /// Phrases and marked terms stay whole.
     Whole,
-    /// Lines break between words, but hiragana stays with the word before it.
+    /// Lines break between words, but hiragana stays with the word before it, a Korean bound noun with the word
+    /// before it and a word of one syllable with the word after it.
     Words,
     /// Lines break between any words.
     Loose,
@@ -153,7 +155,9 @@ bool IsTied(std::u32string_view text, std::size_t i, const Ties& ties, const std
     const int looseness = loose.empty() ? Whole : loose[i];
     if (IsSpace(after) || before < U' ')
         return false;
-    if (looseness == Whole && (ties.terms[i] || (!ties.phrases.empty() && !ties.phrases[i])))
+    const Words::Hold hold = ties.phrases.empty() ? Words::Hold::None : ties.phrases[i];
+    if ((looseness == Whole && (ties.terms[i] || hold != Words::Hold::None)) ||
+        (looseness == Words && hold == Words::Hold::Word))
         return true;
     if (IsSpace(before))
         return false;
@@ -451,7 +455,9 @@ bool TextBlock::Loosen(const StyledText& styled, std::vector<std::uint8_t>& loos
     const auto tied = [&](std::size_t i, const std::vector<std::uint8_t>& looseness) {
         return IsTied(text, i, styled.ties, looseness);
     };
-    // The characters of the stretches that broke, tied to the one before.
+    // The characters of the stretches that broke, tied to the one before. A stretch goes on across a space that a
+    // phrase or a term holds, since no line breaks in front of a space.
+    const auto continues = [&](std::size_t i) { return IsSpace(text[i]) || tied(i, loose); };
     std::vector<std::size_t> broken;
     for (const GSList* link = pango_layout_get_lines_readonly(_layout.get()); link; link = link->next)
     {
@@ -460,11 +466,16 @@ bool TextBlock::Loosen(const StyledText& styled, std::vector<std::uint8_t>& loos
             static_cast<std::size_t>(std::ranges::lower_bound(styled.starts, line.start_index) - styled.starts.begin());
         if (!StartsInsideWord(_layout.get(), line) || at == 0 || at >= text.size())
             continue;
-        for (std::size_t i = at; i > 0 && tied(i, loose); --i)
-            broken.push_back(i);
-        for (std::size_t i = at + 1; i < text.size() && tied(i, loose); ++i)
-            broken.push_back(i);
+        for (std::size_t i = at; i > 0 && continues(i); --i)
+            if (!IsSpace(text[i]))
+                broken.push_back(i);
+        for (std::size_t i = at + 1; i < text.size() && continues(i); ++i)
+            if (!IsSpace(text[i]))
+                broken.push_back(i);
     }
+    // Two lines may break the same stretch, which is still let go only one step.
+    std::ranges::sort(broken);
+    broken.erase(std::ranges::unique(broken).begin(), broken.end());
     std::vector<std::uint8_t> looser = loose;
     looser.resize(text.size() + 1, Whole);
     for (int step = Whole; step < Loose; ++step)

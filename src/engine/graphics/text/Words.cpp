@@ -157,29 +157,31 @@ constexpr std::array<std::u32string_view, 44> Particles{
     U"마다", U"밖에", U"보다",   U"처럼",   U"이다", U"입니다", U"이지요", U"이죠", U"이에요", U"예요", U"인",
     U"일",   U"이라", U"이라도", U"이라면", U"째",   U"씩",     U"에야",   U"엔",   U"이면",   U"이야", U"야"};
 
-/// A Korean word of one syllable, or a bound noun with what follows it, which a line keeps beside its neighbours.
-/// Punctuation around the word does not count.
-bool Clings(std::u32string_view word)
+/// The word without the punctuation around it, when it is all Hangul; else empty.
+std::u32string_view HangulCore(std::u32string_view word)
 {
     while (!word.empty() && !IsHangul(word.front()) && (MustNotEndLine(word.front()) || MustNotStartLine(word.front())))
         word.remove_prefix(1);
     while (!word.empty() && !IsHangul(word.back()) && (MustNotStartLine(word.back()) || MustNotEndLine(word.back())))
         word.remove_suffix(1);
-    if (word.empty() || !std::ranges::all_of(word, IsHangul))
-        return false;
-    if (word.size() == 1)
-        return true;
+    return std::ranges::all_of(word, IsHangul) ? word : std::u32string_view();
+}
+
+/// A bound noun with what follows it.
+bool IsBoundNoun(std::u32string_view word)
+{
     return std::ranges::any_of(BoundNouns, [word](std::u32string_view noun) {
         return word.starts_with(noun) && std::ranges::find(Particles, word.substr(noun.size())) != Particles.end();
     });
 }
 
-std::vector<bool> KoreanPhrases(std::u32string_view text)
+std::vector<Hold> KoreanPhrases(std::u32string_view text)
 {
-    std::vector<bool> phrases(text.size() + 1, true);
-    // Whether a word came before on the same line, and whether it clings.
+    std::vector<Hold> phrases(text.size() + 1, Hold::None);
+    // Whether a word came before on the same line, and whether it was a bound noun or a word of one syllable.
     bool follows = false;
-    bool previousClings = false;
+    bool previousBound = false;
+    bool previousShort = false;
     for (std::size_t start = 0; start < text.size();)
     {
         if (IsSpace(text[start]))
@@ -191,13 +193,29 @@ std::vector<bool> KoreanPhrases(std::u32string_view text)
         std::size_t end = start;
         while (end < text.size() && !IsSpace(text[end]))
             ++end;
-        const bool clings = Clings(text.substr(start, end - start));
-        if (follows && (clings || previousClings))
-            phrases[start] = false;
+        const std::u32string_view word = HangulCore(text.substr(start, end - start));
+        const bool bound = IsBoundNoun(word);
+        const bool isShort = !bound && word.size() == 1;
+        // A bound noun leans on the word before it, a word of one syllable on the word after it; either keeps off
+        // both ends of a line where it can.
+        if (follows && (bound || previousShort))
+            phrases[start] = Hold::Word;
+        else if (follows && (isShort || previousBound))
+            phrases[start] = Hold::Phrase;
         follows = true;
-        previousClings = clings;
+        previousBound = bound;
+        previousShort = isShort;
         start = end;
     }
+    return phrases;
+}
+
+std::vector<Hold> JapanesePhraseHolds(std::u32string_view text)
+{
+    const std::vector<bool> boundaries = JapanesePhrases().Boundaries(text);
+    std::vector<Hold> phrases(boundaries.size());
+    std::ranges::transform(boundaries, phrases.begin(),
+                           [](bool boundary) { return boundary ? Hold::None : Hold::Phrase; });
     return phrases;
 }
 
@@ -234,10 +252,10 @@ std::vector<bool> Boundaries(std::u32string_view text, std::string_view language
     return boundaries;
 }
 
-std::vector<bool> Phrases(std::u32string_view text, std::string_view language)
+std::vector<Hold> Phrases(std::u32string_view text, std::string_view language)
 {
     if (language == "ja")
-        return JapanesePhrases().Boundaries(text);
+        return JapanesePhraseHolds(text);
     if (language == "ko")
         return KoreanPhrases(text);
     return {};

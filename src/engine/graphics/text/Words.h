@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,12 +16,24 @@ bool AreUnspaced(std::string_view language);
 /// letters and anything else.
 std::vector<bool> Boundaries(std::u32string_view text, std::string_view language);
 
-/// For each character of `text` and for its end, whether a line may break there without parting a phrase, the unit
-/// that a reader expects a line to keep whole. A Japanese phrase is a word with the particles and endings after it,
-/// a compound, a katakana run or a word with its number; a model of phrases finds them. In Korean, which breaks at
-/// spaces, a bound noun such as 수 or 번 and a word of one syllable such as 한 or 이 make a phrase with the words
+/// How firmly the gap in front of a character holds the characters on either side together.
+enum class Hold : std::uint8_t
+{
+    /// A line may break there.
+    None,
+    /// It lies inside a phrase, which a line keeps whole where it fits.
+    Phrase,
+    /// It lies between a Korean bound noun and the word before it, or a word of one syllable and the word after it,
+    /// which even a phrase wider than a line keeps together while it can.
+    Word,
+};
+
+/// For each character of `text` and for its end, how firmly the gap in front of it holds a phrase together, the
+/// unit that a reader expects a line to keep whole. A Japanese phrase is a word with the particles and endings after
+/// it, a compound, a katakana run or a word with its number; a model of phrases finds them. In Korean, which breaks
+/// at spaces, a bound noun such as 수 or 번 and a word of one syllable such as 한 or 이 make a phrase with the words
 /// on both sides. Empty for a language without phrases.
-std::vector<bool> Phrases(std::u32string_view text, std::string_view language);
+std::vector<Hold> Phrases(std::u32string_view text, std::string_view language);
 
 /// Closing brackets and punctuation, small kana and the long-vowel mark, which a line may not begin with.
 bool MustNotStartLine(char32_t character);
