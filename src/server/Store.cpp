@@ -8,6 +8,7 @@
 #include <SQLiteCpp/VariadicBind.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <filesystem>
 
 namespace ox::server
@@ -17,6 +18,8 @@ namespace
 
 /// How long to wait for another process that has the same database open.
 constexpr int BusyMilliseconds = 2000;
+/// The files that the library keeps beside the database while it is open or after a crash.
+constexpr std::array Companions{"-wal", "-shm", "-journal"};
 
 constexpr const char* Schema = R"(
     PRAGMA journal_mode = WAL;
@@ -32,6 +35,7 @@ constexpr const char* Schema = R"(
         hash TEXT PRIMARY KEY,
         uid TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
         expiresAt INTEGER NOT NULL);
+    CREATE INDEX IF NOT EXISTS tokensByExpiry ON tokens (expiresAt);
     CREATE TABLE IF NOT EXISTS transferCodes (
         hash TEXT PRIMARY KEY,
         uid TEXT NOT NULL UNIQUE REFERENCES accounts ON DELETE CASCADE,
@@ -71,18 +75,35 @@ bool IsDamaged(const std::string& file)
     }
 }
 
+/// The library gives its companions the database's own permissions, but leaves those of files already there alone.
+void MakeOwnerOnly(const std::string& file)
+{
+    Files::MakeOwnerOnly(file);
+    for (const char* companion : Companions)
+        if (std::filesystem::exists(file + companion))
+            Files::MakeOwnerOnly(file + companion);
+}
+
+void SetAside(const std::string& file)
+{
+    const std::string aside = Files::SetAside(file);
+    std::error_code absent;
+    for (const char* companion : Companions)
+        std::filesystem::rename(file + companion, aside + companion, absent);
+    Log::Warning("The database was damaged; it is kept as {}", aside);
+}
+
+/// Accounts and tokens are the player's alone: no other user of the machine may read them.
 std::string PrepareFile(const std::string& folder, bool replacesDamaged)
 {
     std::filesystem::create_directories(folder);
     const std::string file = folder + "/server.sqlite";
-    if (!replacesDamaged || !IsDamaged(file))
-        return file;
-
-    const std::string aside = Files::SetAside(file);
-    std::error_code absent;
-    for (const char* companion : {"-wal", "-shm"})
-        std::filesystem::rename(file + companion, aside + companion, absent);
-    Log::Warning("The database was damaged; it is kept as {}", aside);
+    MakeOwnerOnly(file);
+    if (replacesDamaged && IsDamaged(file))
+    {
+        SetAside(file);
+        MakeOwnerOnly(file);
+    }
     return file;
 }
 
@@ -178,6 +199,13 @@ void Store::AddToken(const std::string& token, const Pass& pass)
 {
     Execute(_database, "INSERT INTO tokens VALUES (?, ?, ?)", Crypto::Sha256(token), pass.uid,
             pass.expiresAt.milliseconds);
+}
+
+void Store::DeleteTokensExpiredBefore(DateTime moment, int most)
+{
+    Execute(_database,
+            "DELETE FROM tokens WHERE hash IN (SELECT hash FROM tokens WHERE expiresAt < ? ORDER BY expiresAt LIMIT ?)",
+            moment.milliseconds, most);
 }
 
 std::optional<Store::Pass> Store::FindToken(const std::string& token)

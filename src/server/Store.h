@@ -50,6 +50,8 @@ public:
     void MoveAccount(const std::string& uid, const std::string& signInId);
 
     void AddToken(const std::string& token, const Pass& pass);
+    /// Forgets at most `most` tokens of any account, the longest expired first.
+    void DeleteTokensExpiredBefore(DateTime moment, int most);
     std::optional<Pass> FindToken(const std::string& token);
     /// Replaces the account's former code.
     void SetTransferCode(const std::string& code, const Pass& pass);

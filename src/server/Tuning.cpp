@@ -42,6 +42,7 @@ int Number(XmlElement element, std::string_view name, int least = 0, int most = 
 void ReadTimes(XmlElement signIn, XmlElement day, Tuning& tuning)
 {
     tuning.tokenLife = TimeSpan::FromHours(Number(signIn, "TokenHours", 1));
+    tuning.expiredTokenKept = TimeSpan::FromDays(Number(signIn, "ExpiredTokenDays", 1));
     tuning.transferCodeLife = TimeSpan::FromHours(Number(signIn, "TransferCodeHours", 1));
     tuning.dayStart = TimeSpan::FromHours(Number(day, "StartHourUtc", 0, 23));
     tuning.missionsPerDay = Number(day, "Missions");

@@ -35,6 +35,8 @@ struct Tuning
     static Tuning Load();
 
     TimeSpan tokenLife;
+    /// How long an expired token is still known as one, so that the game renews it by itself.
+    TimeSpan expiredTokenKept;
     TimeSpan transferCodeLife;
     /// How long after midnight UTC a day begins.
     TimeSpan dayStart;

@@ -290,6 +290,9 @@ TEST_F(TransportTest, AnAnswerWithTotalsThatTheGameCannotHoldIsRefusedWhole)
         EXPECT_EQ(answer.failureText(), L("UnusableAnswer")) << text;
     }
     EXPECT_TRUE(Await(RestAPI::GetPlayerInfo()).isSuccess());
+
+    peer.Answer("/game/revive", R"({"code":200,"playerCash":-5})");
+    EXPECT_EQ(Await(RestAPI::GameRevive()).failureText(), L("UnusableAnswer"));
 }
 
 TEST_F(TransportTest, UnderLoadNoReadUndoesADealTakenBeforeIt)

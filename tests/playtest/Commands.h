@@ -64,6 +64,17 @@ struct FaultsOptions
 /// Spoils answers and stored files while the player goes about the game.
 std::string PlayFaults(Trials& trials, const FaultsOptions& options);
 
+struct WireOptions
+{
+    int count = 20;
+    /// For every call's whole time, laid over the build's own.
+    int deadlineSeconds = 3;
+};
+
+/// Runs the game's own HTTP client against the server through a proxy that delays, trickles, cuts, drops and resets
+/// answers.
+std::string PlayWire(Trials& trials, const WireOptions& options);
+
 struct TourOptions
 {
     std::string locale = "EN_US";

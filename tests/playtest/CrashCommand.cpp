@@ -187,8 +187,9 @@ private:
             Require(resumed == *saved, fmt::format("Saved: {}. Resumed: {}", saved->text(), resumed.text()));
             ++_tally.resumes;
         }
-        if (Bot::turn() == Bot::Turn::Preparation)
-            _runs.insert(run.gameCompleteRequestModel.gameId);
+        const std::string& gameId = run.gameCompleteRequestModel.gameId;
+        if (Bot::turn() == Bot::Turn::Preparation && _play.ledger.HasStarted(gameId))
+            _runs.insert(gameId);
     }
 
     void Crash()
@@ -234,7 +235,7 @@ private:
     int _framesLeft = 0;
     /// What the next battle scene must begin with.
     std::optional<Standing> _savedRun;
-    /// The ids of the runs that have come as far as a preparation.
+    /// The ids of the runs that the server has started and that have come as far as a preparation.
     std::set<std::string> _runs;
     Box _box = Box::None;
     bool _hasSkippedBox = false;

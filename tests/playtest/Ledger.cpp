@@ -50,6 +50,8 @@ void Ledger::Book(const HttpExchange& exchange, const std::optional<server::Acco
     if (Utility::Contains(Deals, call) && !_dealsSinceInput.insert(call + request.body).second)
         _repeats.push_back(call);
 
+    if (call == "POST /game/start")
+        _startedRuns.insert(FromJson<GameStartResponseModel>(exchange.response->text).value().gameId);
     if (call != "POST /game/complete")
         return;
     const auto report = FromJson<GameCompleteRequestModel>(request.body).value();

@@ -21,6 +21,8 @@ public:
 
     /// How often the server has paid for that run.
     int PaymentsFor(const std::string& gameId) const;
+    /// Whether the server has started that run. A tutorial replayed from the settings has no id of the server's.
+    bool HasStarted(const std::string& gameId) const { return _startedRuns.contains(gameId); }
     /// How many calls such as "POST /shop" the server has carried out.
     int SuccessesOf(const std::string& call) const;
     const std::map<std::string, int>& successes() const { return _successes; }
@@ -41,6 +43,7 @@ private:
 
     std::map<std::string, int> _successes;
     std::map<std::string, int> _payments;
+    std::set<std::string> _startedRuns;
     std::set<std::string> _dealsSinceInput;
     std::vector<std::string> _repeats;
     Holdings _peaks;

@@ -1,10 +1,12 @@
 #include "playtest/Playthrough.h"
 
+#include "account/net/Web.h"
 #include "account/player/ZorvPrefs.h"
 #include "app/ServerChoice.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/BuildSettings.h"
 #include "engine/platform/Files.h"
 #include "foundations/common/Collections.h"
 #include "foundations/common/Constants.h"
@@ -143,6 +145,13 @@ std::optional<server::Account> Playthrough::ServerAccount()
     }
 }
 
+void Playthrough::RouteThrough(const std::string& host, const std::vector<std::pair<std::string, Json>>& settings)
+{
+    _route = host;
+    _settings = settings;
+    Connect();
+}
+
 void Playthrough::SetLatency(float longestSeconds)
 {
     network.beforeSend = [=, this](HttpExchange& exchange) {
@@ -154,6 +163,13 @@ void Playthrough::Connect()
 {
     if (_laterServer)
         UseServer({_laterServer->host()});
+    if (_route)
+    {
+        UseServer({*_route});
+        Web::SetEndPoint(*_route, false);
+    }
+    for (const auto& [path, value] : _settings)
+        BuildSettings::Set(path, value);
 
     const auto reachesServer = std::make_shared<bool>();
     const auto beforeSend = [=, this](HttpExchange& exchange) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Json.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Http.h"
 #include "playtest/Ledger.h"
@@ -50,6 +51,10 @@ public:
     /// Relaunches the game if it ends during the action.
     void Survive(const std::function<void()>& action);
 
+    /// From now on and after every start, the game calls that host in place of its server, and has those build
+    /// settings.
+    void RouteThrough(const std::string& host, const std::vector<std::pair<std::string, Json>>& settings);
+
     /// The signed-in player as the server has them; none when it does not know them.
     std::optional<server::Account> ServerAccount();
 
@@ -64,6 +69,8 @@ private:
     std::int64_t _frames = 0;
     std::string _serverDir = game.serverDir();
     std::optional<server::LocalServer> _laterServer;
+    std::optional<std::string> _route;
+    std::vector<std::pair<std::string, Json>> _settings;
 };
 
 } // namespace ox::playtest

@@ -31,7 +31,58 @@ constexpr std::array OddAnswers{"null",
                                 R"({"code":200})",
                                 R"({"code":"200"})",
                                 "<html>Please sign in to this network</html>"};
-constexpr std::array OddValues{"null", "[]", "{}", "[{}]", "[null]", "true", "-1", "2147483647", "1e30", R"("x")"};
+constexpr std::array OddValues{"null", "[]",     "{}",         "[{}]",        "[null]", "true", "-1",
+                               "0",    "100000", "2147483647", "-2147483648", "1e30",   "0.5",  R"("x")"};
+
+bool IsNumber(const Json& value)
+{
+    return value.IsSameKindAs(Json(0));
+}
+
+bool IsArray(const Json& value)
+{
+    return value.IsSameKindAs(Json(Json::Array{}));
+}
+
+/// The members and items of an array or an object, with the names of the members.
+Json::Object PartsOf(const Json& value)
+{
+    if (value.isObject())
+        return value.AsObject();
+    Json::Object parts;
+    if (IsArray(value))
+        for (const Json& item : value.AsArray())
+            parts.emplace_back("", item);
+    return parts;
+}
+
+/// The values that lie below the answer's fields, in the order of the text, that `counts` picks out.
+int CountNested(const Json& value, const std::function<bool(const Json&)>& counts, int depth = 0)
+{
+    int count = depth >= 2 && counts(value);
+    for (const auto& [name, part] : PartsOf(value))
+        count += CountNested(part, counts, depth + 1);
+    return count;
+}
+
+/// The value with the nested one numbered `place` among those that `counts` picks out replaced by `odd`.
+Json ReplaceNested(const Json& value, const std::function<bool(const Json&)>& counts, int& place, const Json& odd,
+                   int depth = 0)
+{
+    if (depth >= 2 && counts(value) && place-- == 0)
+        return odd;
+    Json::Object parts = PartsOf(value);
+    for (auto& [name, part] : parts)
+        part = ReplaceNested(part, counts, place, odd, depth + 1);
+    if (value.isObject())
+        return parts;
+    if (!IsArray(value))
+        return value;
+    Json::Array items;
+    for (auto& [name, part] : parts)
+        items.push_back(std::move(part));
+    return items;
+}
 
 } // namespace
 
@@ -43,7 +94,7 @@ void Saboteur::BeforeSend(HttpExchange& exchange)
     if (faultsLeft <= 0 || _random.Range(0, 2 + 2 * _callsHeard[call]++) != 0)
         return;
 
-    _fault = static_cast<Fault>(_random.Range(0, static_cast<int>(Fault::WrongType) + 1));
+    _fault = static_cast<Fault>(_random.Range(0, static_cast<int>(Fault::Nested) + 1));
     ++_spoiltCalls[call];
     Log::Info("Spoiling {}", call);
     Count(std::string(Utility::EnumName(*_fault)));
@@ -67,7 +118,9 @@ void Saboteur::AfterAnswer(HttpExchange& exchange)
         answer.text = Garbled(answer.text);
     else if (_fault == Fault::WrongType)
         answer.text = OfWrongType(answer.text);
-    hasLied |= _fault == Fault::Garbled || _fault == Fault::WrongType;
+    else if (_fault == Fault::Nested)
+        answer.text = WithOddNestedValue(answer.text);
+    hasLied |= _fault == Fault::Garbled || _fault == Fault::WrongType || _fault == Fault::Nested;
 }
 
 void Saboteur::DamagePreferences(const std::string& folder)
@@ -123,6 +176,22 @@ std::string Saboteur::OfWrongType(const std::string& answer)
     fields.at(_random.Range(0, static_cast<int>(fields.size()))).second =
         Json::Parse(Utility::Pick(OddValues, _random));
     return Json(fields).Dump();
+}
+
+/// Mostly a number, since those are counts and amounts. An answer with nothing nested has a field spoilt instead.
+std::string Saboteur::WithOddNestedValue(const std::string& answer)
+{
+    const std::optional<Json> parsed = Json::TryParse(answer);
+    if (!parsed || !parsed->isObject())
+        return answer;
+    std::function<bool(const Json&)> counts = [](const Json&) { return true; };
+    if (_random.Value() < 0.7f && CountNested(*parsed, IsNumber) > 0)
+        counts = IsNumber;
+    const int count = CountNested(*parsed, counts);
+    if (count == 0)
+        return OfWrongType(answer);
+    int place = _random.Range(0, count);
+    return ReplaceNested(*parsed, counts, place, Json::Parse(Utility::Pick(OddValues, _random))).Dump();
 }
 
 std::string Saboteur::Cut(std::string bytes)

@@ -45,10 +45,13 @@ private:
         Cut,
         Garbled,
         WrongType,
+        /// A value inside an array or an object of the answer, such as a count of draws or a card's level.
+        Nested,
     };
 
     HttpResponse AnyRefusal();
     std::string OfWrongType(const std::string& answer);
+    std::string WithOddNestedValue(const std::string& answer);
     std::string Cut(std::string bytes);
     /// Changes a few characters for others that JSON is made of.
     std::string Garbled(std::string text);

@@ -84,6 +84,14 @@ void AddFaults(Program& program)
     command.add_option("--count", options.count)->check(CLI::PositiveNumber);
 }
 
+void AddWire(Program& program)
+{
+    auto [command, options] = program.Add("wire", "Spoils answers on their way over loopback", PlayWire);
+    command.add_option("--count", options.count, "Faults")->check(CLI::PositiveNumber);
+    command.add_option("--deadline", options.deadlineSeconds, "Seconds that a call may take")
+        ->check(CLI::PositiveNumber);
+}
+
 void AddTour(Program& program)
 {
     auto [command, options] = program.Add("tour", "Photographs every screen, window and tutorial page", PlayTour);
@@ -105,6 +113,7 @@ int main(int argc, char** argv)
     AddMonkey(program);
     AddCrash(program);
     AddFaults(program);
+    AddWire(program);
     AddTour(program);
     return program.Run(argc, argv);
 }

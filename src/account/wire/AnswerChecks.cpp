@@ -97,7 +97,8 @@ bool IsUsable(const BuyResponseModel& answer)
 
 bool IsUsable(const GameResponseModel& answer)
 {
-    return NoneNegative({answer.addGold, answer.addExp, answer.playerGold, answer.playerExp});
+    return NoneNegative(
+        {answer.addGold, answer.addExp, answer.playerGold, answer.playerExp, answer.playerCash.value_or(0)});
 }
 
 bool IsUsable(const GameStartResponseModel& answer)

@@ -1,6 +1,7 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -63,6 +64,14 @@ void WriteSafely(const std::string& path, std::string_view bytes)
     if (file.number >= 0)
         unlink(temporary.c_str());
     throw std::system_error(cause, std::generic_category(), "Cannot write " + path);
+}
+
+void MakeOwnerOnly(const std::string& path)
+{
+    constexpr mode_t OwnerOnly = S_IRUSR | S_IWUSR;
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, OwnerOnly));
+    if (file.number < 0 || fchmod(file.number, OwnerOnly) != 0)
+        throw std::system_error(errno, std::generic_category(), "Cannot keep " + path + " to its owner");
 }
 
 std::string SetAside(const std::string& path)

@@ -14,6 +14,9 @@ std::optional<std::string> Read(const std::string& path);
 /// either the old bytes or the new. Throws std::system_error.
 void WriteSafely(const std::string& path, std::string_view bytes);
 
+/// Creates the file, empty, when there is none, and lets only its owner read or write it. Throws std::system_error.
+void MakeOwnerOnly(const std::string& path);
+
 /// Renames a damaged file, so that it is neither read again nor overwritten, and returns its new path.
 std::string SetAside(const std::string& path);
 } // namespace ox::Files

@@ -11,6 +11,8 @@ namespace
 constexpr std::size_t TokenBytes = 32;
 constexpr std::size_t UidLength = 10;
 constexpr std::size_t TransferCodeLength = 12;
+/// A sign-in adds one token and deletes up to this many dead ones, so the table stays small at a bounded cost.
+constexpr int TokensDeletedPerSignIn = 16;
 
 /// A random code for people to read and type: it has none of I, O, 0 and 1.
 std::string MakeCode(std::size_t length)
@@ -82,6 +84,7 @@ AuthResponseModel Auth(Call& call)
     const std::string token = Crypto::ToHex(Random::CryptoBytes(TokenBytes));
     const Store::Pass pass{*uid, call.now + call.tuning.tokenLife};
     call.store.AddToken(token, pass);
+    call.store.DeleteTokensExpiredBefore(call.now - call.tuning.expiredTokenKept, TokensDeletedPerSignIn);
     return DescribeToken(call, token, pass);
 }
 
