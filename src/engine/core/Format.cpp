@@ -123,9 +123,31 @@ std::optional<double> NumberShown(std::string_view text)
     const std::size_t start = plain.find_first_of("0123456789");
     if (start == plain.npos)
         return std::nullopt;
+    // "1,000" is a thousand, not one: a comma before three digits groups them.
+    const auto isDigit = [&](std::size_t at) { return at < plain.size() && plain[at] >= '0' && plain[at] <= '9'; };
+    std::string digits;
+    for (std::size_t at = start; at < plain.size(); ++at)
+        if (plain[at] != ',' || !isDigit(at + 1) || !isDigit(at + 2) || !isDigit(at + 3) || isDigit(at + 4))
+            digits += plain[at];
     double number = 0;
-    std::from_chars(plain.data() + start, plain.data() + plain.size(), number);
+    std::from_chars(digits.data(), digits.data() + digits.size(), number);
     return start > 0 && plain[start - 1] == '-' ? -number : number;
+}
+
+/// The form with each "#" outside markup replaced by the count as shown: "<color=#fd2>" keeps its colour.
+std::string PutCount(std::string_view form, std::string_view shown)
+{
+    std::string result;
+    bool inTag = false;
+    for (const char c : form)
+    {
+        inTag = c == '<' || (inTag && c != '>');
+        if (c == '#' && !inTag)
+            result += shown;
+        else
+            result += c;
+    }
+    return result;
 }
 
 std::optional<double> CountOf(const FormatArg& arg)
@@ -145,7 +167,7 @@ std::optional<std::string> ChooseForm(std::string_view forms, std::optional<doub
     const std::size_t bar = forms.find('|');
     if (bar == forms.npos || forms.find('|', bar + 1) != forms.npos)
         return std::nullopt;
-    return Replace(count == 1.0 ? forms.substr(0, bar) : forms.substr(bar + 1), "#", shown);
+    return PutCount(count == 1.0 ? forms.substr(0, bar) : forms.substr(bar + 1), shown);
 }
 
 /// The text for the inside of a placeholder, such as "0", "1:00" or "0|foe|foes"; none when it is not a valid one.

@@ -32,9 +32,9 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArg> args
 
 /// Fills "{0}", "{1}", ... with the arguments. A number may name its digits: "{0:00}", "{0:0.00}", "{0:0.#}",
 /// "{0:#,##0}"; halves round away from zero. "{0|hit|# hits}" is the word that goes with a count: the first form when
-/// the argument is exactly one, the second otherwise, with "#" standing for the argument; a text argument counts as
-/// the number it shows ("<color=#fd2>1</color>" is one). "{{" and "}}" are braces. A placeholder that is malformed
-/// or has no argument stays as it is, so a bad translation never throws.
+/// the argument is exactly one, the second otherwise, with "#" outside markup standing for the argument; a text
+/// argument counts as the number it shows ("<color=#fd2>1</color>" is one, "1,000" a thousand). "{{" and "}}" are
+/// braces. A placeholder that is malformed or has no argument stays as it is, so a bad translation never throws.
 template <class... Args>
 std::string Format(std::string_view pattern, const Args&... args)
 {

@@ -45,12 +45,16 @@ TEST(Format, ChoosesTheWordThatGoesWithACount)
         {"<color=#fd2>1</color>", "<color=#fd2>1</color> foe"},
         {"<color=#FE5858>+1</color>", "<color=#FE5858>+1</color> foe"},
         {"<color=#fd2>11</color>", "<color=#fd2>11</color> foes"},
+        {"1,000", "1,000 foes"},
         {"none", "none foes"},
     };
     for (const auto& [count, expected] : cases)
         EXPECT_EQ(Format("{0} {0|foe|foes}", count), expected) << ToString(count);
     EXPECT_EQ(Format("{1|a hit|# hits} and {0|once|# times}", 1, 3), "3 hits and once");
-    for (const char* pattern : {"{0|foe}", "{0|a|b|c}", "{1|a|b}", "{x|a|b}"})
+    // A "#" inside markup is part of a colour, not the count.
+    EXPECT_EQ(Format("{0|<color=#fd2>a hit</color>|<b>#</b> hits}", 1), "<color=#fd2>a hit</color>");
+    EXPECT_EQ(Format("{0|a hit|<color=#fd2>#</color> hits}", 2), "<color=#fd2>2</color> hits");
+    for (const char* pattern : {"{0|foe}", "{0|a|b|c}", "{1|a|b}", "{x|a|b}", "{|a|b}", "{0|}", "{0|a|b", "0|a|b}"})
         EXPECT_EQ(Format(pattern, 1), pattern);
 }
 
@@ -59,7 +63,8 @@ TEST(Format, FillsANamedCount)
     const std::string text = "{Value} {Value|reroll|rerolls}, {Value|the first hit|the first # hits}, {Value*3}";
     EXPECT_EQ(FillNamed(text, "Value", "1", 1), "1 reroll, the first hit, {Value*3}");
     EXPECT_EQ(FillNamed(text, "Value", "<b>4</b>", 4), "<b>4</b> rerolls, the first <b>4</b> hits, {Value*3}");
-    EXPECT_EQ(FillNamed("{Value|x} {Value|a|b|c} {Value", "Value", "1", 1), "{Value|x} {Value|a|b|c} {Value");
+    for (const char* text : {"{Value|x} {Value|a|b|c} {Value", "{Value|a|b", "{Valued|a|b}"})
+        EXPECT_EQ(FillNamed(text, "Value", "1", 1), text);
     EXPECT_EQ(FillNamed("{Value}", "Value", "{Value|a|b}", 1), "{Value|a|b}");
 }
 
