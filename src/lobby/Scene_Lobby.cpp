@@ -23,6 +23,7 @@
 #include "foundations/ui/windows/Fading.h"
 #include "lobby/bars/BottomPanel.h"
 #include "lobby/bars/TopPanel.h"
+#include "lobby/buildings/BuildingPanel.h"
 #include "lobby/deck/DeckPanel.h"
 #include "lobby/home/NewChapterPanel.h"
 #include "lobby/home/WorldPanel.h"
@@ -215,6 +216,11 @@ void Scene_Lobby::ReloadMissionBadge()
 void Scene_Lobby::ReloadCardInfo()
 {
     DeckPanel::Instance->ReloadCardInfo();
+}
+
+bool Scene_Lobby::HasUnsavedBuildingLevels() const
+{
+    return BuildingPanel::Instance && BuildingPanel::Instance->HasUnsavedLevels();
 }
 
 void Scene_Lobby::OnClickTab(int idx)

@@ -63,6 +63,7 @@ public:
     void ReloadPostBadge() override;
     void ReloadMissionBadge() override;
     void ReloadCardInfo() override;
+    bool HasUnsavedBuildingLevels() const override;
 
     void Init();
     /// Has every screen draw itself afresh, as after a change of language.

@@ -163,6 +163,29 @@ TEST_F(Buildings, ADroppedSaveIsToldAndKeptUntilItGetsThrough)
     EXPECT_EQ(ServerAccount().buildingLevels, Levels({5, 0, 0, 0, 0, 0}));
 }
 
+TEST_F(Buildings, APointWhoseAnswerWasLostIsShownBesideLevelsNotSavedYet)
+{
+    Open(5, 1, 500);
+    ScriptedPeer peer;
+    peer.Delay(PointPath, 120);
+    // The read that follows the lost answer comes while the level raised below is not saved.
+    peer.Delay("/player/building", 4);
+    player.Tap("BuyPoint");
+    player.WaitUntil([] { return Message().starts_with(L("BuyBuildingPointFailed")); }, 25);
+    player.Tap(lobby().popup->okButton);
+    EXPECT_EQ(ServerAccount().buildingPoint, 2) << "the server sold the point";
+
+    peer.Disconnect(SavePath);
+    player.Tap("Building0/Raise1");
+    RunFor(1.5f);
+    player.Tap(lobby().popup->okButton);
+    RunFor(4);
+    EXPECT_EQ(item(0).levelText->text, "1");
+    EXPECT_EQ(BuildingPanel::Instance->remainPointText->text, "1");
+    EXPECT_EQ(manager().data.buildingPoint, 2);
+    EXPECT_EQ(manager().data.gold, ServerAccount().gold);
+}
+
 TEST_F(Buildings, RefusedLevelsGoBackToThoseTheServerHolds)
 {
     Open(6, 6);

@@ -1,5 +1,6 @@
 #include "account/wire/Rules.h"
 #include "engine/platform/Application.h"
+#include "foundations/common/Constants.h"
 #include "foundations/common/SimpleAssetDB.h"
 #include "foundations/data/ResourceShopItem.h"
 #include "foundations/ui/displays/Conditional.h"
@@ -12,6 +13,8 @@
 #include "support/game/ShopFixture.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace ox
 {
@@ -142,7 +145,37 @@ TEST_F(Shop, APurchaseWhoseAnswerNeverComesEndsByItsDeadlineAndTheNextOneGoes)
     TapOffer("Gold1");
     player.Tap("BuyWindow/Buy");
     player.WaitUntilGone("BuyWindow");
-    EXPECT_EQ(peer.RequestsFor("/shop").size(), 2u);
+    EXPECT_EQ(std::ranges::count(peer.RequestsFor("/shop"), "POST", &HttpRequest::method), 2);
+    ExpectInStepWithServer();
+}
+
+TEST_F(Shop, AfterAnUpgradeWhoseAnswerWasLostTheCardAndABoxOnItAreAsTheServerHasThem)
+{
+    // The knight is the only hero who can grow, so that the box's experience goes to him.
+    EnterShop([](server::Account& account) {
+        for (server::Card& card : account.cards)
+            card.level = Constants::UnitMaxLv;
+        account.GetCard(Knight) = {Knight, 3, 14};
+    });
+    ScriptedPeer peer;
+    peer.Delay("/card", 120);
+    player.Tap("DeckTab");
+    player.Tap("Slot0");
+    player.Tap("CardPage/Upgrade");
+    player.WaitUntil([] { return Message().starts_with(L("UnitUpgradeFailed")); }, 25);
+    EXPECT_EQ(ServerAccount().GetCard(Knight).level, 4) << "the server carried the upgrade out";
+    player.Tap("Popup/Ok");
+    RunFor(1);
+    ExpectInStepWithServer();
+
+    player.Tap("CardPage/Close");
+    player.WaitUntilGone("CardPage");
+    OpenShop();
+    TapOffer("Box1");
+    player.Tap("BuyWindow/Buy");
+    player.WaitUntilVisible("BoxWindow");
+    TapToResult();
+    EXPECT_GT(ServerAccount().GetCard(Knight).exp, 4);
     ExpectInStepWithServer();
 }
 

@@ -83,6 +83,10 @@ private:
 void SetEndPoint(std::string host, bool ssl);
 /// Reacts to an answer that says update, blocked, maintenance, busy or signed out. Returns at once.
 void HandleErrorCode(std::string_view uri, const ResponseModel& response);
+/// A call that changes the player's state and ends with no answer that could be read may have been carried out by
+/// the server, or not: the game reads again what it could have changed, so that the screens show what the server
+/// holds. The call itself is never sent again. Returns at once.
+void HandleLostAnswer(const Request& request, const ResponseModel& response);
 /// The server's last maintenance notice, or else that it cannot be reached, as markup.
 std::string OutageNotice();
 
@@ -136,6 +140,7 @@ Task<T> Send(Owner owner, Request request, std::optional<Deadline> within = std:
         answer = ReadAnswer<T>(co_await Exchange(owner, request, deadline));
     }
     HandleErrorCode(request.uri, answer);
+    HandleLostAnswer(request, answer);
     co_return answer;
 }
 

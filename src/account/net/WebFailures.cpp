@@ -79,6 +79,14 @@ void HandleErrorCode(std::string_view uri, const ResponseModel& response)
     }
 }
 
+// Mends a lost answer to a deal, after which the game kept figures that the server might no longer hold.
+void HandleLostAnswer(const Request& request, const ResponseModel& response)
+{
+    const bool aboutThePlayer = !request.uri.starts_with("/auth");
+    if (response.code == ResponseCode::None && request.changesState() && aboutThePlayer)
+        GameManager::Get().ReadStateAgain();
+}
+
 std::string OutageNotice()
 {
     const std::string notice = ZorvPrefs::GetString(PrefKey::InspectionText, "", false);

@@ -183,6 +183,9 @@ public:
     void HandlePostReceiveResponse(const PostReceiveResponseModel& model);
     /// Takes as many levels as there are buildings, without notifying. True when one of them changed.
     bool SetBuildingLevels(std::span<const int> levels);
+    /// After a deal that the server may or may not have carried out: reads the player's totals, cards, box keys and
+    /// buildings again, and tells the screens. Building levels that the building screen has yet to save stay.
+    Task<> ReadStateAgain();
 
     bool IsCurrentScene(ISceneController::Kind kind) const { return currentScene && currentScene->kind() == kind; }
     /// The running scene's message box; null when there is none.
@@ -204,6 +207,9 @@ private:
     };
 
     void ApplyCardLevelUp(const CardResponseModel& answer);
+    void TakeTotalsReadAgain(const PlayerDataResponseModel& model);
+    void TakeCardsReadAgain(const CardListResponseModel& model);
+    void TakeBuildingsReadAgain(const BuildingResponseModel& model);
 
     /// A removed listener leaves an empty entry, which is swept up when nothing is being shot.
     std::vector<Listener> _callbacks;
@@ -212,6 +218,8 @@ private:
     /// The kinds of change that a hold keeps back, in the order in which they came.
     std::vector<CallbackType> _held;
     bool _inited = false;
+    /// A reading again is about to go out.
+    bool _readAgainDue = false;
 };
 
 } // namespace ox

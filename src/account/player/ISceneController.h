@@ -27,6 +27,8 @@ public:
     virtual void ReloadPostBadge() {}
     virtual void ReloadMissionBadge() {}
     virtual void ReloadCardInfo() {}
+    /// The building screen shows levels that the server may not hold yet, and that go out with its next save.
+    virtual bool HasUnsavedBuildingLevels() const { return false; }
 
 protected:
     ~ISceneController() = default;

@@ -61,6 +61,8 @@ public:
     /// Sends levels that are still waiting, or that a failed save left, and ends when none is on its way: with false
     /// when the server may not hold the levels that the screen shows.
     Task<bool> CheckHasRequest();
+    /// Levels are waiting to go out, are on their way, or were left by a failed save.
+    bool HasUnsavedLevels() const { return _requestTimer > 0 || _unsent || _save.IsRunning(); }
 
     void OnClickBuyPoint();
     void OnClickReset();
