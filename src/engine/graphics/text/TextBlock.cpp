@@ -80,15 +80,8 @@ PangoContext* ContextFor(const std::string& language)
     return context;
 }
 
-bool IsHangul(char32_t character)
-{
-    return character >= U'가' && character <= U'힣';
-}
-
-bool IsSpace(char32_t character)
-{
-    return character <= U' ' || character == U'\u3000';
-}
+using Words::IsHangul;
+using Words::IsSpace;
 
 bool IsHiragana(char32_t character)
 {

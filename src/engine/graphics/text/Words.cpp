@@ -15,6 +15,17 @@
 
 namespace ox::Words
 {
+
+bool IsSpace(char32_t character)
+{
+    return character <= U' ' || character == U'\u3000';
+}
+
+bool IsHangul(char32_t character)
+{
+    return character >= U'가' && character <= U'힣';
+}
+
 namespace
 {
 
@@ -49,11 +60,6 @@ constexpr std::u32string_view ClosingMarks =
     U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
     U"ー々〻ゝゞヽヾ・…‥～〜%％";
 constexpr std::u32string_view OpeningMarks = U"（([｛{〔〈《「『【〘〖〝‘“｟«";
-
-bool IsSpace(char32_t character)
-{
-    return character <= U' ' || character == U'\u3000';
-}
 
 /// Scores the gap before each character by the characters around it: each of the three before it and the three after
 /// it, the pairs and the triples that touch it. Where the sum passes half of all the scores of the model, a new phrase
@@ -139,11 +145,6 @@ const PhraseModel& JapanesePhrases()
 #include "engine/graphics/text/phrases/JapanesePhrases.inc"
     );
     return model;
-}
-
-bool IsHangul(char32_t character)
-{
-    return character >= U'가' && character <= U'힣';
 }
 
 /// Nouns that cannot stand without the words that modify them, as in "할 수 있다" or "한 번".

@@ -35,6 +35,10 @@ enum class Hold : std::uint8_t
 /// on both sides. Empty for a language without phrases.
 std::vector<Hold> Phrases(std::u32string_view text, std::string_view language);
 
+/// A blank, a control character or the ideographic space.
+bool IsSpace(char32_t character);
+/// A precomposed Korean syllable.
+bool IsHangul(char32_t character);
 /// Closing brackets and punctuation, small kana and the long-vowel mark, which a line may not begin with.
 bool MustNotStartLine(char32_t character);
 /// Opening brackets and quotation marks.
