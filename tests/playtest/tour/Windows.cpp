@@ -29,9 +29,9 @@ constexpr std::string_view FramePicture = "Ui/Window";
 constexpr std::string_view CloseIcon = "Icons/Close";
 /// Fainter pieces are glows, rays and shadows, which may spill over the frame and the screen's edges.
 constexpr float FaintestAlpha = 0.6f;
-/// How far a piece may stray past the frame's edge before it shows, and a close button's rectangle may stand from the
-/// frame's corner. Canvas units.
+/// How far a piece may stray past the frame's edge before it shows. Canvas units.
 constexpr float Slack = 4;
+/// How far from a close button's rectangle the top right corner of its window may lie. Canvas units.
 constexpr float CornerReach = 24;
 /// A picture at least this large across each way is a surface of the window, and shapes its outline. Canvas units.
 constexpr float SmallestSurface = 100;
