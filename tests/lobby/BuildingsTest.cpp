@@ -1,4 +1,6 @@
 #include "engine/audio/Audio.h"
+#include "engine/graphics/Screen.h"
+#include "engine/ui/Pointer.h"
 #include "foundations/common/Colors.h"
 #include "lobby/buildings/BuildingItem.h"
 #include "lobby/buildings/BuildingPanel.h"
@@ -212,6 +214,31 @@ TEST_F(Buildings, TheWindowRaisesItsBuildingToo)
     player.Back();
     EXPECT_FALSE(player.IsVisible("BuildingWindow"));
     ExpectLevels({0, 0, 0, 5, 0, 0}, "1");
+}
+
+TEST_F(Buildings, TheWindowsCardIsAsTallAsItsTextsNeedAndStaysInsideTheFrameOnAnyScreen)
+{
+    constexpr float CardHeight = 650;
+    Open(6, 6);
+    for (const Vec2Int pixels : {Vec2Int(360, 640), Vec2Int(1080, 2400)})
+    {
+        Screen::SetPixelSize(pixels);
+        RunFor(0.1f);
+        player.Tap("Building2");
+        RunFor(0.5f);
+        const Node& card = player.Find("BuildingWindow/Building/Altar");
+        const Rect frame = Pointer::ScreenRectOf(player.Find("BuildingWindow/Frame"));
+        const Rect shown = Pointer::ScreenRectOf(card);
+        EXPECT_NEAR(card.size().y, CardHeight, 0.5f) << pixels.y;
+        EXPECT_TRUE(frame.min.x <= shown.min.x && frame.min.y <= shown.min.y && shown.max.x <= frame.max.x &&
+                    shown.max.y <= frame.max.y)
+            << pixels.y << ": the card reaches from (" << shown.min.x << ", " << shown.min.y << ") to (" << shown.max.x
+            << ", " << shown.max.y << ")";
+        // The buildings behind it still share a tall screen's height.
+        if (pixels.y > 2 * pixels.x)
+            EXPECT_GT(player.Find("Building2").size().y, player.Find("BuildingWindow/Building").size().y);
+        player.Back();
+    }
 }
 
 TEST_F(Buildings, AFlameBurnsFromTheFirstLevelOnInTheWindowToo)

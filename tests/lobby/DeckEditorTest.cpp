@@ -1,4 +1,5 @@
 #include "account/player/ZorvPrefs.h"
+#include "engine/core/Log.h"
 #include "engine/ui/ScrollRect.h"
 #include "foundations/ui/displays/Conditional.h"
 #include "foundations/ui/displays/Gauge.h"
@@ -6,6 +7,8 @@
 #include "lobby/deck/DeckPanel.h"
 #include "services/synergies/SynergyPanel.h"
 #include "support/game/LobbyFixture.h"
+
+#include <gmock/gmock.h>
 
 namespace ox
 {
@@ -140,9 +143,12 @@ TEST_F(DeckEditor, AFailedSaveIsToldAndKeepsTheEditForTheNextToSend)
     Open();
     ScriptedPeer peer;
     peer.Refuse("/deck/set", 400);
+    std::vector<std::string> log;
+    const Log::Listener listener([&log](Log::Level, std::string_view line) { log.emplace_back(line); });
     player.Drag("Hero10060", "Slot0");
     RunFor(0.2f);
     EXPECT_TRUE(Message().starts_with(L("SaveDeckFailed"))) << Message();
+    EXPECT_THAT(log, testing::Contains(testing::StartsWith("SaveDeck error: "))) << "beside the message";
     player.Tap(lobby().popup->okButton);
     EXPECT_TRUE(deck().IsInDeck(Sable));
     EXPECT_EQ(ServerAccount().decks[0], FullDeck);

@@ -310,6 +310,23 @@ TEST_F(Shop, TheGoldCounterShowsTheGoldOffersAndTheTabTheTop)
     EXPECT_TRUE(player.CanTap("Daily0"));
 }
 
+TEST_F(Shop, TheListTakesNoDragWhileItMovesBackToTheTop)
+{
+    EnterLobby();
+    OpenShop();
+    player.ScrollTo("Odds");
+    player.Tap("HomeTab");
+    RunFor(1);
+    ASSERT_GT(shop().layoutContent->anchoredPosition.y, 0);
+
+    player.Tap("ShopTab");
+    RunFor(0.1f);
+    EXPECT_FALSE(shop().scrollView->enabled()) << "on its way";
+    RunFor(1);
+    EXPECT_TRUE(shop().scrollView->enabled());
+    EXPECT_EQ(shop().layoutContent->anchoredPosition.y, 0);
+}
+
 TEST_F(Shop, ABoxTakesItsFreeOpeningThenAKeyThenItsPriceAndTheFourthIsUpgraded)
 {
     EnterShop([](server::Account& account) { account.boxes[1].keys = 1; });

@@ -85,6 +85,7 @@ void GameManager::ShootCallback(CallbackType type)
     --_shootingDepth;
 }
 
+// Mends a reload of every screen for each thing that one answer or one box changed, many in one frame.
 GameManager::CallbackHold::CallbackHold() : _manager(&Get())
 {
     ++_manager->_holdDepth;
@@ -111,11 +112,13 @@ void GameManager::SetGold(int gold)
 
 void GameManager::AddGold(int gold)
 {
+    // Mends gold that wrapped round to the other end of the range of int when a sum went past it.
     SetGold(SaturatingAdd(data.gold, gold));
 }
 
 void GameManager::ConsumeGold(int gold)
 {
+    // Mends gold that wrapped round to the other end of the range of int when a sum went past it.
     SetGold(SaturatingAdd(data.gold, -gold));
 }
 
@@ -127,11 +130,13 @@ void GameManager::SetCash(int cash)
 
 void GameManager::AddCash(int cash)
 {
+    // Mends gems that wrapped round to the other end of the range of int when a sum went past it.
     SetCash(SaturatingAdd(data.cash, cash));
 }
 
 void GameManager::ConsumeCash(int cash)
 {
+    // Mends gems that wrapped round to the other end of the range of int when a sum went past it.
     SetCash(SaturatingAdd(data.cash, -cash));
 }
 
@@ -179,6 +184,7 @@ void GameManager::RecoverHeart()
 void GameManager::AddExp(int value)
 {
     const int oldLevel = data.level;
+    // Mends experience that wrapped round to the other end of the range of int when a sum went past it.
     data.exp = SaturatingAdd(data.exp, value);
     while (data.level < Constants::PlayerMaxLv && data.exp >= Constants::GetNextPlayerExp(data.level))
         data.exp -= Constants::GetNextPlayerExp(data.level++);

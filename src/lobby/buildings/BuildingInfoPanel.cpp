@@ -28,7 +28,7 @@ void BuildingInfoPanel::Show(int id)
     buildingItem->Init(id);
     buildingItem->Reload();
     if (Node* card = buildingItem->altar ? Utility::Search(buildingItem->altar->node(), "Altar") : nullptr)
-        card->sizeDelta.y = AltarHeight;
+        card->SetSize({card->size().x, AltarHeight});
     Reload();
 }
 

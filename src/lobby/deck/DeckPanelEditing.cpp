@@ -1,5 +1,6 @@
 #include "account/net/RestAPI.h"
 #include "account/player/GameManager.h"
+#include "engine/core/Log.h"
 #include "foundations/common/Collections.h"
 #include "foundations/common/text/Localizer.h"
 #include "foundations/ui/windows/Popup.h"
@@ -117,9 +118,12 @@ Task<> DeckPanel::SaveDeck()
     const PlayerData& player = GameManager::Get().data;
     const DeckRequestModel request{.presetIdx = player.currentDeckPreset, .deck = player.currentDeck()};
     const DeckResponseModel answer = co_await RestAPI::SetDeck(request);
+    if (answer.isSuccess())
+        co_return;
+    // A refusal or a lost connection comes from outside the game, so the line is a warning.
+    Log::Warning("SaveDeck error: {}", answer.msg_());
     // Mends a failure that was only logged: the player is told that the deck on the screen is not saved yet.
-    if (!answer.isSuccess())
-        Scene_Lobby::Instance->popup->Show(answer.failureText(L("SaveDeckFailed")));
+    Scene_Lobby::Instance->popup->Show(answer.failureText(L("SaveDeckFailed")));
 }
 
 void DeckPanel::EquipCard(const UnitCard& card)

@@ -1,10 +1,13 @@
 #include "lobby/shop/ShopPanel.h"
 
+#include "engine/ui/ScrollRect.h"
+
 #include "account/player/Links.h"
 #include "engine/animation/Tweens.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Binder.h"
+#include "engine/ui/ScrollRect.h"
 #include "foundations/common/text/Localizer.h"
 #include "foundations/ui/windows/Fading.h"
 #include "lobby/bars/BottomPanel.h"
@@ -171,7 +174,11 @@ void ShopPanel::ScrollToGoldOffers()
 void ShopPanel::ScrollTo(float y)
 {
     _scrollTween.Kill();
-    _scrollTween = Tweens::MoveAnchoredY(*layoutContent, y, ScrollSeconds);
+    // A drag or a fling would fight the move, so the list takes none until the move is over.
+    scrollView->SetEnabled(false);
+    _scrollTween = Tweens::MoveAnchoredY(*layoutContent, y, ScrollSeconds).OnComplete(this, [this] {
+        scrollView->SetEnabled(true);
+    });
 }
 
 void ShopPanel::ReplayHeldGacha()
@@ -202,6 +209,7 @@ void ShopPanel::Bind(Binder& bind)
     bind.Field("goldArea", goldArea);
     bind.Field("LinkArea", LinkArea);
     bind.Field("layoutContent", layoutContent);
+    bind.Field("scrollView", scrollView);
     bind.Field("dailyItems", dailyItems);
     bind.Field("dailyNewBadge", dailyNewBadge);
     bind.Field("gachaItems", gachaItems);

@@ -10,6 +10,7 @@ namespace ox
 {
 
 class BuyConfirmPanel;
+class ScrollRect;
 class GachaItem;
 class GachaPanel;
 class SelectExpPanel;
@@ -27,6 +28,8 @@ public:
     Ref<Node> goldArea;
     Ref<Node> LinkArea;
     Ref<Node> layoutContent;
+    /// Takes no drag while the list is moved to a place.
+    Ref<ScrollRect> scrollView;
 
     std::vector<Ref<ShopItem>> dailyItems;
     Ref<Node> dailyNewBadge;

@@ -123,6 +123,26 @@ void SetDuelSpeed(float speed)
             fighter->controller->SetAttackSpeed(speed);
 }
 
+/// The first hero with its mana, and the enemy that it fights with its gauges and level, which stand beside the hero
+/// and would otherwise lie half in the hole.
+std::vector<Ref<Node>> DuelSpots()
+{
+    std::vector<Ref<Node>> spots;
+    for (GameUnit* fighter : {FirstOf(Game().fieldUnits), FirstOf(Game().enemies)})
+    {
+        if (!fighter)
+            continue;
+        spots.emplace_back(&fighter->node());
+        for (const Ref<Gauge>& gauge : {fighter->hpGauge, fighter->manaGauge})
+            if (gauge)
+                spots.emplace_back(&gauge->node());
+        for (const Ref<Image>& level : {fighter->levelIcon, fighter->levelIconBattle})
+            if (level)
+                spots.emplace_back(&level->node());
+    }
+    return spots;
+}
+
 void SetShopButtons(bool interactable)
 {
     Hud().randomHeroButton->interactable = interactable;
@@ -180,19 +200,17 @@ Vec2 PivotOf(const Node& node)
     return box.min + box.size() * node.pivot;
 }
 
-/// The skill's name and the mark of its range, in the upper half of the skill area: about a point a quarter of the
-/// area's height above its middle, for the area hangs from the top of its panel. The hole grows where its frame would
-/// cross a line, a bar or a pill of the panel or of the screen around it.
+/// The skill's name and the mark of its range, in the upper half of the skill area, for the area hangs from the top of
+/// its panel. The hole takes in the lines, icons and pills that poke out of it.
 void PointAtSkill(TutorialStep& page)
 {
     const UnitInfoPanel& panel = *Hud().unitInfoPanel;
     const Rect area = Pointer::ScreenRectOf(*panel.skillArea);
-    page.PlaceFocusBetweenLines(area.center() + Vec2(0, area.height() / 4), area.size() / Vec2(2, 4), Hud().node());
+    page.PlaceFocusAround({{area.min.x, area.center().y}, area.max}, Hud().node());
 }
 
 /// The item's picture and tier, about ((w + 15) / 4, -h / 4) from the panel's pivot: its upper left quarter, and the
-/// whole of the tier's chip, which reaches beyond it. The hole grows where its frame would cross a line, a pill or a
-/// row of the panel or of the screen around it.
+/// whole of the tier's chip, which reaches beyond it. The hole takes in the lines, pills and rows that poke out of it.
 void PointAtTier(TutorialStep& page)
 {
     const ItemInfoPanel& panel = *Hud().itemInfoPanel;
@@ -201,7 +219,7 @@ void PointAtTier(TutorialStep& page)
     const Rect tier = Pointer::ScreenRectOf(*panel.tierBox);
     const Vec2 reach = glm::max(Vec2((size.x + 15) / 4, size.y / 4),
                                 glm::max(glm::abs(tier.min - centre), glm::abs(tier.max - centre)));
-    page.PlaceFocusBetweenLines(centre, reach, Hud().node());
+    page.PlaceFocusAround({centre - reach, centre + reach}, Hud().node());
 }
 
 void ShowWords(const TutorialStep& page, bool later)
@@ -227,8 +245,7 @@ void IngameTutorialPanel::TeachFirstBattle()
     };
     const auto holdDuel = [this] {
         SetDuelSpeed(0);
-        const GameUnit& hero = *Game().fieldUnits.front();
-        Page(5).spots = {&hero.node(), &hero.manaGauge->node()};
+        Page(5).spots = DuelSpots();
         Show(5);
     };
     const auto releaseSkill = [this] {

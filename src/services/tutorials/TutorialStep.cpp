@@ -27,15 +27,6 @@ namespace ox
 namespace
 {
 
-/// A stretch of one screen axis, in points.
-struct Span
-{
-    float low = 0;
-    float high = 0;
-
-    bool Overlaps(Span other) const { return low < other.high && other.low < high; }
-};
-
 /// A picture no larger than this across is a thing of its own, an icon, a pill, a bar or a row, which a frame must
 /// pass by; a larger one is a surface that frames may lie across. In canvas units.
 constexpr float LargestThing = 100;
@@ -71,37 +62,40 @@ std::vector<Rect> ThingsOf(const Node& view, const Node& apart, float unitsPerPo
     return boxes;
 }
 
-/// The least reach from `centre` along the axis, at or beyond `reach`, at which neither edge's band crosses a box that
-/// shares the hole's stretch `across` of the other axis. An edge's band runs from `band.first` to `band.second` beyond
-/// the reach: from the hole's edge to the frame's outer edge.
-float ReachBetween(const std::vector<Rect>& boxes, int axis, float centre, float reach, Span across,
-                   std::pair<float, float> band)
+bool Overlaps(const Rect& a, const Rect& b)
 {
-    const auto& [hole, frame] = band;
-    // Each box rules out the reaches at which the band beyond either edge would lie over it.
-    const int other = 1 - axis;
-    std::vector<Span> ruledOut;
-    for (const Rect& box : boxes)
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+Rect Union(const Rect& a, const Rect& b)
+{
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+/// How far beyond `box` the hole may reach on each side, up to `margin`, without a thing of `beyond` coming under its
+/// edge: the low sides first, then the high ones.
+std::pair<Vec2, Vec2> ClearMargins(const Rect& box, Vec2 margin, const std::vector<Rect>& beyond)
+{
+    Vec2 low = margin;
+    Vec2 high = margin;
+    const Rect reach{box.min - margin, box.max + margin};
+    for (const Rect& thing : beyond)
     {
-        if (!Span{box.min[other], box.max[other]}.Overlaps(across))
+        if (!Overlaps(reach, thing))
             continue;
-        ruledOut.push_back({box.min[axis] - centre - frame, box.max[axis] - centre - hole});
-        ruledOut.push_back({centre - box.max[axis] - frame, centre - box.min[axis] - hole});
-    }
-    // Getting past one box can land the band on another, so go on until none holds it.
-    for (bool moved = true; moved;)
-    {
-        moved = false;
-        for (const Span& span : ruledOut)
+        for (int axis = 0; axis < 2; ++axis)
         {
-            if (span.low < reach && reach < span.high)
-            {
-                reach = span.high;
-                moved = true;
-            }
+            const int other = 1 - axis;
+            // Only a thing beside the box on this axis stands in the way of that side.
+            if (thing.max[other] <= box.min[other] || box.max[other] <= thing.min[other])
+                continue;
+            if (thing.max[axis] <= box.min[axis])
+                low[axis] = std::min(low[axis], box.min[axis] - thing.max[axis]);
+            if (box.max[axis] <= thing.min[axis])
+                high[axis] = std::min(high[axis], thing.min[axis] - box.max[axis]);
         }
     }
-    return reach;
+    return {low, high};
 }
 
 } // namespace
@@ -244,43 +238,35 @@ void TutorialStep::PlaceFocus(Rect screenBox)
     Cover(screenBox);
 }
 
-void TutorialStep::PlaceFocusBetweenLines(Vec2 centre, Vec2 least, const Node& view)
+void TutorialStep::PlaceFocusAround(Rect screenBox, const Node& view)
 {
-    const auto [hole, frame] = FrameBand();
+    spots.clear();
+    _focused = screenBox;
     const Node& space = *focus->node().parent();
-    const float unitsPerPoint = std::abs(Pointer::ToLocal(space, Vec2(1)).x - Pointer::ToLocal(space, Vec2(0)).x);
+    const Vec2 unitsPerPoint = glm::abs(Pointer::ToLocal(space, Vec2(1)) - Pointer::ToLocal(space, Vec2(0)));
     // The tutorial's own speech and hand lie over all.
     const TutorialPanel* tutorial = node().GetInParent<TutorialPanel>();
-    const std::vector<Rect> things = ThingsOf(view, tutorial ? tutorial->node() : node(), unitsPerPoint);
-    // Widening the hole brings more rows under its upper and lower edges, and heightening it more columns under its
-    // sides, so each is grown in turn until neither needs to.
-    Vec2 reach = least;
-    for (Vec2 before{-1}; reach != before;)
-    {
-        before = reach;
-        const Span columns{centre.x - reach.x - frame.x, centre.x + reach.x + frame.x};
-        reach.y = ReachBetween(things, 1, centre.y, reach.y, columns, {hole.y, frame.y});
-        const Span rows{centre.y - reach.y - frame.y, centre.y + reach.y + frame.y};
-        reach.x = ReachBetween(things, 0, centre.x, reach.x, rows, {hole.x, frame.x});
-    }
-    PlaceFocus({centre - reach, centre + reach});
-}
+    const std::vector<Rect> things =
+        ThingsOf(view, tutorial ? tutorial->node() : node(), std::max(unitsPerPoint.x, unitsPerPoint.y));
 
-std::pair<Vec2, Vec2> TutorialStep::FrameBand() const
-{
-    const Node& hole = focus->node();
-    Vec2 outline{0};
-    for (const Node* part : hole.children())
-        outline = glm::max(outline, glm::max(-part->offsetMin(), part->offsetMax()));
-    for (const auto& [offsetMin, offsetMax] : _frameOffsets)
-        outline = glm::max(outline, glm::max(-offsetMin, offsetMax));
-    const Node& space = *hole.parent();
-    const Vec2 unitsPerPoint = glm::abs(Pointer::ToLocal(space, Vec2(1)) - Pointer::ToLocal(space, Vec2(0)));
-    return {spotMargin / unitsPerPoint, (spotMargin + outline) / unitsPerPoint};
+    // What pokes out of the box is taken in, and what pokes out of that, but not what only lies near: the hole does
+    // not creep along a row of neighbours.
+    Rect box = screenBox;
+    std::vector<Rect> beyond = things;
+    for (std::size_t taken = 1; taken > 0;)
+        taken = std::erase_if(beyond, [&](const Rect& thing) {
+            if (!Overlaps(box, thing))
+                return false;
+            box = Union(box, thing);
+            return true;
+        });
+    const auto [low, high] = ClearMargins(box, spotMargin / unitsPerPoint, beyond);
+    LayFocus({Pointer::ToLocal(space, box.min - low), Pointer::ToLocal(space, box.max + high)});
 }
 
 void TutorialStep::Cover(Rect screenBox)
 {
+    _focused = screenBox;
     const Node& space = *focus->node().parent();
     LayFocus(
         {Pointer::ToLocal(space, screenBox.min) - spotMargin, Pointer::ToLocal(space, screenBox.max) + spotMargin});

@@ -59,10 +59,12 @@ public:
     void FollowSpots();
     /// Lays `focus` over that box of the screen, in screen points, and leaves it there: the page follows no spots.
     void PlaceFocus(Rect screenBox);
-    /// Lays `focus` about `centre` and leaves it there, reaching at least `least` from it each way and as much further
-    /// as it takes for the frame to run between the lines of the texts and the icons, pills and rows of `view`, never
-    /// across one. In screen points.
-    void PlaceFocusBetweenLines(Vec2 centre, Vec2 least, const Node& view);
+    /// Lays `focus` over that box of the screen and over whatever of the texts, icons, pills and rows of `view` pokes
+    /// out of it, and leaves it there. The hole reaches `spotMargin` beyond them, less where that would bring a thing
+    /// that lies beyond under its edge. In screen points.
+    void PlaceFocusAround(Rect screenBox, const Node& view);
+    /// What the hole was last laid over before it grew: its spots, or the box that the script gave. In screen points.
+    Rect focused() const { return _focused; }
 
     void OnClick();
     void OnClickNext();
@@ -83,8 +85,6 @@ private:
     /// `box` is in the space of the hole's parent.
     void LayFocus(Rect box);
     void KeepFrameOnScreen();
-    /// How far beyond the box given to `PlaceFocus` the hole begins, and the frame ends, in screen points.
-    std::pair<Vec2, Vec2> FrameBand() const;
 
     TriggerType _triggerType = TriggerType::Click;
     Callback<> _callback;
@@ -97,6 +97,7 @@ private:
     Lifetime _showing;
     bool _isListening = false;
     bool _awaitsNext = false;
+    Rect _focused;
     /// The frame's parts as they were laid out around the hole, offsets from its corners.
     std::vector<std::pair<Vec2, Vec2>> _frameOffsets;
 };

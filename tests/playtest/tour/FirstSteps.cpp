@@ -71,11 +71,14 @@ void TakeLesson(Tourist& tourist, const char* script, void (Pupil::*play)())
                 overflows.push_back(page + ": " + overflow);
             for (const std::string& crossing : FrameCrossings(*shown->second, panel))
                 overflows.push_back(page + ": " + crossing);
+            if (std::string excess = HoleExcess(*shown->second, panel); !excess.empty())
+                overflows.push_back(page + ": " + excess);
         }
     };
     (pupil.*play)();
     Require(unseen.empty(), "Pages that never showed: " + Join(std::vector(unseen.begin(), unseen.end()), ", "));
-    Require(overflows.empty(), "Highlight frames off the screen or across what they show: " + Join(overflows, "; "));
+    Require(overflows.empty(),
+            "Highlight frames off the screen, across what they show or far beyond it: " + Join(overflows, "; "));
 }
 
 } // namespace

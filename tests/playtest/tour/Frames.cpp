@@ -35,6 +35,8 @@ constexpr float Graze = 2;
 /// A picture no larger than this across is a thing to see, an icon, a pill, a bar or a row, which a frame must pass
 /// by; a larger one is a surface that a frame may lie across. In canvas units.
 constexpr float LargestThing = 100;
+/// How much further than its margin a hole may reach past what it shows before it shows too much. Canvas units.
+constexpr float Excess = 24;
 /// Fainter pictures count as not drawn.
 constexpr float FaintestAlpha = 0.05f;
 /// A surface at least this opaque hides what lies beneath it.
@@ -111,6 +113,16 @@ bool IsHidden(const Rect& box, std::span<const DisplayItem> later, const Node& h
     });
 }
 
+Rect Union(const Rect& a, const Rect& b)
+{
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+std::string Describe(const Rect& box)
+{
+    return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", box.min.x, box.min.y, box.max.x, box.max.y);
+}
+
 std::string Describe(const Visual& visual)
 {
     if (const auto* label = dynamic_cast<const Text*>(&visual))
@@ -166,6 +178,34 @@ std::vector<std::string> FrameCrossings(const TutorialStep& page, const Node& pa
         }
     }
     return crossed;
+}
+
+std::string HoleExcess(const TutorialStep& page, const Node& panel)
+{
+    if (!page.focus || !page.focus->node().IsActiveInHierarchy())
+        return {};
+    const Node& hole = page.focus->node();
+    const Vec2 unitsPerPoint = glm::abs(Pointer::ToLocal(hole, Vec2(1)) - Pointer::ToLocal(hole, Vec2(0)));
+    const float units = std::max(unitsPerPoint.x, unitsPerPoint.y);
+    const Rect focused = page.focused();
+    Rect shows = focused;
+    for (const DisplayItem& item : BuildDisplayList())
+    {
+        if (item.visual->node().IsWithin(panel) || item.visual->node().IsWithin(hole))
+            continue;
+        const std::optional<Rect> thing = ThingOf(item, units);
+        if (thing && Cut(focused, *thing, units))
+            shows = Union(shows, *thing);
+    }
+    const Vec2 reach = (page.spotMargin + Excess) / unitsPerPoint;
+    const Vec2 screen = Screen::size();
+    const Rect allowed{glm::max(shows.min - reach, Vec2(0)), glm::min(shows.max + reach, screen)};
+    const Rect laid = Pointer::ScreenRectOf(hole);
+    if (allowed.min.x <= laid.min.x && allowed.min.y <= laid.min.y && laid.max.x <= allowed.max.x &&
+        laid.max.y <= allowed.max.y)
+        return {};
+    return fmt::format("its hole reaches from {}, much further than what it focuses and what pokes out of it, {}",
+                       Describe(laid), Describe(shows));
 }
 
 } // namespace ox::playtest

@@ -18,5 +18,8 @@ std::string FrameOverflow(const TutorialStep& page);
 /// hole and lies under its lines, drawn beneath it and outside the tutorial's `panel`. Empty when it passes by them
 /// all.
 std::vector<std::string> FrameCrossings(const TutorialStep& page, const Node& panel);
+/// Where the page's hole reaches much further than what it focuses and the texts, icons, pills and rows that poke out
+/// of that, outside the tutorial's `panel`. Empty when it keeps to them.
+std::string HoleExcess(const TutorialStep& page, const Node& panel);
 
 } // namespace ox::playtest

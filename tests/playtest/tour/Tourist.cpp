@@ -7,6 +7,7 @@
 #include "engine/graphics/text/Markup.h"
 #include "engine/graphics/text/Words.h"
 #include "foundations/common/Enums.h"
+#include "playtest/tour/Windows.h"
 
 #include <fmt/format.h>
 
@@ -188,6 +189,7 @@ void Tourist::Visit(const Driver::Target& button, std::string_view name)
 std::vector<std::string> Tourist::Faults() const
 {
     std::vector<std::string> faults = player.ScreenFaults();
+    std::ranges::move(WindowFaults(), std::back_inserter(faults));
     for (const std::string& picture : Misses::Of(Misses::Kind::Picture))
         if (!picture.ends_with('/'))
             faults.push_back(fmt::format("there is no picture \"{}\"", picture));

@@ -8,14 +8,17 @@
 #include "battle/flow/hud/MainUI.h"
 #include "battle/flow/hud/tooltips/ItemInfoPanel.h"
 #include "battle/flow/hud/tooltips/UnitInfoPanel.h"
+#include "battle/units/GameUnit.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
 #include "engine/ui/Pointer.h"
 #include "foundations/data/ResourceItem.h"
+#include "foundations/ui/displays/Gauge.h"
 #include "services/tutorials/IngameTutorialPanel.h"
 #include "support/game/Bot.h"
 
+#include <glm/common.hpp>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -115,18 +118,26 @@ public:
         return things;
     }
 
-    /// The page's hole is centred on `centre` and holds `target`; neither it nor its frame has an edge across a line of
-    /// the panel's texts or one of its icons, pills and rows; and it stays there when the panel moves.
-    void ExpectPlacedOnce(const std::string& page, Vec2 centre, const Rect& target, Node& panel)
+    /// The page's hole holds `target` and what of the panel's lines, icons, pills and rows pokes out of it, and little
+    /// more; no edge of the hole runs across one of them; and it stays there when the panel moves.
+    void ExpectPlacedOnce(const std::string& page, const Rect& target, Node& panel)
     {
+        // The page's margin and a little rounding, in screen points.
+        constexpr float Reach = 9;
         const Rect hole = Pointer::ScreenRectOf(player.Find(page + "/Focus"));
-        EXPECT_NEAR(hole.center().x, centre.x, 0.5f) << page;
-        EXPECT_NEAR(hole.center().y, centre.y, 0.5f) << page;
         EXPECT_TRUE(hole.Contains(target.min) && hole.Contains(target.max)) << page << " holds what it shows";
-        const Rect frame = Pointer::ScreenRectOf(player.Find(page + "/Focus/Outline"));
+        Rect held = target;
         for (const auto& [thing, name] : ThingsOf(panel))
-            for (const auto& [edges, what] : {std::pair{hole, "hole"}, std::pair{frame, "frame"}})
-                EXPECT_FALSE(RunsAcross(thing, edges)) << page << ": the " << what << " cuts " << name;
+        {
+            EXPECT_FALSE(RunsAcross(thing, hole)) << page << ": the hole cuts " << name;
+            if (RunsAcross(thing, target) || (target.Contains(thing.min) && target.Contains(thing.max)))
+                held = {glm::min(held.min, thing.min), glm::max(held.max, thing.max)};
+        }
+        EXPECT_TRUE(hole.min.x >= held.min.x - Reach && hole.min.y >= held.min.y - Reach &&
+                    hole.max.x <= held.max.x + Reach && hole.max.y <= held.max.y + Reach)
+            << page << ": the hole reaches from (" << hole.min.x << ", " << hole.min.y << ") to (" << hole.max.x << ", "
+            << hole.max.y << ") about what it holds, (" << held.min.x << ", " << held.min.y << ") to (" << held.max.x
+            << ", " << held.max.y << ")";
 
         panel.anchoredPosition.y -= 40;
         RunFor(0.1f);
@@ -158,6 +169,15 @@ TEST_F(BattleTutorialTest, EveryPageFindsTheBoardThatItSpeaksOf)
     pupil.PlayUntil("ManaFull");
     RunFor(5);
     EXPECT_EQ(Hero(Duelist).mana, Hero(Duelist).maxMana) << "the duel stands still while the page is read";
+    // The foe beside the hero lies wholly in the hole, with its level and its health.
+    const Rect duel = Pointer::ScreenRectOf(player.Find("ManaFull/Focus"));
+    const GameUnit& foe = *game().enemies.front();
+    for (const Node* part : {&foe.node(), &foe.hpGauge->node(), &foe.levelIcon->node(), &foe.levelIconBattle->node()})
+        if (part->IsActiveInHierarchy())
+        {
+            const Rect box = Pointer::ScreenRectOf(*part);
+            EXPECT_TRUE(duel.Contains(box.min) && duel.Contains(box.max)) << part->path();
+        }
     EXPECT_EQ(Hero(Duelist).skillDamageSum, 0);
     player.Tap("Next");
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.7f);
@@ -182,8 +202,7 @@ TEST_F(BattleTutorialTest, EveryPageFindsTheBoardThatItSpeaksOf)
 
     pupil.PlayUntil("SkillRange");
     const Rect skill = Pointer::ScreenRectOf(*hud().unitInfoPanel->skillArea);
-    ExpectPlacedOnce("SkillRange", skill.center() + Vec2(0, skill.height() / 4),
-                     {{skill.min.x, skill.center().y}, skill.max}, hud().unitInfoPanel->node());
+    ExpectPlacedOnce("SkillRange", {{skill.min.x, skill.center().y}, skill.max}, hud().unitInfoPanel->node());
 
     pupil.PlayUntil("Prepare");
     player.WaitUntilVisible("Later");
@@ -197,7 +216,10 @@ TEST_F(BattleTutorialTest, EveryPageFindsTheBoardThatItSpeaksOf)
     const Rect tier = Pointer::ScreenRectOf(*hud().itemInfoPanel->tierBox);
     const Vec2 centre(item.min.x + (item.width() + 15) / 4, item.max.y - item.height() / 4);
     EXPECT_GT(tier.max.x - centre.x, (item.width() + 15) / 4) << "the tier's chip reaches past the upper left quarter";
-    ExpectPlacedOnce("Fused", centre, tier, hud().itemInfoPanel->node());
+    // Its upper left quarter, and as far again each way as the chip reaches.
+    const Vec2 reach = glm::max(Vec2((item.width() + 15) / 4, item.height() / 4),
+                                glm::max(glm::abs(tier.min - centre), glm::abs(tier.max - centre)));
+    ExpectPlacedOnce("Fused", {centre - reach, centre + reach}, hud().itemInfoPanel->node());
     EXPECT_TRUE(player.IsVisible("ItemTooltip"));
     EXPECT_EQ(game().life(), 2);
 }

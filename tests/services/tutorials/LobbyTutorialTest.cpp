@@ -230,7 +230,8 @@ TEST_F(LobbyTutorialTest, TheRewardPageFramesTheRewardOnceWhereItWas)
     const Rect hole = Pointer::ScreenRectOf(player.Find("EliteReward/Focus"));
     const Rect framed = Pointer::ScreenRectOf(reward);
     EXPECT_TRUE(hole.Contains(framed.min) && hole.Contains(framed.max - Vec2(0.01f)));
-    EXPECT_NEAR(hole.center().y, framed.center().y, 0.5f) << "it grows about the reward, within the screen";
+    // The gauge's marks that poke out of the reward are taken in, and the hole stops there.
+    EXPECT_LT(hole.height(), 1.5f * framed.height()) << hole.height() << " for a reward " << framed.height() << " high";
 
     reward.anchoredPosition.x += 40;
     RunFor(0.1f);
