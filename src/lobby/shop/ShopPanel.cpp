@@ -1,7 +1,5 @@
 #include "lobby/shop/ShopPanel.h"
 
-#include "engine/ui/ScrollRect.h"
-
 #include "account/player/Links.h"
 #include "engine/animation/Tweens.h"
 #include "engine/audio/Audio.h"
