@@ -200,9 +200,8 @@ bool IsBoundNoun(std::u32string_view word)
 /// Whether the word ends a name of two words that `previous` began.
 bool EndsTwoWordName(std::u32string_view previous, std::u32string_view word)
 {
-    return std::ranges::any_of(TwoWordNames, [&](const auto& name) {
-        return previous == name.first && IsNoun(word, name.second);
-    });
+    return std::ranges::any_of(TwoWordNames,
+                               [&](const auto& name) { return previous == name.first && IsNoun(word, name.second); });
 }
 
 std::vector<Hold> KoreanPhrases(std::u32string_view text)
