@@ -85,5 +85,22 @@ TEST(WordsTest, KeepsArticlesAndLatinNamesWithTheWordsAfterThem)
         EXPECT_EQ(CutIntoPhrases(text, language), phrases) << language;
 }
 
+TEST(WordsTest, SetsMarksAtFullWidthInsideJapaneseAndChineseText)
+{
+    const std::pair<std::u32string_view, std::u32string_view> cases[] = {
+        {U"(3ステージの間)", U"（3ステージの間）"},
+        {U"购买成功!", U"购买成功！"},
+        {U"敗北!", U"敗北！"},
+        {U"1,000ゴールド 12:30", U"1,000ゴールド 12:30"},
+        {U"Noto Sans (CJK)!", U"Noto Sans (CJK)!"},
+    };
+    for (const auto& [text, widened] : cases)
+    {
+        std::u32string changed(text);
+        EXPECT_EQ(Words::WidenMarks(changed), text != widened);
+        EXPECT_EQ(EncodeUtf8(changed), EncodeUtf8(widened));
+    }
+}
+
 } // namespace
 } // namespace ox

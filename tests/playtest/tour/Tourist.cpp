@@ -244,12 +244,19 @@ std::vector<std::string> FaultsOfMarks(const std::vector<std::string>& lines, st
     {
         if (HalfWidthMarks.find(text[i]) == std::u32string_view::npos)
             continue;
-        // The nearest letters on either side, past other marks, as in "完了!)".
+        // The nearest letters on either side, past other marks, digits and signs, as in "完了!)" or "(3ステージ".
+        const auto passes = [](char32_t c) {
+            return HalfWidthMarks.find(c) != std::u32string_view::npos ||
+                   std::u32string_view(U"0123456789%+-.×").find(c) != std::u32string_view::npos;
+        };
+        const auto isDigit = [&](std::size_t at) { return text[at] >= U'0' && text[at] <= U'9'; };
+        if (i > 0 && i + 1 < text.size() && isDigit(i - 1) && isDigit(i + 1))
+            continue;
         std::size_t before = i;
-        while (before > 0 && HalfWidthMarks.find(text[before - 1]) != std::u32string_view::npos)
+        while (before > 0 && passes(text[before - 1]))
             --before;
         std::size_t after = i + 1;
-        while (after < text.size() && HalfWidthMarks.find(text[after]) != std::u32string_view::npos)
+        while (after < text.size() && passes(text[after]))
             ++after;
         if ((before > 0 && IsIdeographOrKana(text[before - 1])) ||
             (after < text.size() && IsIdeographOrKana(text[after])))
@@ -272,9 +279,27 @@ std::vector<std::string> FaultsOfMarks(const std::vector<std::string>& lines, st
             break;
         }
     }
-    if (language == "en" && (text.find(U" 0 more") != std::u32string::npos || text.starts_with(U"0 more") ||
-                             text.find(U"0% more") != std::u32string::npos))
-        faults.push_back(fmt::format("speaks of a count of none as \"0 more\": \"{}\"", joined));
+    // A zero beside a word of change, as in "0 more", "0%増加" or "减少0".
+    constexpr std::array<std::u32string_view, 10> Changes{U" more", U" fewer", U"増加", U"減少",  U"增加",
+                                                          U"减少",  U"上昇",   U"提升", U" 증가", U" 감소"};
+    const auto isNumeral = [&](std::size_t at) {
+        return at < text.size() && std::u32string_view(U"0123456789.,").find(text[at]) != std::u32string_view::npos;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] != U'0' || (i > 0 && isNumeral(i - 1)) || isNumeral(i + 1))
+            continue;
+        const std::size_t end = i + 1 < text.size() && text[i + 1] == U'%' ? i + 2 : i + 1;
+        const bool changes = std::ranges::any_of(Changes, [&](std::u32string_view change) {
+            return std::u32string_view(text).substr(end).starts_with(change) ||
+                   std::u32string_view(text).substr(0, i).ends_with(change.substr(change.front() == U' '));
+        });
+        if (changes)
+        {
+            faults.push_back(fmt::format("speaks of a change by none: \"{}\"", joined));
+            break;
+        }
+    }
     return faults;
 }
 

@@ -449,6 +449,15 @@ TextBlock::StyledText TextBlock::Style(const TextRequest& request, const std::ve
         styled.shown += characters;
     }
     ties.terms.push_back(false);
+    if (Words::AreUnspaced(request.language) && Words::WidenMarks(styled.shown))
+    {
+        std::size_t at = 0;
+        for (std::u32string& characters : shown)
+        {
+            characters = styled.shown.substr(at, characters.size());
+            at += characters.size();
+        }
+    }
     if (Words::AreUnspaced(request.language))
         ties.words = Words::Boundaries(styled.shown, request.language);
     ties.phrases = Words::Phrases(styled.shown, request.language);

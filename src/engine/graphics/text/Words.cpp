@@ -384,6 +384,54 @@ std::vector<Hold> Phrases(std::u32string_view text, std::string_view language)
     return phrases;
 }
 
+namespace
+{
+
+constexpr std::u32string_view NarrowMarks = U"()!?:;,";
+constexpr std::u32string_view WideMarks = U"（）！？：；，";
+
+bool IsKanaOrIdeograph(char32_t character)
+{
+    return (character >= U'\u3040' && character <= U'\u30ff') || IsHan(character) || character == U'ー';
+}
+
+/// What a mark's place among letters does not depend on: other marks, digits and signs, as in "(3" or "了!)".
+bool IsPassedOver(char32_t character)
+{
+    return NarrowMarks.find(character) != std::u32string_view::npos || (character >= U'0' && character <= U'9') ||
+           std::u32string_view(U"%+-.×").find(character) != std::u32string_view::npos;
+}
+
+} // namespace
+
+bool WidenMarks(std::u32string& text)
+{
+    bool changed = false;
+    const std::u32string original = text;
+    for (std::size_t i = 0; i < original.size(); ++i)
+    {
+        const std::size_t mark = NarrowMarks.find(original[i]);
+        const auto isDigit = [&](std::size_t at) { return original[at] >= U'0' && original[at] <= U'9'; };
+        // As in "1,000" or "12:30".
+        const bool betweenDigits = i > 0 && i + 1 < original.size() && isDigit(i - 1) && isDigit(i + 1);
+        if (mark == std::u32string_view::npos || betweenDigits)
+            continue;
+        std::size_t before = i;
+        while (before > 0 && IsPassedOver(original[before - 1]))
+            --before;
+        std::size_t after = i + 1;
+        while (after < original.size() && IsPassedOver(original[after]))
+            ++after;
+        if ((before > 0 && IsKanaOrIdeograph(original[before - 1])) ||
+            (after < original.size() && IsKanaOrIdeograph(original[after])))
+        {
+            text[i] = WideMarks[mark];
+            changed = true;
+        }
+    }
+    return changed;
+}
+
 bool MustNotStartLine(char32_t character)
 {
     return ClosingMarks.find(character) != std::u32string_view::npos;

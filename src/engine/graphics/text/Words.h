@@ -37,6 +37,11 @@ enum class Hold : std::uint8_t
 /// row, such as a font's name, make one. Empty for a language without phrases.
 std::vector<Hold> Phrases(std::u32string_view text, std::string_view language);
 
+/// Sets the marks that Latin text writes narrow, such as "(" or "!", at full width where the nearest letter on
+/// either side is kana or an ideograph, as Japanese and Chinese print them: "(3ステージの間)" becomes
+/// "（3ステージの間）". Returns whether it changed any.
+bool WidenMarks(std::u32string& text);
+
 /// A blank, a control character or the ideographic space.
 bool IsSpace(char32_t character);
 /// A precomposed Korean syllable.
