@@ -91,6 +91,7 @@ TEST(WordsTest, SetsMarksAtFullWidthInsideJapaneseAndChineseText)
         {U"(3ステージの間)", U"（3ステージの間）"},
         {U"购买成功!", U"购买成功！"},
         {U"敗北!", U"敗北！"},
+        {U"(報酬はもらえません。)", U"（報酬はもらえません。）"},
         {U"1,000ゴールド 12:30", U"1,000ゴールド 12:30"},
         {U"Noto Sans (CJK)!", U"Noto Sans (CJK)!"},
     };

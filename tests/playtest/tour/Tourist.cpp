@@ -228,7 +228,8 @@ constexpr std::u32string_view HalfWidthMarks = U"()!?:;,";
 
 bool IsIdeographOrKana(char32_t character)
 {
-    return (character >= U'\u3040' && character <= U'\u30ff') || (character >= U'\u3400' && character <= U'\u9fff');
+    return (character >= U'\u3001' && character <= U'\u30ff') || (character >= U'\u3400' && character <= U'\u9fff') ||
+           (character >= U'\uff01' && character <= U'\uff60');
 }
 
 /// A half-width mark beside Japanese or Chinese text, as in "敗北!" or "(3ステージの間)", and a count of none spoken

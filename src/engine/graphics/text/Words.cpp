@@ -390,9 +390,11 @@ namespace
 constexpr std::u32string_view NarrowMarks = U"()!?:;,";
 constexpr std::u32string_view WideMarks = U"（）！？：；，";
 
+/// Kana, ideographs and the marks that are set among them, such as 。 or 「.
 bool IsKanaOrIdeograph(char32_t character)
 {
-    return (character >= U'\u3040' && character <= U'\u30ff') || IsHan(character) || character == U'ー';
+    return (character >= U'\u3000' && character <= U'\u30ff') || IsHan(character) ||
+           (character >= U'\uff01' && character <= U'\uff60');
 }
 
 /// What a mark's place among letters does not depend on: other marks, digits and signs, as in "(3" or "了!)".
