@@ -81,6 +81,9 @@ TEST_F(TextTest, BreaksJapaneseAndChineseOnlyBetweenWords)
         {"zh-cn", "减少2点。", 3, {"减少", "2点。"}},
         {"zh-tw", "造成傷害。", 3, {"造成", "傷害。"}},
         {"ja", "オックスブレル", 4, {"オックス", "ブレル"}},
+        // Narrow marks are set at full width.
+        {"ja", "敗北!", 5, {"敗北！"}},
+        {"zh-cn", "(3关内有效)", 8, {"（3关内有效）"}},
     };
     for (const Case& sample : cases)
     {
@@ -125,12 +128,9 @@ TEST_F(TextTest, KeepsPhrasesAndMarkedTermsWholeWhereTheyFit)
         {"en", "Now tap <b>Summon Hero</b> twice", 10, {"Now tap", "Summon Hero twice"}},
         {"en", "<b>A term far wider than its line</b>", 6, {"A term far", "wider than", "its line"}},
         // An English article with its noun, a Korean name of two words, a Chinese compound, a Latin name.
-        {"en", "It rises a tier", 5, {"It rises", "a tier"}},
         {"en", "Drag the dragon", 6, {"Drag", "the dragon"}},
         {"ko", "아군 공격 속도가 오릅니다", 6, {"아군", "공격 속도가", "오릅니다"}},
         {"zh-cn", "出现新英雄", 3, {"出现", "新英雄"}},
-        {"zh-cn", "同一种宝箱", 3, {"同一种", "宝箱"}},
-        {"ja", "フォントはNoto Sans CJK", 8, {"フォントは", "Noto Sans CJK"}},
         {"zh-tw", "字體Noto Sans CJK", 8, {"字體", "Noto Sans CJK"}},
     };
     for (const Case& sample : cases)

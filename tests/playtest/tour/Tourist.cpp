@@ -169,7 +169,7 @@ float WidthOf(std::u32string_view line)
     return width;
 }
 
-/// A Korean line, but a paragraph's last, that is less than this share of a line beside it.
+/// A line, but a paragraph's last, that is less than this share of a line beside it.
 constexpr float ShortestShareOfNeighbour = 0.6f;
 
 /// Names of two words, which a Korean line keeps together.
@@ -179,9 +179,8 @@ constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 3> Kor
     {U"이동", U"속도"},
 }};
 
-/// The line rules that hold in one language and not the others: an English line that ends on an article, a Korean
-/// name of two words or a Latin name split across lines, each where another break fits, and a Korean paragraph
-/// with a line much shorter than those beside it.
+/// An English line that ends on an article, a Korean name of two words or a Latin name split across lines, each where
+/// another break fits, and a paragraph with a line much shorter than those beside it.
 std::vector<std::string> FaultsOfWording(const std::vector<std::string>& lines, std::string_view language)
 {
     std::vector<std::string> faults;
@@ -213,7 +212,7 @@ std::vector<std::string> FaultsOfWording(const std::vector<std::string>& lines, 
             std::ranges::any_of(line, [](char32_t c) { return !IsLatinOrDigit(c) && c != U' '; }))
             show("splits a Latin name");
     }
-    for (std::size_t i = 0; language == "ko" && i + 1 < decoded.size(); ++i)
+    for (std::size_t i = 0; i + 1 < decoded.size(); ++i)
     {
         const float widest = std::max(i > 0 ? WidthOf(decoded[i - 1]) : 0.0f, WidthOf(decoded[i + 1]));
         if (WidthOf(decoded[i]) < ShortestShareOfNeighbour * widest)

@@ -267,9 +267,9 @@ int EvenWidth(PangoLayout* layout, int from, int to, int lines, int splits)
 }
 
 /// Narrows the lines of a wrapped text as far as they go without another line or another broken word, so that a
-/// paragraph's last line is not left with a character or two. With `even`, it takes a wider measure instead where
-/// that one leaves a line much shorter than those beside it.
-void Balance(PangoLayout* layout, bool even)
+/// paragraph's last line is not left with a character or two. It takes a wider measure instead where that one leaves
+/// a line much shorter than those beside it.
+void Balance(PangoLayout* layout)
 {
     const int lines = pango_layout_get_line_count(layout);
     int paragraphs = 0;
@@ -292,7 +292,7 @@ void Balance(PangoLayout* layout, bool even)
     }
     if (tried != fits)
         pango_layout_set_width(layout, fits);
-    if (even && IsLopsided(layout))
+    if (IsLopsided(layout))
         pango_layout_set_width(layout, EvenWidth(layout, fits, widest, lines, splits));
 }
 
@@ -393,7 +393,7 @@ TextBlock::TextBlock(const TextRequest& request)
         _splitsWord = true;
     }
     if (request.width > 0 && request.balanced)
-        Balance(_layout.get(), request.language == "ko");
+        Balance(_layout.get());
     PlaceLines(request, styled);
 }
 
