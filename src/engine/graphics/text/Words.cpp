@@ -139,22 +139,31 @@ private:
     std::int64_t _threshold = 0;
 };
 
+/// Each model is read when its language first needs it.
 const PhraseModel* PhrasesOf(std::string_view language)
 {
-    static const PhraseModel japanese(
-#include "engine/graphics/text/phrases/JapanesePhrases.inc"
-    );
-    static const PhraseModel simplifiedChinese(
-#include "engine/graphics/text/phrases/SimplifiedChinesePhrases.inc"
-    );
-    static const PhraseModel traditionalChinese(
-#include "engine/graphics/text/phrases/TraditionalChinesePhrases.inc"
-    );
     if (language == "ja")
+    {
+        static const PhraseModel japanese(
+#include "engine/graphics/text/phrases/JapanesePhrases.inc"
+        );
         return &japanese;
+    }
     if (language == "zh-cn")
+    {
+        static const PhraseModel simplifiedChinese(
+#include "engine/graphics/text/phrases/SimplifiedChinesePhrases.inc"
+        );
         return &simplifiedChinese;
-    return language == "zh-tw" ? &traditionalChinese : nullptr;
+    }
+    if (language == "zh-tw")
+    {
+        static const PhraseModel traditionalChinese(
+#include "engine/graphics/text/phrases/TraditionalChinesePhrases.inc"
+        );
+        return &traditionalChinese;
+    }
+    return nullptr;
 }
 
 /// Nouns that cannot stand without the words that modify them, as in "할 수 있다" or "한 번".
