@@ -247,13 +247,13 @@ TEST(StringTable, EveryKeyIsWrittenOnceInFiveLanguagesWithTheSamePlaceholders)
             EXPECT_NE(text, "") << Localizer::NameOf(locale);
             EXPECT_EQ(Captures(text, placeholder), english) << text;
             for (const std::string& forms : Captures(text, countWords))
-                EXPECT_EQ(std::ranges::count(forms, '|'), 1)
-                    << "a count takes one form for one and one for more: " << text;
+                EXPECT_TRUE(std::ranges::count(forms, '|') == 1 || std::ranges::count(forms, '|') == 2)
+                    << "a count takes one form for one and one for more, and may take one for none first: " << text;
         }
     }
 }
 
-// The player is addressed one way in each language, and Chinese writes its ellipsis as two marks.
+// The player is addressed one way in each language, and Chinese and Japanese write an ellipsis as two marks.
 TEST(StringTable, EachLanguageKeepsItsOneFormOfAddressAndEllipsis)
 {
     const std::regex loneEllipsis("(^|[^…])…([^…]|$)");
@@ -268,6 +268,7 @@ TEST(StringTable, EachLanguageKeepsItsOneFormOfAddressAndEllipsis)
             EXPECT_EQ(text.find("你"), std::string::npos) << "the player is 您: " << text;
             EXPECT_FALSE(std::regex_search(text, loneEllipsis)) << text;
         }
+        EXPECT_FALSE(std::regex_search(entry.Child("JA").text(), loneEllipsis)) << entry.Child("JA").text();
     }
 }
 

@@ -161,12 +161,22 @@ std::optional<double> CountOf(const FormatArg& arg)
     return std::get<double>(arg.value);
 }
 
-/// "one|other": the form that goes with the count, its "#" replaced by the count as shown. None without a bar.
+/// "one|other", or "none|one|other": the form that goes with the count, its "#" replaced by the count as shown. None
+/// without a bar, or with more than two.
 std::optional<std::string> ChooseForm(std::string_view forms, std::optional<double> count, std::string_view shown)
 {
-    const std::size_t bar = forms.find('|');
-    if (bar == forms.npos || forms.find('|', bar + 1) != forms.npos)
+    std::size_t bar = forms.find('|');
+    if (bar == forms.npos)
         return std::nullopt;
+    if (const std::size_t second = forms.find('|', bar + 1); second != forms.npos)
+    {
+        if (forms.find('|', second + 1) != forms.npos)
+            return std::nullopt;
+        if (count == 0.0)
+            return PutCount(forms.substr(0, bar), shown);
+        forms.remove_prefix(bar + 1);
+        bar = second - bar - 1;
+    }
     return PutCount(count == 1.0 ? forms.substr(0, bar) : forms.substr(bar + 1), shown);
 }
 

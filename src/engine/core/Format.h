@@ -32,7 +32,8 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArg> args
 
 /// Fills "{0}", "{1}", ... with the arguments. A number may name its digits: "{0:00}", "{0:0.00}", "{0:0.#}",
 /// "{0:#,##0}"; halves round away from zero. "{0|hit|# hits}" is the word that goes with a count: the first form when
-/// the argument is exactly one, the second otherwise, with "#" outside markup standing for the argument; a text
+/// the argument is exactly one, the second otherwise, with "#" outside markup standing for the argument; with three
+/// forms, "{0|no hit|a hit|# hits}", the first is for exactly zero, so that a count of none need not be spoken; a text
 /// argument counts as the number it shows ("<color=#fd2>1</color>" is one, "1,000" a thousand). "{{" and "}}" are
 /// braces. A placeholder that is malformed or has no argument stays as it is, so a bad translation never throws.
 template <class... Args>

@@ -54,7 +54,12 @@ TEST(Format, ChoosesTheWordThatGoesWithACount)
     // A "#" inside markup is part of a colour, not the count.
     EXPECT_EQ(Format("{0|<color=#fd2>a hit</color>|<b>#</b> hits}", 1), "<color=#fd2>a hit</color>");
     EXPECT_EQ(Format("{0|a hit|<color=#fd2>#</color> hits}", 2), "<color=#fd2>2</color> hits");
-    for (const char* pattern : {"{0|foe}", "{0|a|b|c}", "{1|a|b}", "{x|a|b}", "{|a|b}", "{0|}", "{0|a|b", "0|a|b}"})
+    // With three forms, the first is for none.
+    for (const auto& [count, expected] : {std::pair(0, "unhurt"), {1, "1 hit"}, {2, "2 hits"}})
+        EXPECT_EQ(Format("{0|unhurt|# hit|# hits}", count), expected);
+    EXPECT_EQ(Format("Bosses{0|| with # more item| with # more items}", "<color=#f00>0</color>"), "Bosses");
+    EXPECT_EQ(FillNamed("{Value|none|one|#}", "Value", "5", 5), "5");
+    for (const char* pattern : {"{0|foe}", "{0|a|b|c|d}", "{1|a|b}", "{x|a|b}", "{|a|b}", "{0|}", "{0|a|b", "0|a|b}"})
         EXPECT_EQ(Format(pattern, 1), pattern);
 }
 
@@ -63,7 +68,7 @@ TEST(Format, FillsANamedCount)
     const std::string text = "{Value} {Value|reroll|rerolls}, {Value|the first hit|the first # hits}, {Value*3}";
     EXPECT_EQ(FillNamed(text, "Value", "1", 1), "1 reroll, the first hit, {Value*3}");
     EXPECT_EQ(FillNamed(text, "Value", "<b>4</b>", 4), "<b>4</b> rerolls, the first <b>4</b> hits, {Value*3}");
-    for (const char* text : {"{Value|x} {Value|a|b|c} {Value", "{Value|a|b", "{Valued|a|b}"})
+    for (const char* text : {"{Value|x} {Value|a|b|c|d} {Value", "{Value|a|b", "{Valued|a|b}"})
         EXPECT_EQ(FillNamed(text, "Value", "1", 1), text);
     EXPECT_EQ(FillNamed("{Value}", "Value", "{Value|a|b}", 1), "{Value|a|b}");
 }

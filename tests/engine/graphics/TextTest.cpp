@@ -81,6 +81,9 @@ TEST_F(TextTest, BreaksJapaneseAndChineseOnlyBetweenWords)
         {"zh-cn", "减少2点。", 3, {"减少", "2点。"}},
         {"zh-tw", "造成傷害。", 3, {"造成", "傷害。"}},
         {"ja", "オックスブレル", 4, {"オックス", "ブレル"}},
+        // Narrow marks are set at full width.
+        {"ja", "敗北!", 5, {"敗北！"}},
+        {"zh-cn", "(3关内有效)", 8, {"（3关内有效）"}},
     };
     for (const Case& sample : cases)
     {
@@ -124,6 +127,11 @@ TEST_F(TextTest, KeepsPhrasesAndMarkedTermsWholeWhereTheyFit)
         {"ko", "이번에는 <color=#f00>영웅 소환</color>을 두 번", 8, {"이번에는", "영웅 소환을 두 번"}},
         {"en", "Now tap <b>Summon Hero</b> twice", 10, {"Now tap", "Summon Hero twice"}},
         {"en", "<b>A term far wider than its line</b>", 6, {"A term far", "wider than", "its line"}},
+        // An English article with its noun, a Korean name of two words, a Chinese compound, a Latin name.
+        {"en", "Drag the dragon", 6, {"Drag", "the dragon"}},
+        {"ko", "아군 공격 속도가 오릅니다", 6, {"아군", "공격 속도가", "오릅니다"}},
+        {"zh-cn", "出现新英雄", 3, {"出现", "新英雄"}},
+        {"zh-tw", "字體Noto Sans CJK", 8, {"字體", "Noto Sans CJK"}},
     };
     for (const Case& sample : cases)
     {
@@ -146,6 +154,14 @@ TEST_F(TextTest, BalancesWrappedLinesWithoutAddingOne)
     EXPECT_EQ(lines("一二三四五六七八九十一二三\n一"), (Paragraphs{{"一二三四五", "六七八九十", "一二三"}, {"一"}}));
     EXPECT_EQ(lines("aaa bbb ccc dd e"), (Paragraphs{{"aaa bbb", "ccc dd e"}}));
     EXPECT_NEAR(label.preferredHeight(), 48, 0.1f);
+
+    // Korean lines go wider rather than leave one much shorter than the lines beside it.
+    Speak("ko");
+    Text& korean = Label(R"(fontSize="20" size="361 200" align="top-left")");
+    korean.text = "계정을 다른 기기로 옮길 이전 코드를 발급할까요? 이전을 마치면 이 기기에서는 로그아웃됩니다.";
+    EXPECT_EQ(korean.Lines(), (Paragraphs{{"계정을 다른 기기로 옮길 이전 코드를",
+                                           "발급할까요? 이전을 마치면 이 기기에서는", "로그아웃됩니다."}}));
+    Speak("en");
 
     // A word too long for the box breaks, but no word that fits it breaks to narrow the lines.
     Text& narrow = Label(R"(fontSize="20" size="81 200" align="top-left")");

@@ -39,6 +39,19 @@ TEST(WordsTest, FindsJapanesePhrases)
         EXPECT_EQ(CutIntoPhrases(text, "ja"), phrases);
 }
 
+TEST(WordsTest, FindsChinesePhrases)
+{
+    const std::tuple<std::string_view, std::string_view, std::string_view> cases[] = {
+        {"zh-cn", "有时还会出现新英雄。", "有时 | 还会出现 | 新英雄。"},
+        {"zh-cn", "同一种宝箱开启三次后", "同一种 | 宝箱 | 开启 | 三次 | 后"},
+        {"zh-tw", "同一種寶箱開啟三次後", "同一種 | 寶箱開啟 | 三次 | 後"},
+        {"zh-cn", "对敌人所造成的伤害", "对敌人 | 所造成的 | 伤害"},
+        {"zh-cn", "尚未集齐", "尚未集齐"},
+    };
+    for (const auto& [language, text, phrases] : cases)
+        EXPECT_EQ(CutIntoPhrases(text, language), phrases) << language;
+}
+
 TEST(WordsTest, KeepsKoreanBoundNounsAndOneSyllableWordsWithTheirNeighbours)
 {
     const std::pair<std::string_view, std::string_view> cases[] = {
@@ -49,10 +62,45 @@ TEST(WordsTest, KeepsKoreanBoundNounsAndOneSyllableWordsWithTheirNeighbours)
         {"전투 시작을 누르면 영웅이", "전투 | 시작을 | 누르면 | 영웅이"},
         {"마치면, 이 기기에서는", "마치면, 이 기기에서는"},
         {"3% 확률로", "3% | 확률로"},
+        {"아군 공격 속도가 40% 증가", "아군 | 공격 속도가 | 40% | 증가"},
+        {"최대 체력의 1%만큼, 이동 속도", "최대 체력의 | 1%만큼, | 이동 속도"},
+        {"체력 공격 속도", "체력 | 공격 속도"},
     };
     for (const auto& [text, phrases] : cases)
         EXPECT_EQ(CutIntoPhrases(text, "ko"), phrases);
-    EXPECT_TRUE(Words::Phrases(U"英雄", "en").empty());
+    EXPECT_TRUE(Words::Phrases(U"英雄", "fr").empty());
+}
+
+TEST(WordsTest, KeepsArticlesAndLatinNamesWithTheWordsAfterThem)
+{
+    const std::tuple<std::string_view, std::string_view, std::string_view> cases[] = {
+        {"en", "takes a look at the dragon", "takes | a look | at | the dragon"},
+        {"en", "An ogre, then (the boss) and Thea", "An ogre, | then | (the boss) | and | Thea"},
+        {"en", "hits a foe", "hits | a foe"},
+        {"ja", "Noto Sans CJKのフォント", "Noto Sans CJKの | フォント"},
+        {"zh-cn", "使用Noto Sans CJK字体", "使用 | Noto Sans CJK字体"},
+        {"ko", "Noto Sans CJK 글꼴", "Noto Sans CJK | 글꼴"},
+    };
+    for (const auto& [language, text, phrases] : cases)
+        EXPECT_EQ(CutIntoPhrases(text, language), phrases) << language;
+}
+
+TEST(WordsTest, SetsMarksAtFullWidthInsideJapaneseAndChineseText)
+{
+    const std::pair<std::u32string_view, std::u32string_view> cases[] = {
+        {U"(3ステージの間)", U"（3ステージの間）"},
+        {U"购买成功!", U"购买成功！"},
+        {U"敗北!", U"敗北！"},
+        {U"(報酬はもらえません。)", U"（報酬はもらえません。）"},
+        {U"1,000ゴールド 12:30", U"1,000ゴールド 12:30"},
+        {U"Noto Sans (CJK)!", U"Noto Sans (CJK)!"},
+    };
+    for (const auto& [text, widened] : cases)
+    {
+        std::u32string changed(text);
+        EXPECT_EQ(Words::WidenMarks(changed), text != widened);
+        EXPECT_EQ(EncodeUtf8(changed), EncodeUtf8(widened));
+    }
 }
 
 } // namespace

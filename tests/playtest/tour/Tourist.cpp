@@ -11,6 +11,10 @@
 
 #include <fmt/format.h>
 
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <array>
 #include <fstream>
 
 namespace ox::playtest
@@ -126,8 +130,9 @@ std::vector<std::string> FaultsOfBreaks(const std::vector<std::string>& lines, s
             couldKeep = between(j);
         if (!phrases.empty() && phrases[at] != Words::Hold::None && couldKeep)
             faults.push_back(fmt::format("{}: \"{} / {}\"",
-                                         unspaced ? "breaks inside a phrase"
-                                                  : "breaks beside a bound noun or a word of one syllable",
+                                         unspaced           ? "breaks inside a phrase"
+                                         : language == "ko" ? "breaks beside a bound noun or a word of one syllable"
+                                                            : "breaks after an article",
                                          before, after));
         for (const std::u32string& term : terms)
             for (std::size_t found = text.find(term); !term.empty() && found != std::u32string::npos;
@@ -138,6 +143,164 @@ std::vector<std::string> FaultsOfBreaks(const std::vector<std::string>& lines, s
     }
     if (unspaced && DecodeUtf8(lines.back()).size() < ShortestLastLine)
         faults.push_back(fmt::format("leaves a short last line: \"{} / {}\"", lines[lines.size() - 2], lines.back()));
+    return faults;
+}
+
+/// Latin letters and digits, as in "Noto Sans CJK".
+bool IsLatinOrDigit(char32_t character)
+{
+    return (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z') ||
+           (character >= U'0' && character <= U'9');
+}
+
+std::u32string Lowered(std::u32string word)
+{
+    for (char32_t& character : word)
+        if (character >= U'A' && character <= U'Z')
+            character += U'a' - U'A';
+    return word;
+}
+
+/// About how wide a character is drawn, in ideographs, enough to tell a short line from a long one.
+float WidthOf(std::u32string_view line)
+{
+    float width = 0;
+    for (const char32_t character : line)
+        width += character >= U'\u1100' ? 1.0f : character == U' ' ? 0.3f : 0.55f;
+    return width;
+}
+
+/// A line, but a paragraph's last, that is less than this share of a line beside it.
+constexpr float ShortestShareOfNeighbour = 0.6f;
+
+/// Names of two words, which a Korean line keeps together.
+constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 3> KoreanNames{{
+    {U"최대", U"체력"},
+    {U"공격", U"속도"},
+    {U"이동", U"속도"},
+}};
+
+/// An English line that ends on an article, a Korean name of two words or a Latin name split across lines, each where
+/// another break fits, and a paragraph with a line much shorter than those beside it.
+std::vector<std::string> FaultsOfWording(const std::vector<std::string>& lines, std::string_view language)
+{
+    std::vector<std::string> faults;
+    std::vector<std::u32string> decoded;
+    for (const std::string& line : lines)
+        decoded.push_back(DecodeUtf8(line));
+    for (std::size_t i = 0; i + 1 < decoded.size(); ++i)
+    {
+        const std::u32string_view line = decoded[i];
+        const std::u32string_view next = decoded[i + 1];
+        const std::size_t space = line.rfind(U' ');
+        const bool breaksElsewhere = space != std::u32string_view::npos && space > 0;
+        const std::u32string last(space == std::u32string_view::npos ? line : line.substr(space + 1));
+        const auto show = [&](std::string_view what) {
+            faults.push_back(fmt::format("{}: \"{} / {}\"", what, lines[i], lines[i + 1]));
+        };
+        if (language == "en" && breaksElsewhere)
+        {
+            const std::u32string word = Lowered(last);
+            if (word == U"a" || word == U"an" || word == U"the")
+                show("ends a line on an article");
+        }
+        if (language == "ko" && breaksElsewhere)
+            for (const auto& [first, second] : KoreanNames)
+                if (last == first && next.starts_with(second))
+                    show("splits a name of two words");
+        if (language != "en" && !line.empty() && !next.empty() && IsLatinOrDigit(line.back()) &&
+            IsLatinOrDigit(next.front()) &&
+            std::ranges::any_of(line, [](char32_t c) { return !IsLatinOrDigit(c) && c != U' '; }))
+            show("splits a Latin name");
+    }
+    for (std::size_t i = 0; i + 1 < decoded.size(); ++i)
+    {
+        const float widest = std::max(i > 0 ? WidthOf(decoded[i - 1]) : 0.0f, WidthOf(decoded[i + 1]));
+        if (WidthOf(decoded[i]) < ShortestShareOfNeighbour * widest)
+            faults.push_back(
+                fmt::format("leaves a line much shorter than the one beside it: \"{}\"", fmt::join(lines, " / ")));
+    }
+    return faults;
+}
+
+/// Marks of the width of a Latin letter, which Japanese and Chinese text sets full-width.
+constexpr std::u32string_view HalfWidthMarks = U"()!?:;,";
+
+bool IsIdeographOrKana(char32_t character)
+{
+    return (character >= U'\u3001' && character <= U'\u30ff') || (character >= U'\u3400' && character <= U'\u9fff') ||
+           (character >= U'\uff01' && character <= U'\uff60');
+}
+
+/// A half-width mark beside Japanese or Chinese text, as in "敗北!" or "(3ステージの間)", and a count of none spoken
+/// as a signed zero, as in "−0".
+std::vector<std::string> FaultsOfMarks(const std::vector<std::string>& lines, std::string_view language)
+{
+    std::vector<std::string> faults;
+    std::u32string text;
+    for (const std::string& line : lines)
+        text += DecodeUtf8(line);
+    const std::string joined = fmt::format("{}", fmt::join(lines, " / "));
+    for (std::size_t i = 0; Words::AreUnspaced(language) && i < text.size(); ++i)
+    {
+        if (HalfWidthMarks.find(text[i]) == std::u32string_view::npos)
+            continue;
+        // The nearest letters on either side, past other marks, digits and signs, as in "完了!)" or "(3ステージ".
+        const auto passes = [](char32_t c) {
+            return HalfWidthMarks.find(c) != std::u32string_view::npos ||
+                   std::u32string_view(U"0123456789%+-.×").find(c) != std::u32string_view::npos;
+        };
+        const auto isDigit = [&](std::size_t at) { return text[at] >= U'0' && text[at] <= U'9'; };
+        if (i > 0 && i + 1 < text.size() && isDigit(i - 1) && isDigit(i + 1))
+            continue;
+        std::size_t before = i;
+        while (before > 0 && passes(text[before - 1]))
+            --before;
+        std::size_t after = i + 1;
+        while (after < text.size() && passes(text[after]))
+            ++after;
+        if ((before > 0 && IsIdeographOrKana(text[before - 1])) ||
+            (after < text.size() && IsIdeographOrKana(text[after])))
+        {
+            faults.push_back(
+                fmt::format("sets a half-width \"{}\" in its text: \"{}\"", EncodeUtf8(text.substr(i, 1)), joined));
+            break;
+        }
+    }
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+    {
+        const bool signedZero = std::u32string_view(U"+-−").find(text[i]) != std::u32string_view::npos &&
+                                text[i + 1] == U'0' &&
+                                (i + 2 == text.size() ||
+                                 std::u32string_view(U"0123456789.,").find(text[i + 2]) == std::u32string_view::npos);
+        if (signedZero)
+        {
+            faults.push_back(
+                fmt::format("speaks of a count of none as \"{}\": \"{}\"", EncodeUtf8(text.substr(i, 2)), joined));
+            break;
+        }
+    }
+    // A zero beside a word of change, as in "0 more", "0%増加" or "减少0".
+    constexpr std::array<std::u32string_view, 10> Changes{U" more", U" fewer", U"増加", U"減少",  U"增加",
+                                                          U"减少",  U"上昇",   U"提升", U" 증가", U" 감소"};
+    const auto isNumeral = [&](std::size_t at) {
+        return at < text.size() && std::u32string_view(U"0123456789.,").find(text[at]) != std::u32string_view::npos;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] != U'0' || (i > 0 && isNumeral(i - 1)) || isNumeral(i + 1))
+            continue;
+        const std::size_t end = i + 1 < text.size() && text[i + 1] == U'%' ? i + 2 : i + 1;
+        const bool changes = std::ranges::any_of(Changes, [&](std::u32string_view change) {
+            return std::u32string_view(text).substr(end).starts_with(change) ||
+                   std::u32string_view(text).substr(0, i).ends_with(change.substr(change.front() == U' '));
+        });
+        if (changes)
+        {
+            faults.push_back(fmt::format("speaks of a change by none: \"{}\"", joined));
+            break;
+        }
+    }
     return faults;
 }
 
@@ -212,7 +375,10 @@ std::vector<std::string> Tourist::NoteLines(std::string_view picture)
         for (const std::vector<std::string>& paragraph : paragraphs)
         {
             lines.emplace_back(Json::Array(paragraph.begin(), paragraph.end()));
-            for (const std::string& fault : FaultsOfBreaks(paragraph, language, terms))
+            std::vector<std::string> found = FaultsOfBreaks(paragraph, language, terms);
+            std::ranges::move(FaultsOfWording(paragraph, language), std::back_inserter(found));
+            std::ranges::move(FaultsOfMarks(paragraph, language), std::back_inserter(found));
+            for (const std::string& fault : found)
                 faults.push_back(fmt::format("{} {}", label->node().path(), fault));
         }
         _album.lines.emplace_back(Json::Object{

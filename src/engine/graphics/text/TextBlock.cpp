@@ -31,6 +31,10 @@ constexpr std::size_t RememberedBlocks = 512;
 constexpr int BalanceTrials = 5;
 /// In shaping units: how close to the narrowest width balanced lines need come, a quarter of an ideograph.
 constexpr int BalanceTolerance = ShapingSize * PANGO_SCALE / 4;
+/// A line shorter than this share of a line beside it leaves a gap that the eye reads as the paragraph's end.
+constexpr float ShortLineShare = 0.7f;
+/// How many wider measures are tried when balanced lines leave one much shorter than those beside it.
+constexpr int EvenTrials = 8;
 /// Between characters that must stay on one line.
 constexpr char32_t WordJoiner = U'\u2060';
 /// How many times the ties of a text may be let go further, each time with another layout.
@@ -224,8 +228,47 @@ int NarrowestConceivable(PangoLayout* layout)
     }
 }
 
+/// Whether a line of a paragraph, but its last, is much shorter than a line beside it, as when a phrase that would
+/// not fit went down whole and left a gap where a reader expects the line to go on.
+bool IsLopsided(PangoLayout* layout)
+{
+    std::vector<std::vector<int>> paragraphs;
+    for (const GSList* link = pango_layout_get_lines_readonly(layout); link; link = link->next)
+    {
+        auto* line = static_cast<PangoLayoutLine*>(link->data);
+        if (line->is_paragraph_start || paragraphs.empty())
+            paragraphs.emplace_back();
+        PangoRectangle logical;
+        pango_layout_line_get_extents(line, nullptr, &logical);
+        paragraphs.back().push_back(logical.width);
+    }
+    for (const std::vector<int>& widths : paragraphs)
+        for (std::size_t i = 0; i + 1 < widths.size(); ++i)
+        {
+            const int widest = std::max(i > 0 ? widths[i - 1] : 0, widths[i + 1]);
+            if (widths[i] < ShortLineShare * static_cast<float>(widest))
+                return true;
+        }
+    return false;
+}
+
+/// Of the widths from `from` to `to`, the narrowest at which the lines are not lopsided, with as many lines and no
+/// more broken words; `from` when there is none.
+int EvenWidth(PangoLayout* layout, int from, int to, int lines, int splits)
+{
+    for (int step = 1; step <= EvenTrials; ++step)
+    {
+        const int width = from + (to - from) * step / EvenTrials;
+        pango_layout_set_width(layout, width);
+        if (pango_layout_get_line_count(layout) == lines && SplitWords(layout) <= splits && !IsLopsided(layout))
+            return width;
+    }
+    return from;
+}
+
 /// Narrows the lines of a wrapped text as far as they go without another line or another broken word, so that a
-/// paragraph's last line is not left with a character or two.
+/// paragraph's last line is not left with a character or two. It takes a wider measure instead where that one leaves
+/// a line much shorter than those beside it.
 void Balance(PangoLayout* layout)
 {
     const int lines = pango_layout_get_line_count(layout);
@@ -236,7 +279,8 @@ void Balance(PangoLayout* layout)
         return;
     // A word too long for the box may break, but narrower lines must not break another.
     const int splits = SplitWords(layout);
-    int fits = pango_layout_get_width(layout);
+    const int widest = pango_layout_get_width(layout);
+    int fits = widest;
     int tooNarrow = NarrowestConceivable(layout) - 1;
     int tried = fits;
     for (int i = 0; i < BalanceTrials && fits - tooNarrow > BalanceTolerance; ++i)
@@ -248,6 +292,8 @@ void Balance(PangoLayout* layout)
     }
     if (tried != fits)
         pango_layout_set_width(layout, fits);
+    if (IsLopsided(layout))
+        pango_layout_set_width(layout, EvenWidth(layout, fits, widest, lines, splits));
 }
 
 /// Traced at the shaping size, so that one set of cached glyphs serves every size, and on a surface without bounds,
@@ -403,6 +449,15 @@ TextBlock::StyledText TextBlock::Style(const TextRequest& request, const std::ve
         styled.shown += characters;
     }
     ties.terms.push_back(false);
+    if (Words::AreUnspaced(request.language) && Words::WidenMarks(styled.shown))
+    {
+        std::size_t at = 0;
+        for (std::u32string& characters : shown)
+        {
+            characters = styled.shown.substr(at, characters.size());
+            at += characters.size();
+        }
+    }
     if (Words::AreUnspaced(request.language))
         ties.words = Words::Boundaries(styled.shown, request.language);
     ties.phrases = Words::Phrases(styled.shown, request.language);

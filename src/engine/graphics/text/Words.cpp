@@ -139,12 +139,31 @@ private:
     std::int64_t _threshold = 0;
 };
 
-const PhraseModel& JapanesePhrases()
+/// Each model is read when its language first needs it.
+const PhraseModel* PhrasesOf(std::string_view language)
 {
-    static const PhraseModel model(
+    if (language == "ja")
+    {
+        static const PhraseModel japanese(
 #include "engine/graphics/text/phrases/JapanesePhrases.inc"
-    );
-    return model;
+        );
+        return &japanese;
+    }
+    if (language == "zh-cn")
+    {
+        static const PhraseModel simplifiedChinese(
+#include "engine/graphics/text/phrases/SimplifiedChinesePhrases.inc"
+        );
+        return &simplifiedChinese;
+    }
+    if (language == "zh-tw")
+    {
+        static const PhraseModel traditionalChinese(
+#include "engine/graphics/text/phrases/TraditionalChinesePhrases.inc"
+        );
+        return &traditionalChinese;
+    }
+    return nullptr;
 }
 
 /// Nouns that cannot stand without the words that modify them, as in "할 수 있다" or "한 번".
@@ -158,6 +177,13 @@ constexpr std::array<std::u32string_view, 44> Particles{
     U"마다", U"밖에", U"보다",   U"처럼",   U"이다", U"입니다", U"이지요", U"이죠", U"이에요", U"예요", U"인",
     U"일",   U"이라", U"이라도", U"이라면", U"째",   U"씩",     U"에야",   U"엔",   U"이면",   U"이야", U"야"};
 
+/// Names written as two words, which stay on one line, as a reader takes them for one.
+constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 3> TwoWordNames{{
+    {U"최대", U"체력"},
+    {U"공격", U"속도"},
+    {U"이동", U"속도"},
+}};
+
 /// The word without the punctuation around it, when it is all Hangul; else empty.
 std::u32string_view HangulCore(std::u32string_view word)
 {
@@ -168,12 +194,23 @@ std::u32string_view HangulCore(std::u32string_view word)
     return std::ranges::all_of(word, IsHangul) ? word : std::u32string_view();
 }
 
+/// The noun, with what may follow it.
+bool IsNoun(std::u32string_view word, std::u32string_view noun)
+{
+    return word.starts_with(noun) && std::ranges::find(Particles, word.substr(noun.size())) != Particles.end();
+}
+
 /// A bound noun with what follows it.
 bool IsBoundNoun(std::u32string_view word)
 {
-    return std::ranges::any_of(BoundNouns, [word](std::u32string_view noun) {
-        return word.starts_with(noun) && std::ranges::find(Particles, word.substr(noun.size())) != Particles.end();
-    });
+    return std::ranges::any_of(BoundNouns, [word](std::u32string_view noun) { return IsNoun(word, noun); });
+}
+
+/// Whether the word ends a name of two words that `previous` began.
+bool EndsTwoWordName(std::u32string_view previous, std::u32string_view word)
+{
+    return std::ranges::any_of(TwoWordNames,
+                               [&](const auto& name) { return previous == name.first && IsNoun(word, name.second); });
 }
 
 std::vector<Hold> KoreanPhrases(std::u32string_view text)
@@ -183,6 +220,7 @@ std::vector<Hold> KoreanPhrases(std::u32string_view text)
     bool follows = false;
     bool previousBound = false;
     bool previousShort = false;
+    std::u32string_view previousWord;
     for (std::size_t start = 0; start < text.size();)
     {
         if (IsSpace(text[start]))
@@ -201,9 +239,10 @@ std::vector<Hold> KoreanPhrases(std::u32string_view text)
         // both ends of a line where it can.
         if (follows && (bound || previousShort))
             phrases[start] = Hold::Word;
-        else if (follows && (isShort || previousBound))
+        else if (follows && (isShort || previousBound || EndsTwoWordName(previousWord, word)))
             phrases[start] = Hold::Phrase;
         follows = true;
+        previousWord = word;
         previousBound = bound;
         previousShort = isShort;
         start = end;
@@ -211,13 +250,97 @@ std::vector<Hold> KoreanPhrases(std::u32string_view text)
     return phrases;
 }
 
-std::vector<Hold> JapanesePhraseHolds(std::u32string_view text)
+std::vector<Hold> ModelledPhrases(std::u32string_view text, const PhraseModel& model)
 {
-    const std::vector<bool> boundaries = JapanesePhrases().Boundaries(text);
+    const std::vector<bool> boundaries = model.Boundaries(text);
     std::vector<Hold> phrases(boundaries.size());
     std::ranges::transform(boundaries, phrases.begin(),
                            [](bool boundary) { return boundary ? Hold::None : Hold::Phrase; });
     return phrases;
+}
+
+bool IsHan(char32_t character)
+{
+    return (character >= U'\u3400' && character <= U'\u9fff') || (character >= U'\uf900' && character <= U'\ufaff');
+}
+
+/// Particles that close the word before them, which a line does not begin with.
+constexpr std::u32string_view ChineseParticles = U"的了着著过過们們";
+
+/// The model's phrases, and what it leaves apart that a reader still takes as one: a word of one character, such as
+/// 新 or 同, with the word after it, and a particle such as 的 with the word before it.
+std::vector<Hold> ChinesePhrases(std::u32string_view text, std::string_view language, const PhraseModel& model)
+{
+    std::vector<Hold> phrases = ModelledPhrases(text, model);
+    const std::vector<bool> words = Boundaries(text, language);
+    for (std::size_t i = 1; i < text.size(); ++i)
+    {
+        if (!IsHan(text[i - 1]) || !IsHan(text[i]) || !words[i])
+            continue;
+        const auto isParticle = [](char32_t character) {
+            return ChineseParticles.find(character) != std::u32string_view::npos;
+        };
+        if ((words[i - 1] && !isParticle(text[i - 1])) || isParticle(text[i]))
+            phrases[i] = Hold::Phrase;
+    }
+    return phrases;
+}
+
+/// Articles, which a line does not end on.
+constexpr std::array<std::u32string_view, 3> Articles{U"a", U"an", U"the"};
+
+bool IsLatinLetter(char32_t character)
+{
+    return (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z');
+}
+
+/// The word that ends just before `end`, in lower case, without the marks in front of it.
+std::u32string LowerWordBefore(std::u32string_view text, std::size_t end)
+{
+    std::size_t start = end;
+    while (start > 0 && IsLatinLetter(text[start - 1]))
+        --start;
+    if (start > 0 && !IsSpace(text[start - 1]) && !MustNotEndLine(text[start - 1]))
+        return {};
+    std::u32string word(text.substr(start, end - start));
+    for (char32_t& character : word)
+        if (character >= U'A' && character <= U'Z')
+            character += U'a' - U'A';
+    return word;
+}
+
+/// An article stays with the word after it.
+std::vector<Hold> EnglishPhrases(std::u32string_view text)
+{
+    std::vector<Hold> phrases(text.size() + 1, Hold::None);
+    for (std::size_t i = 1; i + 1 < text.size(); ++i)
+        if (text[i] == U' ' && !IsSpace(text[i + 1]) &&
+            std::ranges::find(Articles, LowerWordBefore(text, i)) != Articles.end())
+            phrases[i + 1] = Hold::Phrase;
+    return phrases;
+}
+
+/// Whether the character may belong to a name in Latin letters, such as "Noto Sans CJK" or "R2".
+bool IsLatinNamePart(char32_t character)
+{
+    return IsLatinLetter(character) || (character >= U'0' && character <= U'9');
+}
+
+/// In a language that is not written in Latin letters, Latin words that follow each other with a space between
+/// them make a name, as of a font, which stays whole even in a phrase wider than a line.
+void HoldLatinNames(std::u32string_view text, std::vector<Hold>& phrases)
+{
+    if (phrases.empty())
+        phrases.assign(text.size() + 1, Hold::None);
+    const auto inName = [&](std::size_t i) { return i < text.size() && IsLatinNamePart(text[i]); };
+    for (std::size_t i = 1; i < text.size(); ++i)
+    {
+        const bool inWord = inName(i - 1) && inName(i);
+        const bool aroundSpace = (text[i] == U' ' && inName(i - 1) && inName(i + 1)) ||
+                                 (text[i - 1] == U' ' && i >= 2 && inName(i - 2) && inName(i));
+        if (inWord || aroundSpace)
+            phrases[i] = Hold::Word;
+    }
 }
 
 } // namespace
@@ -255,11 +378,69 @@ std::vector<bool> Boundaries(std::u32string_view text, std::string_view language
 
 std::vector<Hold> Phrases(std::u32string_view text, std::string_view language)
 {
-    if (language == "ja")
-        return JapanesePhraseHolds(text);
-    if (language == "ko")
-        return KoreanPhrases(text);
-    return {};
+    if (language == "en")
+        return EnglishPhrases(text);
+    std::vector<Hold> phrases;
+    if (language == "zh-cn" || language == "zh-tw")
+        phrases = ChinesePhrases(text, language, *PhrasesOf(language));
+    else if (const PhraseModel* model = PhrasesOf(language))
+        phrases = ModelledPhrases(text, *model);
+    else if (language == "ko")
+        phrases = KoreanPhrases(text);
+    else
+        return phrases;
+    HoldLatinNames(text, phrases);
+    return phrases;
+}
+
+namespace
+{
+
+constexpr std::u32string_view NarrowMarks = U"()!?:;,";
+constexpr std::u32string_view WideMarks = U"（）！？：；，";
+
+/// Kana, ideographs and the marks that are set among them, such as 。 or 「.
+bool IsKanaOrIdeograph(char32_t character)
+{
+    return (character >= U'\u3000' && character <= U'\u30ff') || IsHan(character) ||
+           (character >= U'\uff01' && character <= U'\uff60');
+}
+
+/// What a mark's place among letters does not depend on: other marks, digits and signs, as in "(3" or "了!)".
+bool IsPassedOver(char32_t character)
+{
+    return NarrowMarks.find(character) != std::u32string_view::npos || (character >= U'0' && character <= U'9') ||
+           std::u32string_view(U"%+-.×").find(character) != std::u32string_view::npos;
+}
+
+} // namespace
+
+bool WidenMarks(std::u32string& text)
+{
+    bool changed = false;
+    const std::u32string original = text;
+    for (std::size_t i = 0; i < original.size(); ++i)
+    {
+        const std::size_t mark = NarrowMarks.find(original[i]);
+        const auto isDigit = [&](std::size_t at) { return original[at] >= U'0' && original[at] <= U'9'; };
+        // As in "1,000" or "12:30".
+        const bool betweenDigits = i > 0 && i + 1 < original.size() && isDigit(i - 1) && isDigit(i + 1);
+        if (mark == std::u32string_view::npos || betweenDigits)
+            continue;
+        std::size_t before = i;
+        while (before > 0 && IsPassedOver(original[before - 1]))
+            --before;
+        std::size_t after = i + 1;
+        while (after < original.size() && IsPassedOver(original[after]))
+            ++after;
+        if ((before > 0 && IsKanaOrIdeograph(original[before - 1])) ||
+            (after < original.size() && IsKanaOrIdeograph(original[after])))
+        {
+            text[i] = WideMarks[mark];
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 bool MustNotStartLine(char32_t character)

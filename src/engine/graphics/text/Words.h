@@ -24,16 +24,23 @@ enum class Hold : std::uint8_t
     /// It lies inside a phrase, which a line keeps whole where it fits.
     Phrase,
     /// It lies between a Korean bound noun and the word before it, or a word of one syllable and the word after it,
-    /// which even a phrase wider than a line keeps together while it can.
+    /// or inside a Latin name, which even a phrase wider than a line keeps together while it can.
     Word,
 };
 
 /// For each character of `text` and for its end, how firmly the gap in front of it holds a phrase together, the
 /// unit that a reader expects a line to keep whole. A Japanese phrase is a word with the particles and endings after
-/// it, a compound, a katakana run or a word with its number; a model of phrases finds them. In Korean, which breaks
-/// at spaces, a bound noun such as 수 or 번 and a word of one syllable such as 한 or 이 make a phrase with the words
-/// on both sides. Empty for a language without phrases.
+/// it, a compound, a katakana run or a word with its number, and a Chinese one a compound or a word with the 的 or
+/// 了 after it; models of phrases find them. In Korean, which breaks at spaces, a bound noun such as 수 or 번 and a
+/// word of one syllable such as 한 or 이 make a phrase with the words on both sides, and so do the two words of a
+/// name such as 최대 체력. In English an article makes one with the word after it. Outside English, Latin words in a
+/// row, such as a font's name, make one. Empty for a language without phrases.
 std::vector<Hold> Phrases(std::u32string_view text, std::string_view language);
+
+/// Sets the marks that Latin text writes narrow, such as "(" or "!", at full width where the nearest letter on
+/// either side is kana or an ideograph, as Japanese and Chinese print them: "(3ステージの間)" becomes
+/// "（3ステージの間）". Returns whether it changed any.
+bool WidenMarks(std::u32string& text);
 
 /// A blank, a control character or the ideographic space.
 bool IsSpace(char32_t character);
