@@ -142,13 +142,13 @@ TEST_F(DeckEditor, AFailedSaveIsToldAndKeepsTheEditForTheNextToSend)
 {
     Open();
     ScriptedPeer peer;
-    peer.Refuse("/deck/set", 400);
+    peer.Refuse("/deck/set", 400, "Refusal_HeroNotOwned");
     std::vector<std::string> log;
     const Log::Listener listener([&log](Log::Level, std::string_view line) { log.emplace_back(line); });
     player.Drag("Hero10060", "Slot0");
     RunFor(0.2f);
     EXPECT_TRUE(Message().starts_with(L("SaveDeckFailed"))) << Message();
-    EXPECT_THAT(log, testing::Contains(testing::StartsWith("SaveDeck error: "))) << "beside the message";
+    EXPECT_THAT(log, testing::Contains("SaveDeck error: " + L("Refusal_HeroNotOwned"))) << "beside the message";
     player.Tap(lobby().popup->okButton);
     EXPECT_TRUE(deck().IsInDeck(Sable));
     EXPECT_EQ(ServerAccount().decks[0], FullDeck);

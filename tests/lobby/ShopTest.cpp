@@ -325,6 +325,15 @@ TEST_F(Shop, TheListTakesNoDragWhileItMovesBackToTheTop)
     RunFor(1);
     EXPECT_TRUE(shop().scrollView->enabled());
     EXPECT_EQ(shop().layoutContent->anchoredPosition.y, 0);
+
+    // A move cut short by another gives the list back when the second arrives.
+    player.Tap("GoldCounter");
+    RunFor(0.1f);
+    player.Tap("GoldCounter");
+    RunFor(0.1f);
+    EXPECT_FALSE(shop().scrollView->enabled());
+    RunFor(1);
+    EXPECT_TRUE(shop().scrollView->enabled());
 }
 
 TEST_F(Shop, ABoxTakesItsFreeOpeningThenAKeyThenItsPriceAndTheFourthIsUpgraded)

@@ -155,6 +155,7 @@ void GameManager::SetHeart(int heart)
 
 void GameManager::AddHeart(int value)
 {
+    // Mends hearts that wrapped round to the other end of the range of int when a sum went past it.
     if (value > 0)
         SetHeart(SaturatingAdd(data.heart, value));
 }
@@ -163,6 +164,7 @@ void GameManager::ConsumeHeart(int value)
 {
     if (IsMaxHeart() && data.heart - value < GetMaxHeart())
         lastHeartTime = DateTime::Now();
+    // Mends hearts that wrapped round to the other end of the range of int when a sum went past it.
     SetHeart(SaturatingAdd(data.heart, -value));
 }
 

@@ -38,6 +38,7 @@ void GameManager::AddCard(const CardData& card)
 
 void GameManager::AddCardExp(int id, int exp)
 {
+    // Mends a card's experience that wrapped round to the other end of the range of int when a sum went past it.
     if (const auto card = GetCard(id))
         SetCardExp(id, SaturatingAdd(card->exp, exp));
 }
