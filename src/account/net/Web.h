@@ -100,7 +100,7 @@ void SetEndPoint(std::string host, bool ssl);
 void HandleErrorCode(std::string_view uri, const ResponseModel& response);
 /// A call that changes the player's state and ends with no answer that could be read may have been carried out by
 /// the server, or not: the game reads again what it could have changed, so that the screens show what the server
-/// holds. The call itself is never sent again. Returns at once.
+/// holds. By then the call has been sent again as often as it safely could. Returns at once.
 void HandleLostAnswer(const Request& request, const ResponseModel& response);
 /// The server's last maintenance notice, or else that it cannot be reached, as markup.
 std::string OutageNotice();
@@ -187,8 +187,8 @@ template <class T>
 Task<T> SettleDeal(Owner, Owner signIn, Request request, Deadline deadline)
 {
     const std::string account = AccountOnDevice();
-    T answer = co_await SendAndRenew<T>(Owner::Process(), signIn, request, deadline);
     const Deadline settleBy = std::max(deadline, SettleDeadlineFromNow());
+    T answer = co_await SendAndRenew<T>(Owner::Process(), signIn, request, deadline);
     for (int tries = 1; MayResend(answer) && signIn.IsAlive(); ++tries)
     {
         co_await Wait::RealSeconds(ResendPauseSeconds(tries));
