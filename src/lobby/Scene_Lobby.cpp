@@ -106,6 +106,7 @@ void Scene_Lobby::Awake()
 
     CheckNames();
     CheckLastGameCompleteRequest();
+    TellDealsDoneAfterLeaving();
     if (std::exchange(game.tutorialSkipped, false))
         centerText->Show(L("YouSkippedTutorial"), 0, NoticeSeconds);
     CheckSavedGame();

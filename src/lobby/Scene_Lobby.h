@@ -119,6 +119,8 @@ public:
     void RecoverHeart();
     /// Sends the report of a run that ended without reaching the server.
     Task<> CheckLastGameCompleteRequest();
+    /// What the server carried out after the player had signed out, which they could not be told then.
+    void TellDealsDoneAfterLeaving();
     /// Offers to resume a run that was interrupted.
     void CheckSavedGame();
 

@@ -182,6 +182,12 @@ Task<> Scene_Lobby::AskForHearts()
     }
 }
 
+void Scene_Lobby::TellDealsDoneAfterLeaving()
+{
+    if (RestAPI::TakeDealsDoneAfterLeaving() > 0)
+        popup->Show(L("DealsDoneAfterLeaving"));
+}
+
 Task<> Scene_Lobby::CheckLastGameCompleteRequest()
 {
     const std::string stored = ZorvPrefs::GetString(PrefKey::LastGameCompleteRequest);
@@ -190,7 +196,9 @@ Task<> Scene_Lobby::CheckLastGameCompleteRequest()
 
     if (const auto report = FromJson<GameCompleteRequestModel>(stored))
     {
-        const GameResponseModel answer = co_await RestAPI::GameComplete(*report);
+        const std::string key = ZorvPrefs::GetString(PrefKey::LastGameCompleteKey);
+        const GameResponseModel answer =
+            co_await RestAPI::GameComplete(*report, key.empty() ? RestAPI::NewDealKey() : key);
         if (answer.isSuccess())
             TellAndLeave(L("LastGameRestoreSuccess"));
         else if (!ResponseCode::RefusesReportForGood(answer.code))

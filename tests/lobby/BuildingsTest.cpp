@@ -1,3 +1,4 @@
+#include "account/net/Web.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Application.h"
 #include "foundations/common/Colors.h"
@@ -168,11 +169,14 @@ TEST_F(Buildings, APointWhoseAnswerWasLostIsShownBesideLevelsNotSavedYet)
 {
     Open(5, 1, 500);
     ScriptedPeer peer;
+    // A server that ignores keys is not asked again, and the game reads back what the purchase could have changed.
+    peer.HideDealKeys();
+    Web::SetEndPoint(Session::Get().host, false);
     peer.Delay(PointPath, 120);
     // The read that follows the lost answer comes while the level raised below is not saved.
     peer.Delay("/player/building", 4);
     player.Tap("BuyPoint");
-    player.WaitUntil([] { return Message().starts_with(L("BuyBuildingPointFailed")); }, 25);
+    player.WaitUntil([] { return Message() == L("DealMayHaveGoneThrough"); }, 25);
     player.Tap(lobby().popup->okButton);
     EXPECT_EQ(ServerAccount().buildingPoint, 2) << "the server sold the point";
 

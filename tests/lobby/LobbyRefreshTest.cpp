@@ -1,4 +1,5 @@
 #include "account/net/RestAPI.h"
+#include "account/net/Web.h"
 #include "account/player/ZorvPrefs.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/scene/Scene.h"
@@ -52,6 +53,42 @@ TEST_F(LobbyRefresh, AnUnsentReportIsDeliveredAfterARestart)
     EXPECT_EQ(Message(), "");
     EXPECT_GT(manager().data.gold, goldBefore);
     ExpectInStepWithServer();
+}
+
+// The server paid the report and its answer was lost. The lobby sends it again under the key it first went with, and
+// the server answers from its record instead of refusing it as a repeat.
+TEST_F(LobbyRefresh, AReportWhoseAnswerWasLostIsPaidOnceWhenSentAgain)
+{
+    LogIn();
+    PlayARunWhoseReportIsLost();
+    const auto report = FromJson<GameCompleteRequestModel>(StoredReport()).value();
+    const std::string key = RestAPI::NewDealKey();
+    ZorvPrefs::SetString(PrefKey::LastGameCompleteKey, key);
+    {
+        ScriptedPeer peer;
+        peer.HideDealKeys();
+        Web::SetEndPoint(Session::Get().host, false);
+        peer.LoseAnswer("/game/complete");
+        EXPECT_FALSE(Await(RestAPI::GameComplete(report, key)).isSuccess());
+    }
+    const int paid = ServerAccount().gold;
+
+    ShowLobby();
+    EXPECT_EQ(Message(), L("LastGameRestoreSuccess"));
+    EXPECT_EQ(StoredReport(), "");
+    EXPECT_EQ(ServerAccount().gold, paid);
+}
+
+TEST_F(LobbyRefresh, ADealDoneAfterThePlayerLeftIsToldOnceOnTheirReturn)
+{
+    LogIn();
+    Web::NoteDoneAfterLeaving(Web::AccountOnDevice());
+    ShowLobby();
+    EXPECT_EQ(Message(), L("DealsDoneAfterLeaving"));
+    CheckScreen("deal-done-after-leaving");
+    player.Tap("Popup/Ok");
+    ShowLobby();
+    EXPECT_EQ(Message(), "");
 }
 
 TEST_F(LobbyRefresh, AReportIsKeptOnlyWhileAnotherTryCouldSucceed)

@@ -7,6 +7,9 @@ namespace ox
 {
 namespace
 {
+/// Past this, a server's further headers are not kept.
+constexpr std::size_t MaxAnswerHeaders = 100;
+
 bool BreaksLine(std::string_view text)
 {
     return std::ranges::any_of(text, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
@@ -43,6 +46,8 @@ HttpTransfer::HttpTransfer(CURLM* multi, const HttpRequest& request)
     SetMessage(request);
     curl_easy_setopt(_handle, CURLOPT_WRITEFUNCTION, &Receive);
     curl_easy_setopt(_handle, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(_handle, CURLOPT_HEADERFUNCTION, &ReceiveHeader);
+    curl_easy_setopt(_handle, CURLOPT_HEADERDATA, this);
     curl_multi_add_handle(_multi, _handle);
 }
 
@@ -100,16 +105,42 @@ std::size_t HttpTransfer::Receive(char* bytes, std::size_t size, std::size_t cou
     return size * count;
 }
 
+/// Curl hands over one line at a time, the status line of each answer first; only the last answer's are kept.
+std::size_t HttpTransfer::ReceiveHeader(char* bytes, std::size_t size, std::size_t count, void* self)
+{
+    auto& transfer = *static_cast<HttpTransfer*>(self);
+    std::string_view line(bytes, size * count);
+    if (line.starts_with("HTTP/"))
+        transfer._answerHeaders.clear();
+    const std::size_t colon = line.find(':');
+    if (colon == line.npos || transfer._answerHeaders.size() >= MaxAnswerHeaders)
+        return size * count;
+    const auto trimmed = [](std::string_view text) {
+        while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+            text.remove_prefix(1);
+        while (!text.empty() &&
+               (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
+            text.remove_suffix(1);
+        return std::string(text);
+    };
+    transfer._answerHeaders.emplace_back(trimmed(line.substr(0, colon)), trimmed(line.substr(colon + 1)));
+    return size * count;
+}
+
 HttpResponse HttpTransfer::Finish(CURLcode result)
 {
     if (result == CURLE_OPERATION_TIMEDOUT)
         return {.error = Http::TookTooLong};
+    if (result == CURLE_COULDNT_CONNECT || result == CURLE_COULDNT_RESOLVE_HOST ||
+        result == CURLE_COULDNT_RESOLVE_PROXY)
+        return {.error = curl_easy_strerror(result), .notSent = true};
     if (result != CURLE_OK)
         return {.error = result == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(result)};
 
     long status = 0;
     curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &status);
-    HttpResponse response{.status = static_cast<int>(status), .text = std::move(_answer)};
+    HttpResponse response{
+        .status = static_cast<int>(status), .text = std::move(_answer), .headers = std::move(_answerHeaders)};
     if (response.isHttpError())
         response.error = "HTTP " + std::to_string(status);
     return response;
