@@ -55,9 +55,14 @@ void Ledger::Book(const HttpExchange& exchange, const std::optional<server::Acco
         return;
 
     const HttpRequest& request = exchange.request;
-    if (const std::string key = KeyOf(request); !key.empty() && !_keysDone.insert(key).second)
-        return;
     const std::string call = Format("{0} {1}", request.method, PathOf(request));
+    if (const std::string key = KeyOf(request); !key.empty())
+        if (const auto [done, first] = _keysDone.emplace(key, exchange.response->text); !first)
+        {
+            if (done->second != exchange.response->text)
+                _repeats.push_back(call + " under one key");
+            return;
+        }
     ++_successes[call];
     if (IsDeal(call) && !_dealsSinceInput.insert(call + request.body).second)
         _repeats.push_back(call);

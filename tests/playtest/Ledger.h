@@ -59,7 +59,8 @@ private:
     std::map<std::string, int> _payments;
     std::set<std::string> _startedRuns;
     std::set<std::string> _dealsSinceInput;
-    std::set<std::string> _keysDone;
+    /// The server's answer by deal key: a repeat is answered from its record, word for word.
+    std::map<std::string, std::string> _keysDone;
     std::vector<std::string> _repeats;
     Holdings _peaks;
 };
