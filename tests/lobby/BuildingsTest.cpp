@@ -1,5 +1,6 @@
 #include "account/net/Web.h"
 #include "engine/audio/Audio.h"
+#include "engine/platform/Application.h"
 #include "foundations/common/Colors.h"
 #include "lobby/buildings/BuildingItem.h"
 #include "lobby/buildings/BuildingPanel.h"
@@ -188,6 +189,54 @@ TEST_F(Buildings, APointWhoseAnswerWasLostIsShownBesideLevelsNotSavedYet)
     EXPECT_EQ(BuildingPanel::Instance->remainPointText->text, "1");
     EXPECT_EQ(manager().data.buildingPoint, 2);
     EXPECT_EQ(manager().data.gold, ServerAccount().gold);
+}
+
+TEST_F(Buildings, LevelsThatAKillOrAFailedSaveLeftGoOutAtTheNextSignIn)
+{
+    Open(6, 6);
+    player.Tap("Building0/Raise5");
+    RunFor(0.2f);
+    RestartIntoLobby();
+    EXPECT_EQ(ServerAccount().buildingLevels, Levels({5, 0, 0, 0, 0, 0}));
+
+    {
+        ScriptedPeer peer;
+        peer.Disconnect(SavePath);
+        player.Tap("BuildingsTab");
+        RunFor(1);
+        player.Tap("Building2/Raise1");
+        RunFor(1.5f);
+        EXPECT_TRUE(Message().starts_with(L("SaveBuildingFailed"))) << Message();
+    }
+    RestartIntoLobby();
+    player.Tap("BuildingsTab");
+    RunFor(1);
+    ExpectLevels({5, 0, 1, 0, 0, 0}, "0");
+}
+
+TEST_F(Buildings, AQuitOrALogoutWithinASecondOfARaiseSendsItFirst)
+{
+    Open(6, 6);
+    player.Tap("Building0/Raise5");
+    player.Back();
+    player.Tap("Popup/Yes");
+    player.WaitUntil([] { return Application::quitRequested(); }, 5);
+    EXPECT_EQ(ServerAccount().buildingLevels, Levels({5, 0, 0, 0, 0, 0}));
+
+    // A save that failed on the way out of the screen is sent again before the logout.
+    RestartIntoLobby();
+    ScriptedPeer peer;
+    peer.Disconnect(SavePath);
+    player.Tap("BuildingsTab");
+    RunFor(1);
+    player.Tap("Building1/Raise1");
+    player.Tap("HomeTab");
+    player.WaitUntil([] { return Message().starts_with(L("SaveBuildingFailed")); }, 5);
+    player.Tap(lobby().popup->okButton);
+    player.Tap("SettingsButton");
+    player.Tap("Logout");
+    WaitForScene(SceneName::Login);
+    EXPECT_EQ(ServerAccount().buildingLevels, Levels({5, 1, 0, 0, 0, 0}));
 }
 
 TEST_F(Buildings, RefusedLevelsGoBackToThoseTheServerHolds)

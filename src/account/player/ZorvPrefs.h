@@ -56,4 +56,6 @@ inline constexpr const char* LastGameCompleteRequest = "LastGameCompleteRequest"
 inline constexpr const char* LastGameCompleteKey = "LastGameCompleteKey";
 inline constexpr const char* LastMissionCount = "LastMissionCount";
 inline constexpr const char* ShopData = "ShopData";
+/// The six building levels that were spent on this device and may not have reached the server, as "1,0,5,0,0,0".
+inline constexpr const char* UnsavedBuildingLevels = "UnsavedBuildingLevels";
 } // namespace ox::PrefKey

@@ -15,6 +15,14 @@ bool BreaksLine(std::string_view text)
     return std::ranges::any_of(text, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
 }
 
+/// To curl, 0 ms is no limit at all: a deadline, however near, rounds up.
+long DeadlineMilliseconds(float seconds)
+{
+    if (!(seconds > 0))
+        return 0;
+    return std::max(1L, static_cast<long>(std::ceil(static_cast<double>(seconds) * 1000)));
+}
+
 bool IsLoopback(std::string_view url)
 {
     return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
@@ -62,7 +70,10 @@ void HttpTransfer::SetTarget(const HttpRequest& request)
     curl_easy_setopt(_handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(_handle, CURLOPT_LOW_SPEED_TIME, long{request.readTimeoutSeconds});
     // A server that trickles its answer a byte at a time keeps above any low-speed limit.
-    curl_easy_setopt(_handle, CURLOPT_TIMEOUT_MS, std::lround(std::max(request.deadlineSeconds, 0.0f) * 1000));
+    curl_easy_setopt(_handle, CURLOPT_TIMEOUT_MS, DeadlineMilliseconds(request.deadlineSeconds));
+    // A name is looked up on a thread of curl's. Ending a transfer would wait for that thread, and so for silent name
+    // servers, within a frame: the thread is left to end on its own instead.
+    curl_easy_setopt(_handle, CURLOPT_QUICK_EXIT, 1L);
     // Curl sends a request again when a reused connection dies, which could make one purchase twice.
     curl_easy_setopt(_handle, CURLOPT_FORBID_REUSE, 1L);
     // A proxy named by the environment could not reach a server on this machine.
