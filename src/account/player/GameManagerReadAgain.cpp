@@ -51,9 +51,8 @@ Task<> GameManager::ReadStateAgain()
     if (!signIn.IsAlive())
         co_return;
 
-    TakeWhenRead<PlayerDataResponseModel>(
-        Owner::Process(), RestAPI::GetPlayerInfo,
-        [](const PlayerDataResponseModel& answer) { Get().TakeTotals(answer); });
+    TakeWhenRead<PlayerDataResponseModel>(Owner::Process(), RestAPI::GetPlayerInfo,
+                                          [](const PlayerDataResponseModel& answer) { Get().TakeTotals(answer); });
     TakeWhenRead<CardListResponseModel>(Owner::Process(), RestAPI::GetAllCards,
                                         [](const CardListResponseModel& answer) { Get().TakeCardsReadAgain(answer); });
     TakeWhenRead<ShopResponseModel>(Owner::Process(), RestAPI::GetShop, [](const ShopResponseModel& answer) {
