@@ -164,6 +164,19 @@ TEST_F(Deals, AReadSentWhileADealIsOnItsWayIsNotAppliedBeforeIt)
     ASSERT_TRUE(deal.IsDone());
     EXPECT_EQ(read.result().gold, ServerAccount().gold);
     EXPECT_EQ(peer.RequestsFor("/player").size(), readsBefore + 2);
+
+    // A deal that is sent again for longer than a call takes holds the read past its deadline; it still gets its
+    // answer.
+    BuildSettings::Set("callDeadlineSeconds", 1);
+    peer.Delay("/player/building/point", 5);
+    peer.Delay("/player/building/point", 5);
+    const Task<BuildingResponseModel> slowDeal = RestAPI::BuyBuildingPoint();
+    RunFor(0.2f);
+    const PlayerDataResponseModel late = Await(RestAPI::GetPlayerInfo());
+    ASSERT_TRUE(slowDeal.IsDone());
+    EXPECT_TRUE(slowDeal.result().isSuccess());
+    EXPECT_TRUE(late.isSuccess());
+    EXPECT_EQ(late.gold, ServerAccount().gold);
 }
 
 // The player signs out while a paid revive is on its way, and another signs in; the answer comes late. Nothing of it

@@ -216,6 +216,8 @@ Task<T> Send(Owner owner, Request request, std::optional<Deadline> within = std:
     const bool settles = !request.dealKey.empty() && !request.uri.starts_with("/auth");
     T answer = settles ? co_await SettleDeal<T>(Owner::Process(), signIn, request, deadline)
                        : co_await SendAndRenew<T>(owner, signIn, request, deadline);
+    Deadline readBy = deadline;
+    bool mayExtend = true;
     while (answer.isSuccess() && turn.TellsOfPlayer())
     {
         co_await turn.DealsBeforeLeft();
@@ -223,7 +225,10 @@ Task<T> Send(Owner owner, Request request, std::optional<Deadline> within = std:
         if (!turn.IsOvertaken())
             break;
         turn.Restart();
-        answer = ReadAnswer<T>(co_await Exchange(owner, request, deadline));
+        // A read that waited for deals that were sent again for longer than a call takes gets one deadline more.
+        if (SecondsLeft(readBy) <= 0 && std::exchange(mayExtend, false))
+            readBy = DeadlineFromNow();
+        answer = ReadAnswer<T>(co_await Exchange(owner, request, readBy));
     }
     HandleErrorCode(request.uri, answer);
     HandleLostAnswer(request, answer);
