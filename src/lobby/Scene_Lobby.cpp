@@ -95,7 +95,7 @@ void Scene_Lobby::Awake()
     Application::SetTargetFrameRate(FramesPerSecond);
     ResourceManager::Load([this] { Init(); });
 
-    FetchPlayerInfo();
+    SendKeptLevelsThenFetchPlayerInfo();
     FetchShop();
     FetchPost();
     RecoverHeart();
@@ -106,6 +106,7 @@ void Scene_Lobby::Awake()
 
     CheckNames();
     CheckLastGameCompleteRequest();
+    TellDealsDoneAfterLeaving();
     if (std::exchange(game.tutorialSkipped, false))
         centerText->Show(L("YouSkippedTutorial"), 0, NoticeSeconds);
     CheckSavedGame();
@@ -194,7 +195,25 @@ void Scene_Lobby::HandleBackKey()
         return;
     }
 
-    popup->Ask(L("GameQuitPopupText"), {this, [] { Application::Quit(); }});
+    popup->Ask(L("GameQuitPopupText"), {this, [this] { QuitAfterSaving(); }});
+}
+
+Task<> Scene_Lobby::SaveBeforeLeaving()
+{
+    if (BuildingPanel::Instance)
+        co_await WaitFor(BuildingPanel::Instance->CheckHasRequest());
+}
+
+Task<> Scene_Lobby::QuitAfterSaving()
+{
+    co_await SaveBeforeLeaving();
+    Application::Quit();
+}
+
+Task<> Scene_Lobby::SendKeptLevelsThenFetchPlayerInfo()
+{
+    co_await BuildingPanel::SendKeptLevels(*this);
+    co_await FetchPlayerInfo();
 }
 
 void Scene_Lobby::ReloadPanels()

@@ -103,6 +103,10 @@ public:
     /// Leaves for the battle, which finds what it needs in `GameManager`.
     void StartGame();
 
+    /// A quit or a logout first sends what waits to be saved. What still does not get through stays kept with the
+    /// account for its next sign-in.
+    Task<> SaveBeforeLeaving();
+
     // None of these changes anything when its request fails.
     Task<> FetchPlayerInfo();
     Task<> FetchShop();
@@ -115,6 +119,8 @@ public:
     void RecoverHeart();
     /// Sends the report of a run that ended without reaching the server.
     Task<> CheckLastGameCompleteRequest();
+    /// What the server carried out after the player had signed out, which they could not be told then.
+    void TellDealsDoneAfterLeaving();
     /// Offers to resume a run that was interrupted.
     void CheckSavedGame();
 
@@ -127,6 +133,9 @@ protected:
 
 private:
     Task<> AskForHearts();
+    /// Levels kept from the account's last session go out first, so that the state read holds them.
+    Task<> SendKeptLevelsThenFetchPlayerInfo();
+    Task<> QuitAfterSaving();
     void InitTabs();
     void CheckTutorials();
     void CheckNames();

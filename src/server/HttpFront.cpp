@@ -23,10 +23,16 @@ void Send(const std::string& answer, httplib::Response& response)
     response.set_content(answer, "application/json");
 }
 
+/// The header under which the game names a deal, and which the answer gives back to show that the key was heard.
+constexpr const char* DealKeyHeader = "Idempotency-Key";
+
 void Serve(GameServer& game, const httplib::Request& http, std::string body, httplib::Response& response)
 {
-    Send(game.Answer({http.method, http.path, http.params, http.get_header_value("accessToken"), std::move(body)}),
+    const std::string key = http.get_header_value(DealKeyHeader);
+    Send(game.Answer({http.method, http.path, http.params, http.get_header_value("accessToken"), key, std::move(body)}),
          response);
+    if (!key.empty())
+        response.set_header(DealKeyHeader, key);
 }
 
 /// None when it is too long or breaks off. Counting here also bounds a body that is chunked or compressed.

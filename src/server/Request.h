@@ -14,6 +14,8 @@ struct Request
     /// Decoded. A key may repeat.
     std::multimap<std::string, std::string> query;
     std::string accessToken;
+    /// The key that the game gave a deal, the same each time it sends it; empty when it gave none.
+    std::string dealKey;
     std::string body;
 
     /// Empty when the query lacks it.

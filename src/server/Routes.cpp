@@ -20,14 +20,50 @@ std::string Open(Call& call)
     return Succeed(Serve(call));
 }
 
+/// So many deals past their key's life are forgotten with each new one, which keeps up with any pace of play.
+constexpr int DealsForgottenPerDeal = 4;
+/// A key is the game's to choose, within reason.
+constexpr std::size_t LongestDealKey = 100;
+
+/// A deal whose answer the game may have lost, and so may send again under the same key. The sign-in's answers hold
+/// tokens, which are kept nowhere in the clear, and a sign-in may be repeated anyway.
+bool IsKeptDeal(const Call& call)
+{
+    return !call.request.dealKey.empty() && call.request.method != "GET" && !call.request.path.starts_with("/auth");
+}
+
+std::string Carry(Call& call, const std::string& uid, std::string (*carryOut)(Call&, const std::string&))
+{
+    if (!IsKeptDeal(call))
+        return carryOut(call, uid);
+
+    const std::string& key = call.request.dealKey;
+    Require(key.size() <= LongestDealKey, Refusal::BadRequest);
+    const std::string request = call.request.method + " " + call.request.path;
+    // Calls go one at a time, so a repeat that came while the first was carried out finds its answer here.
+    if (std::optional<Store::Deal> done = call.store.FindDeal(uid, key))
+    {
+        Require(done->request == request, Refusal::BadRequest);
+        return done->answer;
+    }
+    std::string answer = carryOut(call, uid);
+    call.store.DeleteDealsMadeBefore(call.now - call.tuning.dealKeyLife, DealsForgottenPerDeal);
+    // A deleted account takes its deals with it; a repeat of the deletion finds no account.
+    if (call.store.HasAccount(uid))
+        call.store.SaveDeal(uid, key, {request, answer}, call.now);
+    return answer;
+}
+
 template <auto Serve>
 std::string SignedIn(Call& call)
 {
-    Account account = call.store.LoadAccount(CheckToken(call).uid);
-    CatchUp(call, account);
-    std::string answer = Succeed(Serve(call, account));
-    call.store.SaveAccount(account);
-    return answer;
+    return Carry(call, CheckToken(call).uid, [](Call& call, const std::string& uid) {
+        Account account = call.store.LoadAccount(uid);
+        CatchUp(call, account);
+        std::string answer = Succeed(Serve(call, account));
+        call.store.SaveAccount(account);
+        return answer;
+    });
 }
 
 struct Entry

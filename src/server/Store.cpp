@@ -52,6 +52,15 @@ constexpr const char* Schema = R"(
         theme INTEGER NOT NULL,
         score INTEGER NOT NULL,
         PRIMARY KEY (uid, theme));
+    -- The answer given to each deal that came with a key, so that the same deal sent again is answered from here.
+    CREATE TABLE IF NOT EXISTS deals (
+        uid TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        dealKey TEXT NOT NULL,
+        request TEXT NOT NULL,
+        answer TEXT NOT NULL,
+        madeAt INTEGER NOT NULL,
+        PRIMARY KEY (uid, dealKey));
+    CREATE INDEX IF NOT EXISTS dealsByAge ON deals (madeAt);
     CREATE VIEW IF NOT EXISTS ranking AS
         SELECT uid, theme, RANK() OVER (PARTITION BY theme ORDER BY score DESC) AS place, name, score
         FROM scores JOIN accounts USING (uid);
@@ -168,6 +177,11 @@ void Store::AddAccount(const std::string& signInId, const Account& account)
             ToJson(account));
 }
 
+bool Store::HasAccount(const std::string& uid)
+{
+    return SelectOne(_database, ReadText, "SELECT uid FROM accounts WHERE uid = ?", uid).has_value();
+}
+
 Account Store::LoadAccount(const std::string& uid)
 {
     const auto document = SelectOne(_database, ReadText, "SELECT document FROM accounts WHERE uid = ?", uid);
@@ -222,6 +236,27 @@ void Store::SetTransferCode(const std::string& code, const Pass& pass)
 std::optional<Store::Pass> Store::FindTransferCode(const std::string& code)
 {
     return SelectOne(_database, ReadPass, "SELECT * FROM transferCodes WHERE hash = ?", Crypto::Sha256(code));
+}
+
+void Store::SaveDeal(const std::string& uid, const std::string& key, const Deal& deal, DateTime madeAt)
+{
+    Execute(_database, "INSERT INTO deals VALUES (?, ?, ?, ?, ?)", uid, key, deal.request, deal.answer,
+            madeAt.milliseconds);
+}
+
+std::optional<Store::Deal> Store::FindDeal(const std::string& uid, const std::string& key)
+{
+    const auto read = [](SQLite::Statement& row) {
+        return Deal{.request = row.getColumn(0).getString(), .answer = row.getColumn(1).getString()};
+    };
+    return SelectOne(_database, read, "SELECT request, answer FROM deals WHERE uid = ? AND dealKey = ?", uid, key);
+}
+
+void Store::DeleteDealsMadeBefore(DateTime moment, int most)
+{
+    Execute(_database,
+            "DELETE FROM deals WHERE rowid IN (SELECT rowid FROM deals WHERE madeAt < ? ORDER BY madeAt LIMIT ?)",
+            moment.milliseconds, most);
 }
 
 void Store::SaveRun(const std::string& uid, const std::string& gameId, const Run& run)

@@ -42,6 +42,7 @@ public:
     std::optional<std::string> FindUidByName(const std::string& name);
     void AddAccount(const std::string& signInId, const Account& account);
     Account LoadAccount(const std::string& uid);
+    bool HasAccount(const std::string& uid);
     /// Does nothing for an account that was deleted.
     void SaveAccount(const Account& account);
     /// With all that belongs to it.
@@ -56,6 +57,18 @@ public:
     /// Replaces the account's former code.
     void SetTransferCode(const std::string& code, const Pass& pass);
     std::optional<Pass> FindTransferCode(const std::string& code);
+
+    /// A deal's answer, kept under the key that the game gave it.
+    struct Deal
+    {
+        /// Method and path, so that a key given again to another call is told apart.
+        std::string request;
+        std::string answer;
+    };
+    void SaveDeal(const std::string& uid, const std::string& key, const Deal& deal, DateTime madeAt);
+    std::optional<Deal> FindDeal(const std::string& uid, const std::string& key);
+    /// Forgets at most `most` deals, the oldest first.
+    void DeleteDealsMadeBefore(DateTime moment, int most);
 
     void SaveRun(const std::string& uid, const std::string& gameId, const Run& run);
     std::optional<Run> FindRun(const std::string& uid, const std::string& gameId);

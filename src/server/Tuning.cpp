@@ -45,6 +45,7 @@ void ReadTimes(XmlElement signIn, XmlElement day, Tuning& tuning)
     tuning.expiredTokenKept = TimeSpan::FromDays(Number(signIn, "ExpiredTokenDays", 1));
     tuning.transferCodeLife = TimeSpan::FromHours(Number(signIn, "TransferCodeHours", 1));
     tuning.dayStart = TimeSpan::FromHours(Number(day, "StartHourUtc", 0, 23));
+    tuning.dealKeyLife = TimeSpan::FromHours(Number(signIn, "DealKeyHours", 1));
     tuning.missionsPerDay = Number(day, "Missions");
     tuning.adHeartRefillsPerDay = Number(day, "AdHeartRefills");
 }

@@ -38,6 +38,8 @@ struct Tuning
     /// How long an expired token is still known as one, so that the game renews it by itself.
     TimeSpan expiredTokenKept;
     TimeSpan transferCodeLife;
+    /// How long the answer to a deal is kept under its key, and so how long a deal sent again is known.
+    TimeSpan dealKeyLife;
     /// How long after midnight UTC a day begins.
     TimeSpan dayStart;
 

@@ -18,6 +18,7 @@ namespace
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
+using testing::MatchesRegex;
 using testing::Pair;
 
 /// The gems of each answer that was taken, in the order of taking, and of the deals among them.
@@ -81,7 +82,9 @@ TEST_F(TransportTest, RequestsAreSpelledAsTheServerExpects)
     EXPECT_EQ(removal.method, "DELETE");
     EXPECT_EQ(removal.body, R"({"presetIdx":1,"idx":2,"unitId":0,"deck":[0,0,0,0,0,0]})");
     EXPECT_THAT(removal.headers, ElementsAre(Pair("Content-Type", "application/json"), Pair("version", version),
-                                             Pair("accessToken", *RestAPI::accessToken())));
+                                             Pair("accessToken", *RestAPI::accessToken()),
+                                             Pair("Idempotency-Key", MatchesRegex("[0-9a-f]{32}"))));
+    EXPECT_NE(DealKey(sent(RestAPI::GameRevive())), DealKey(removal)) << "each deal has a key of its own";
 
     const HttpRequest auth = sent(RestAPI::Auth("a&b é"));
     EXPECT_THAT(auth.url, EndsWith("/auth?id=a%26b%20%C3%A9&version=" + version));
@@ -153,8 +156,15 @@ TEST_F(TransportTest, CallsThatChangeThePlayerGoOneAtATimeInTheirOrderAndReadsGo
     peer.Delay(SavePath, 0.5f);
     const Task<BuildingResponseModel> pointBought = RestAPI::BuyBuildingPoint();
     const Task<BuildingResponseModel> saved = RestAPI::SaveBuilding(save);
-    EXPECT_TRUE(Await(RestAPI::GetShop()).isSuccess());
+    const std::size_t shopsBefore = peer.RequestsFor("/shop").size();
+    const Task<ShopResponseModel> shop = RestAPI::GetShop();
+    RunFor(1);
+    EXPECT_EQ(peer.RequestsFor("/shop").size(), shopsBefore + 1);
     EXPECT_TRUE(peer.RequestsFor(SavePath).empty());
+    // Its answer may or may not hold the deals on their way, so it is asked again once they are done.
+    EXPECT_FALSE(shop.IsDone());
+    EXPECT_TRUE(Await(shop).isSuccess());
+    EXPECT_EQ(peer.RequestsFor("/shop").size(), shopsBefore + 2);
 
     const BuildingResponseModel last = Await(saved);
     ASSERT_TRUE(pointBought.IsDone());
@@ -182,12 +192,17 @@ TEST_F(TransportTest, AReadWhoseAnswerComesAfterADealsIsAskedAgain)
     EXPECT_EQ(Await(read).gold, ServerAccount().gold);
     EXPECT_EQ(peer.RequestsFor("/player").size(), asked + 2);
 
-    // A read that has its answer before the deal's is asked once.
+    // A read that has its answer before the deal's may hold the deal already, and the deal's answer may add what it
+    // gave on top: the read waits for the deal and is asked again.
     peer.Delay("/player/building/point", 1);
     const Task<BuildingResponseModel> deal = RestAPI::BuyBuildingPoint();
+    const PlayerDataResponseModel after = Await(RestAPI::GetPlayerInfo());
+    EXPECT_TRUE(deal.IsDone());
+    EXPECT_EQ(after.gold, ServerAccount().gold);
+    EXPECT_EQ(peer.RequestsFor("/player").size(), asked + 4);
+    // One sent once the deals are done is asked once.
     EXPECT_TRUE(Await(RestAPI::GetPlayerInfo()).isSuccess());
-    Await(deal);
-    EXPECT_EQ(peer.RequestsFor("/player").size(), asked + 3);
+    EXPECT_EQ(peer.RequestsFor("/player").size(), asked + 5);
 
     // A token tells nothing of the player.
     peer.Delay("/auth", 1);
@@ -292,7 +307,7 @@ TEST_F(TransportTest, AnAnswerWithTotalsThatTheGameCannotHoldIsRefusedWhole)
     EXPECT_TRUE(Await(RestAPI::GetPlayerInfo()).isSuccess());
 
     peer.Answer("/game/revive", R"({"code":200,"playerCash":-5})");
-    EXPECT_EQ(Await(RestAPI::GameRevive()).failureText(), L("UnusableAnswer"));
+    EXPECT_EQ(Await(RestAPI::GameRevive()).failureText(), L("DealMayHaveGoneThrough"));
 }
 
 TEST_F(TransportTest, UnderLoadNoReadUndoesADealTakenBeforeIt)

@@ -100,7 +100,9 @@ TEST_F(BoxOpening, ABoxThatTheGameCannotHoldIsRefusedAndChangesNothing)
     for (const std::vector<GachaResult>& draws : {boundlessGold, thousands})
     {
         BuyBoxes({GachaResultCollection{.gacha = draws}});
-        EXPECT_EQ(Message(), L("BuyFailed") + "\n\n<size=24>" + L("UnusableAnswer") + "</size>") << draws.size();
+        // The server may have sold the box.
+        EXPECT_EQ(Message(), L("DealMayHaveGoneThrough") + "\n\n<size=24>" + L("UnusableAnswer") + "</size>")
+            << draws.size();
         CheckScreen("box-refused");
         player.Tap("Popup/Ok");
         player.Tap("BuyWindow/Close");

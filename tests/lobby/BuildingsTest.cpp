@@ -1,5 +1,7 @@
+#include "account/net/Web.h"
 #include "engine/audio/Audio.h"
 #include "engine/graphics/Screen.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/Pointer.h"
 #include "foundations/common/Colors.h"
 #include "lobby/buildings/BuildingItem.h"
@@ -169,11 +171,14 @@ TEST_F(Buildings, APointWhoseAnswerWasLostIsShownBesideLevelsNotSavedYet)
 {
     Open(5, 1, 500);
     ScriptedPeer peer;
+    // A server that ignores keys is not asked again, and the game reads back what the purchase could have changed.
+    peer.HideDealKeys();
+    Web::SetEndPoint(Session::Get().host, false);
     peer.Delay(PointPath, 120);
     // The read that follows the lost answer comes while the level raised below is not saved.
     peer.Delay("/player/building", 4);
     player.Tap("BuyPoint");
-    player.WaitUntil([] { return Message().starts_with(L("BuyBuildingPointFailed")); }, 25);
+    player.WaitUntil([] { return Message() == L("DealMayHaveGoneThrough"); }, 25);
     player.Tap(lobby().popup->okButton);
     EXPECT_EQ(ServerAccount().buildingPoint, 2) << "the server sold the point";
 
@@ -186,6 +191,54 @@ TEST_F(Buildings, APointWhoseAnswerWasLostIsShownBesideLevelsNotSavedYet)
     EXPECT_EQ(BuildingPanel::Instance->remainPointText->text, "1");
     EXPECT_EQ(manager().data.buildingPoint, 2);
     EXPECT_EQ(manager().data.gold, ServerAccount().gold);
+}
+
+TEST_F(Buildings, LevelsThatAKillOrAFailedSaveLeftGoOutAtTheNextSignIn)
+{
+    Open(6, 6);
+    player.Tap("Building0/Raise5");
+    RunFor(0.2f);
+    RestartIntoLobby();
+    EXPECT_EQ(ServerAccount().buildingLevels, Levels({5, 0, 0, 0, 0, 0}));
+
+    {
+        ScriptedPeer peer;
+        peer.Disconnect(SavePath);
+        player.Tap("BuildingsTab");
+        RunFor(1);
+        player.Tap("Building2/Raise1");
+        RunFor(1.5f);
+        EXPECT_TRUE(Message().starts_with(L("SaveBuildingFailed"))) << Message();
+    }
+    RestartIntoLobby();
+    player.Tap("BuildingsTab");
+    RunFor(1);
+    ExpectLevels({5, 0, 1, 0, 0, 0}, "0");
+}
+
+TEST_F(Buildings, AQuitOrALogoutWithinASecondOfARaiseSendsItFirst)
+{
+    Open(6, 6);
+    player.Tap("Building0/Raise5");
+    player.Back();
+    player.Tap("Popup/Yes");
+    player.WaitUntil([] { return Application::quitRequested(); }, 5);
+    EXPECT_EQ(ServerAccount().buildingLevels, Levels({5, 0, 0, 0, 0, 0}));
+
+    // A save that failed on the way out of the screen is sent again before the logout.
+    RestartIntoLobby();
+    ScriptedPeer peer;
+    peer.Disconnect(SavePath);
+    player.Tap("BuildingsTab");
+    RunFor(1);
+    player.Tap("Building1/Raise1");
+    player.Tap("HomeTab");
+    player.WaitUntil([] { return Message().starts_with(L("SaveBuildingFailed")); }, 5);
+    player.Tap(lobby().popup->okButton);
+    player.Tap("SettingsButton");
+    player.Tap("Logout");
+    WaitForScene(SceneName::Login);
+    EXPECT_EQ(ServerAccount().buildingLevels, Levels({5, 1, 0, 0, 0, 0}));
 }
 
 TEST_F(Buildings, RefusedLevelsGoBackToThoseTheServerHolds)

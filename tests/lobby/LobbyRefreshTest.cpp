@@ -1,4 +1,5 @@
 #include "account/net/RestAPI.h"
+#include "account/net/Web.h"
 #include "account/player/ZorvPrefs.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/scene/Scene.h"
@@ -54,6 +55,42 @@ TEST_F(LobbyRefresh, AnUnsentReportIsDeliveredAfterARestart)
     ExpectInStepWithServer();
 }
 
+// The server paid the report and its answer was lost. The lobby sends it again under the key it first went with, and
+// the server answers from its record instead of refusing it as a repeat.
+TEST_F(LobbyRefresh, AReportWhoseAnswerWasLostIsPaidOnceWhenSentAgain)
+{
+    LogIn();
+    PlayARunWhoseReportIsLost();
+    const auto report = FromJson<GameCompleteRequestModel>(StoredReport()).value();
+    const std::string key = RestAPI::NewDealKey();
+    ZorvPrefs::SetString(PrefKey::LastGameCompleteKey, key);
+    {
+        ScriptedPeer peer;
+        peer.HideDealKeys();
+        Web::SetEndPoint(Session::Get().host, false);
+        peer.LoseAnswer("/game/complete");
+        EXPECT_FALSE(Await(RestAPI::GameComplete(report, key)).isSuccess());
+    }
+    const int paid = ServerAccount().gold;
+
+    ShowLobby();
+    EXPECT_EQ(Message(), L("LastGameRestoreSuccess"));
+    EXPECT_EQ(StoredReport(), "");
+    EXPECT_EQ(ServerAccount().gold, paid);
+}
+
+TEST_F(LobbyRefresh, ADealDoneAfterThePlayerLeftIsToldOnceOnTheirReturn)
+{
+    LogIn();
+    Web::NoteDoneAfterLeaving(Web::AccountOnDevice());
+    ShowLobby();
+    EXPECT_EQ(Message(), L("DealsDoneAfterLeaving"));
+    CheckScreen("deal-done-after-leaving");
+    player.Tap("Popup/Ok");
+    ShowLobby();
+    EXPECT_EQ(Message(), "");
+}
+
 TEST_F(LobbyRefresh, AReportIsKeptOnlyWhileAnotherTryCouldSucceed)
 {
     LogIn();
@@ -86,6 +123,33 @@ TEST_F(LobbyRefresh, TheBarShowsWhatTheServerAddedSinceTheResult)
     RunFor(4);
     EXPECT_EQ(player.TextOf("GoldText"), "700");
     EXPECT_EQ(player.TextOf("LevelCounter/LevelText"), "2");
+}
+
+// What the server added by itself, as a run's advert bonus, comes with the lobby's read of the player. When that read
+// is lost it is asked again; and a heart's answer, which holds the whole player, sets the totals too.
+TEST_F(LobbyRefresh, WhatTheServerAddedReachesTheBarThoughTheFirstReadIsLost)
+{
+    LogIn({.edit = [](server::Account& account) {
+        account.heart = 18;
+        account.lastHeartTime = DateTime::Now() - TimeSpan::FromSeconds(74);
+    }});
+    localServer.EditAccount(NewPlayer().id, [](server::Account& account) { account.gold = 700; });
+    {
+        ScriptedPeer peer;
+        peer.LoseAnswer("/player");
+        peer.Disconnect("/player");
+        ShowLobby();
+        RunFor(4);
+        EXPECT_EQ(player.TextOf("GoldText"), "700");
+        EXPECT_GE(peer.RequestsFor("/player").size(), 3u);
+    }
+
+    localServer.EditAccount(NewPlayer().id, [](server::Account& account) { account.gold = 900; });
+    AdvanceClock(TimeSpan::FromMinutes(9));
+    RunFor(4);
+    EXPECT_EQ(player.TextOf("HeartText"), "19/20");
+    EXPECT_EQ(player.TextOf("GoldText"), "900");
+    ExpectInStepWithServer();
 }
 
 TEST_F(LobbyRefresh, ASlowFetchDoesNotUndoAPurchase)

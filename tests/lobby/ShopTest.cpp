@@ -1,3 +1,4 @@
+#include "account/net/Web.h"
 #include "account/wire/Rules.h"
 #include "engine/platform/Application.h"
 #include "foundations/common/Constants.h"
@@ -124,31 +125,52 @@ TEST_F(Shop, TheWindowWaitsForALateAnswerAndStaysAfterARefusal)
     ExpectInStepWithServer();
 }
 
-TEST_F(Shop, APurchaseWhoseAnswerNeverComesEndsByItsDeadlineAndTheNextOneGoes)
+// The server carries the purchase out at once and its answer never comes. One that keeps keys is asked again under
+// the same key past the deadline, and answers from its record; one that does not is never sent the purchase twice, and
+// the player is told that it may have gone through, never that it failed.
+TEST_F(Shop, APurchaseWhoseAnswerNeverComesIsBoughtOnceAndNeverToldFailed)
 {
     EnterShop();
+    const server::Account before = ServerAccount();
     ScriptedPeer peer;
     peer.Delay("/shop", 120);
     TapOffer("Gold1");
     player.Tap("BuyWindow/Buy");
     RunFor(19);
     EXPECT_TRUE(player.IsVisible("LoadingPopup"));
-    RunFor(1.5f);
+    player.WaitUntilGone("BuyWindow", 10);
+    EXPECT_EQ(Message(), "");
+    const auto purchases = [&] {
+        std::vector<HttpRequest> sent = peer.RequestsFor("/shop");
+        std::erase_if(sent, [](const HttpRequest& request) { return request.method != "POST"; });
+        return sent;
+    };
+    ASSERT_EQ(purchases().size(), 2u);
+    EXPECT_EQ(DealKey(purchases()[1]), DealKey(purchases()[0]));
+    ExpectInStepWithServer();
+    const int goldPerPurchase = ServerAccount().gold - before.gold;
+    const int cashPerPurchase = before.cash - ServerAccount().cash;
+    EXPECT_GT(goldPerPurchase, 0);
+
+    peer.HideDealKeys();
+    Web::SetEndPoint(Session::Get().host, false);
+    peer.Delay("/shop", 120);
+    TapOffer("Gold1");
+    player.Tap("BuyWindow/Buy");
+    RunFor(20.5f);
     EXPECT_FALSE(player.IsVisible("LoadingPopup"));
-    EXPECT_EQ(Message(), L("BuyFailed") + "\n\n<size=24>" + L("CanNotConnectServer") + "</size>");
+    EXPECT_EQ(Message(), L("DealMayHaveGoneThrough"));
     CheckScreen("purchase-past-its-deadline");
     player.Tap("Popup/Ok");
     player.Tap("BuyWindow/Close");
-    EXPECT_FALSE(player.IsVisible("BuyWindow"));
-
-    // The server carried the first one out; the answer to the next tells the game of both.
-    TapOffer("Gold1");
-    player.Tap("BuyWindow/Buy");
-    player.WaitUntilGone("BuyWindow");
-    EXPECT_EQ(std::ranges::count(peer.RequestsFor("/shop"), "POST", &HttpRequest::method), 2);
+    EXPECT_EQ(purchases().size(), 3u);
+    RunFor(1);
     ExpectInStepWithServer();
+    EXPECT_EQ(ServerAccount().gold, before.gold + 2 * goldPerPurchase);
+    EXPECT_EQ(ServerAccount().cash, before.cash - 2 * cashPerPurchase);
 }
 
+// With a server that ignores keys, the game cannot ask again, and reads back what the upgrade could have changed.
 TEST_F(Shop, AfterAnUpgradeWhoseAnswerWasLostTheCardAndABoxOnItAreAsTheServerHasThem)
 {
     // The knight is the only hero who can grow, so that the box's experience goes to him.
@@ -158,11 +180,13 @@ TEST_F(Shop, AfterAnUpgradeWhoseAnswerWasLostTheCardAndABoxOnItAreAsTheServerHas
         account.GetCard(Knight) = {Knight, 3, 14};
     });
     ScriptedPeer peer;
+    peer.HideDealKeys();
+    Web::SetEndPoint(Session::Get().host, false);
     peer.Delay("/card", 120);
     player.Tap("DeckTab");
     player.Tap("Slot0");
     player.Tap("CardPage/Upgrade");
-    player.WaitUntil([] { return Message().starts_with(L("UnitUpgradeFailed")); }, 25);
+    player.WaitUntil([] { return Message() == L("DealMayHaveGoneThrough"); }, 25);
     EXPECT_EQ(ServerAccount().GetCard(Knight).level, 4) << "the server carried the upgrade out";
     player.Tap("Popup/Ok");
     RunFor(1);

@@ -9,6 +9,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <stdexcept>
 
@@ -84,6 +86,38 @@ std::pair<std::string, std::string> RequestLineOf(const std::string& request)
     if (methodEnd == request.npos || targetEnd == request.npos)
         return {};
     return {request.substr(0, methodEnd), request.substr(methodEnd + 1, targetEnd - methodEnd - 1)};
+}
+
+/// The value of a header, by its name in any case; empty when it is absent.
+std::string HeaderOf(std::string_view head, std::string_view name)
+{
+    for (std::size_t line = head.find("\r\n"); line != head.npos; line = head.find("\r\n", line + 2))
+    {
+        const std::string_view rest = head.substr(line + 2);
+        const std::string_view field = rest.substr(0, rest.find("\r\n"));
+        const std::size_t colon = field.find(':');
+        if (colon == field.npos || colon != name.size() ||
+            !std::ranges::equal(field.substr(0, colon), name, [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+            }))
+            continue;
+        std::string_view value = field.substr(colon + 1);
+        while (!value.empty() && value.front() == ' ')
+            value.remove_prefix(1);
+        return std::string(value);
+    }
+    return "";
+}
+
+std::size_t ContentLengthOf(std::string_view head)
+{
+    const std::string length = HeaderOf(head, "Content-Length");
+    return length.empty() ? 0 : std::stoul(length);
+}
+
+std::string DealKeyOf(const std::string& request)
+{
+    return HeaderOf(std::string_view(request).substr(0, request.find("\r\n\r\n")), "Idempotency-Key");
 }
 
 /// The connection is ended with a reset, as when a router gives up on it.
@@ -164,20 +198,35 @@ void FaultProxy::Listen()
     }
 }
 
+bool FaultProxy::isIdle() const
+{
+    const std::lock_guard lock(_mutex);
+    return std::ranges::all_of(_connections, [](const Connection& connection) { return connection.ended.load(); });
+}
+
 void FaultProxy::Serve(int game, Connection& connection)
 {
     const timeval sendLimit{1, 0};
     setsockopt(game, SOL_SOCKET, SO_SNDTIMEO, &sendLimit, sizeof sendLimit);
-    const int server = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const std::string request = ReadRequest(game);
+    Plan plan = request.empty() ? Plan{} : Choose(request);
+    const bool passesOn = !request.empty() && (plan.fault != Fault::Held || Hold(plan.seconds));
+
+    const int server = passesOn ? socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0) : -1;
     const sockaddr_in address = LoopbackAddress(PortOf(_serverHost));
     if (server >= 0 && connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
     {
-        const auto [request, answer] = Relay(game, server);
+        const std::string answer = Relay(game, server, request);
         close(server);
         if (!answer.empty())
         {
             Book(request, answer);
-            Deliver(game, answer, Choose(request, answer));
+            if (plan.fault != Fault::None)
+            {
+                const std::lock_guard lock(_mutex);
+                plan.bytes = _random.Range(0, static_cast<int>(answer.size()));
+            }
+            Deliver(game, answer, plan);
         }
     }
     else if (server >= 0)
@@ -186,10 +235,33 @@ void FaultProxy::Serve(int game, Connection& connection)
     connection.ended = true;
 }
 
-std::pair<std::string, std::string> FaultProxy::Relay(int game, int server)
+std::string FaultProxy::ReadRequest(int game)
 {
     std::string request;
+    char block[16384];
+    for (const Clock::time_point start = Clock::now(); !_stopping && SecondsSince(start) < LongestAnswerSeconds;)
+    {
+        if (const std::size_t head = request.find("\r\n\r\n"); head != request.npos)
+        {
+            const std::size_t length = ContentLengthOf(std::string_view(request).substr(0, head));
+            if (request.size() >= head + 4 + length)
+                return request;
+        }
+        if (!Readable(game, SliceMilliseconds))
+            continue;
+        const ssize_t count = recv(game, block, sizeof block, 0);
+        if (count <= 0)
+            return request.find("\r\n\r\n") == request.npos ? "" : request;
+        request.append(block, count);
+    }
+    return "";
+}
+
+std::string FaultProxy::Relay(int game, int server, const std::string& request)
+{
     std::string answer;
+    if (!SendAll(server, request))
+        return answer;
     char block[16384];
     for (const Clock::time_point start = Clock::now(); !_stopping && SecondsSince(start) < LongestAnswerSeconds;)
     {
@@ -200,9 +272,7 @@ std::pair<std::string, std::string> FaultProxy::Relay(int game, int server)
         if (sockets[1].revents != 0)
         {
             const ssize_t count = recv(game, block, sizeof block, 0);
-            if (count > 0 && SendAll(server, {block, static_cast<std::size_t>(count)}))
-                request.append(block, count);
-            else
+            if (count <= 0 || !SendAll(server, {block, static_cast<std::size_t>(count)}))
                 game = -1;
         }
         if (sockets[0].revents != 0)
@@ -213,18 +283,18 @@ std::pair<std::string, std::string> FaultProxy::Relay(int game, int server)
             answer.append(block, count);
         }
     }
-    return {request, answer};
+    return answer;
 }
 
 void FaultProxy::Book(const std::string& request, const std::string& answer)
 {
     auto [method, target] = RequestLineOf(request);
     const std::lock_guard lock(_mutex);
-    _exchanges.push_back(
-        {std::move(method), std::move(target), std::string(BodyOf(request)), std::string(BodyOf(answer))});
+    _exchanges.push_back({std::move(method), std::move(target), std::string(BodyOf(request)), DealKeyOf(request),
+                          std::string(BodyOf(answer))});
 }
 
-FaultProxy::Plan FaultProxy::Choose(const std::string& request, const std::string& answer)
+FaultProxy::Plan FaultProxy::Choose(const std::string& request)
 {
     const auto [method, target] = RequestLineOf(request);
     const std::string call = method + ' ' + target.substr(0, target.find('?'));
@@ -234,15 +304,27 @@ FaultProxy::Plan FaultProxy::Choose(const std::string& request, const std::strin
         return {};
 
     --_faultsLeft;
-    Plan plan{static_cast<Fault>(_random.Range(static_cast<int>(Fault::Delayed), static_cast<int>(Fault::Reset) + 1))};
+    Plan plan{static_cast<Fault>(_random.Range(static_cast<int>(Fault::Delayed), static_cast<int>(Fault::Held) + 1))};
     if (plan.fault == Fault::Delayed)
         plan.seconds = _random.Range(0.1f, PastDeadline * _deadlineSeconds);
+    else if (plan.fault == Fault::Held)
+        plan.seconds = _random.Range(0.5f * _deadlineSeconds, PastDeadline * _deadlineSeconds);
     else if (plan.fault == Fault::Trickled)
         plan.seconds = _random.Range(ShortestTrickleStepSeconds, LongestTrickleStepSeconds);
-    plan.bytes = _random.Range(0, static_cast<int>(answer.size()));
     ++_faults[std::string(Utility::EnumName(plan.fault))];
     Log::Info("The proxy spoils {} by {}", call, Utility::EnumName(plan.fault));
     return plan;
+}
+
+bool FaultProxy::Hold(double seconds)
+{
+    for (const Clock::time_point start = Clock::now(); SecondsSince(start) < seconds;)
+    {
+        if (_stopping)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(SliceMilliseconds));
+    }
+    return !_stopping;
 }
 
 void FaultProxy::Deliver(int game, std::string_view answer, const Plan& plan)
@@ -250,6 +332,7 @@ void FaultProxy::Deliver(int game, std::string_view answer, const Plan& plan)
     switch (plan.fault)
     {
     case Fault::None:
+    case Fault::Held:
         SendAll(game, answer);
         break;
     case Fault::Delayed:

@@ -14,9 +14,10 @@
 namespace ox::playtest
 {
 
-/// Stands on a loopback port between the game and its server, and spoils answers at random: it holds them back, lets
-/// them trickle, cuts them short, drops them or resets the connection. The server always has the whole request, and
-/// answers it before the game hears anything, so what it has done can be booked from `TakeExchanges`.
+/// Stands on a loopback port between the game and its server, and spoils calls at random: it holds answers back, lets
+/// them trickle, cuts them short, drops them or resets the connection, or it holds the request on its way, to pass it
+/// on once the game may have given up. The server always has the whole request, and answers it before the game hears
+/// anything, so what it has done can be booked from `TakeExchanges`.
 /// Every wait is bounded; the proxy ends its connections and stops when it is destroyed.
 class FaultProxy
 {
@@ -28,6 +29,8 @@ public:
         /// The path and the query.
         std::string target;
         std::string body;
+        /// The request's deal key; empty when it has none.
+        std::string key;
         std::string answer;
     };
 
@@ -48,6 +51,8 @@ public:
     std::map<std::string, int> faults() const;
     /// Those that the server has answered since the last call, in the order of their answers.
     std::vector<Exchange> TakeExchanges();
+    /// No request is on its way, and no answer.
+    bool isIdle() const;
 
 private:
     enum class Fault
@@ -58,13 +63,15 @@ private:
         Cut,
         Dropped,
         Reset,
+        /// The request, which the server gets late.
+        Held,
     };
 
     /// What becomes of one answer.
     struct Plan
     {
         Fault fault = Fault::None;
-        /// Of a delay, or between the bytes of a trickle.
+        /// Of a delay or a hold, or between the bytes of a trickle.
         double seconds = 0;
         /// What a cut or a reset lets through.
         std::size_t bytes = 0;
@@ -78,10 +85,14 @@ private:
 
     void Listen();
     void Serve(int game, Connection& connection);
-    /// Passes the request on until the server has answered it in full and closed its side. Returns both.
-    std::pair<std::string, std::string> Relay(int game, int server);
+    /// The whole request, as far as the game sends it in time.
+    std::string ReadRequest(int game);
+    /// Passes the request on until the server has answered it in full and closed its side. Gives the answer.
+    std::string Relay(int game, int server, const std::string& request);
     void Book(const std::string& request, const std::string& answer);
-    Plan Choose(const std::string& request, const std::string& answer);
+    Plan Choose(const std::string& request);
+    /// Waits, whether or not the game is still there. False when the proxy is stopping.
+    bool Hold(double seconds);
     void Deliver(int game, std::string_view answer, const Plan& plan);
     /// Sends a byte at a time, for a while at most.
     void Trickle(int game, std::string_view answer, double stepSeconds);

@@ -9,6 +9,7 @@
 #include "support/game/ScriptedPeer.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace ox::playtest
 {
@@ -34,6 +35,15 @@ void AddCard(std::map<std::string, int>& holdings, const Card& card)
     holdings[Format("experience of hero {0}", card.unitId)] += card.exp;
 }
 
+std::string KeyOf(const HttpRequest& request)
+{
+    for (const auto& [name, value] : request.headers)
+        if (std::ranges::equal(name, std::string_view("idempotency-key"),
+                               [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; }))
+            return value;
+    return "";
+}
+
 } // namespace
 
 void Ledger::Book(const HttpExchange& exchange, const std::optional<server::Account>& account)
@@ -46,8 +56,15 @@ void Ledger::Book(const HttpExchange& exchange, const std::optional<server::Acco
 
     const HttpRequest& request = exchange.request;
     const std::string call = Format("{0} {1}", request.method, PathOf(request));
+    if (const std::string key = KeyOf(request); !key.empty())
+        if (const auto [done, first] = _keysDone.emplace(key, exchange.response->text); !first)
+        {
+            if (done->second != exchange.response->text)
+                _repeats.push_back(call + " under one key");
+            return;
+        }
     ++_successes[call];
-    if (Utility::Contains(Deals, call) && !_dealsSinceInput.insert(call + request.body).second)
+    if (IsDeal(call) && !_dealsSinceInput.insert(call + request.body).second)
         _repeats.push_back(call);
 
     if (call == "POST /game/start")
@@ -81,7 +98,18 @@ void Ledger::CheckNothingWasGrantedTwice() const
                 Format("The game has {0} {1}; the server never had over {2}", amount, name, CountOf(_peaks, name)));
 }
 
-void Ledger::CheckInStep(const server::Account& account)
+bool Ledger::IsDeal(std::string_view call)
+{
+    return Utility::Contains(Deals, call);
+}
+
+std::string Ledger::DealOf(const HttpRequest& request)
+{
+    const std::string key = KeyOf(request);
+    return key.empty() ? Format("{0} {1} {2}", request.method, PathOf(request), request.body) : key;
+}
+
+void Ledger::CheckInStep(const server::Account& account, Compared compared)
 {
     const Holdings inGame = HoldingsInGame();
     const Holdings onServer = HoldingsOf(account);
@@ -91,8 +119,9 @@ void Ledger::CheckInStep(const server::Account& account)
     Require(inGame.size() == onServer.size(), "The game has a hero that the server has not");
 
     const PlayerData& data = GameManager::Get().data;
-    Require(data.currentDeck() == account.decks.at(data.currentDeckPreset), "Game and server have different decks");
-    Require(std::ranges::equal(data.buildings, account.buildingLevels, {}, &BuildingData::level),
+    Require(!compared.deck || data.currentDeck() == account.decks.at(data.currentDeckPreset),
+            "Game and server have different decks");
+    Require(!compared.buildings || std::ranges::equal(data.buildings, account.buildingLevels, {}, &BuildingData::level),
             "Game and server have different buildings");
 }
 

@@ -11,11 +11,20 @@
 namespace ox::playtest
 {
 
+/// What the in-step check compares besides money and cards.
+struct Compared
+{
+    /// The server hears of a switch of preset only when a run starts.
+    bool deck = true;
+    /// Levels spent a moment ago are saved a moment later.
+    bool buildings = true;
+};
+
 /// Books what the server has done for the player, to hold the game's figures against.
 class Ledger
 {
 public:
-    /// `account` is as the exchange has left it.
+    /// `account` is as the exchange has left it. A deal whose key was booked before is the server's record of it.
     void Book(const HttpExchange& exchange, const std::optional<server::Account>& account);
     void NotePlayerActed() { _dealsSinceInput.clear(); }
 
@@ -32,7 +41,12 @@ public:
     /// The game shows no more of anything than the server has ever held, whichever answers it has missed.
     void CheckNothingWasGrantedTwice() const;
     /// Gold, cash, cards, deck and buildings are the same in the game as on the server.
-    static void CheckInStep(const server::Account& account);
+    static void CheckInStep(const server::Account& account, Compared compared = {});
+
+    /// A call such as "POST /shop" that takes or gives something each time that it succeeds.
+    static bool IsDeal(std::string_view call);
+    /// The request's deal key, or else what it asks for; a deal sent again has the same.
+    static std::string DealOf(const HttpRequest& request);
 
 private:
     /// Amounts by their names, such as "gold".
@@ -45,6 +59,8 @@ private:
     std::map<std::string, int> _payments;
     std::set<std::string> _startedRuns;
     std::set<std::string> _dealsSinceInput;
+    /// The server's answer by deal key: a repeat is answered from its record, word for word.
+    std::map<std::string, std::string> _keysDone;
     std::vector<std::string> _repeats;
     Holdings _peaks;
 };

@@ -1,7 +1,15 @@
+#include "account/player/GameManager.h"
+#include "account/player/ZorvPrefs.h"
+#include "account/wire/ResponseModel.h"
 #include "battle/flow/Scene_Game.h"
 #include "engine/core/Format.h"
+#include "engine/core/JsonRecord.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Input.h"
 #include "foundations/common/Collections.h"
+#include "foundations/common/text/Localizer.h"
+#include "foundations/ui/windows/Popup.h"
+#include "lobby/buildings/BuildingPanel.h"
 #include "playtest/Commands.h"
 #include "playtest/FaultProxy.h"
 #include "playtest/Playthrough.h"
@@ -24,6 +32,42 @@ constexpr int MostGestures = 60;
 constexpr int MostStepsInARun = 600;
 /// A transfer's clock and the trial's are not one: a call may end this much after its deadline.
 constexpr double DeadlineSlackSeconds = 1;
+/// Frames without a call on its way, after which the screens must show what the server holds: long enough for a
+/// reward to be counted up.
+constexpr int QuietFrames = 180;
+
+/// What the game says when a deal has failed or was refused: a deal that the server carried out must never be told so.
+constexpr std::array FailureKeys{"UnitUpgradeFailed",
+                                 "GameCompleteFailedByInvalidRequest",
+                                 "ReportFailed",
+                                 "NotEnoughCash",
+                                 "NotEnoughGem",
+                                 "NotEnoughSilver",
+                                 "NotEnoughHeart",
+                                 "NotEnoughMoney",
+                                 "ResultDoubleFailed",
+                                 "GameStartFailed",
+                                 "BuyBuildingPointFailed",
+                                 "ResetBuildingPointFailed",
+                                 "SaveDeckFailed",
+                                 "SaveBuildingFailed",
+                                 "BuyFailed"};
+
+bool TellsOfFailure(const std::string& message)
+{
+    return std::ranges::any_of(FailureKeys, [&](const char* key) { return message.find(L(key)) != message.npos; });
+}
+
+/// Changes what the server holds. Signing in is left out: it is made again at will.
+bool ChangesState(const HttpRequest& request)
+{
+    return request.method != "GET" && !PathOf(request).starts_with("/auth");
+}
+
+bool IsSuccess(const std::optional<HttpResponse>& response)
+{
+    return response && FromJson<ResponseModel>(response->text).value_or(ResponseModel()).isSuccess();
+}
 
 struct WireTally
 {
@@ -57,8 +101,15 @@ public:
         _guide.bot.revival = Bot::Revival::Accept;
         _guide.maySkipLessons = true;
         _play.network = {[this](HttpExchange& exchange) { _sentAt[&exchange] = Clock::now(); },
-                         [this](HttpExchange& exchange) { Time(exchange); }};
-        _play.afterFrame = [this] { BookWhatTheServerDid(); };
+                         [this](HttpExchange& exchange) {
+                             Time(exchange);
+                             Hear(exchange);
+                         }};
+        _play.afterFrame = [this] {
+            BookWhatTheServerDid();
+            WatchMessages();
+            CheckWhenQuiet();
+        };
 
         _proxy.SpoilAnswers(faults);
         for (int round = 0; round < MostRounds && _proxy.faultsLeft() > 0; ++round)
@@ -90,12 +141,16 @@ private:
     {
         for (FaultProxy::Exchange& served : _proxy.TakeExchanges())
         {
-            const HttpExchange exchange{.request = {.method = served.method,
-                                                    .url = "http://" + _proxy.host() + served.target,
-                                                    .body = served.body},
-                                        .response = HttpResponse{.status = 200, .text = std::move(served.answer)}};
+            HttpExchange exchange{.request = {.method = served.method,
+                                              .url = "http://" + _proxy.host() + served.target,
+                                              .body = served.body},
+                                  .response = HttpResponse{.status = 200, .text = std::move(served.answer)}};
+            if (!served.key.empty())
+                exchange.request.headers.emplace_back("Idempotency-Key", served.key);
             _served.Book(exchange, _play.ServerAccount());
             ++_tally.served;
+            if (ChangesState(exchange.request) && IsSuccess(exchange.response))
+                NoteDone(exchange.request);
         }
         if (Input::PointerWentDown() || Input::AnyKeyWentDown())
             _served.NotePlayerActed();
@@ -112,6 +167,61 @@ private:
         if (seconds > _deadlineSeconds + DeadlineSlackSeconds && !std::exchange(_hasLateCall, true))
             _trials.Fail(Format("A call outlived its deadline of {0} s: {1} {2} took {3:0.0} s", _deadlineSeconds,
                                 exchange.request.method, PathOf(exchange.request), seconds));
+    }
+
+    /// The game has the answer, or knows that it has none.
+    void Hear(const HttpExchange& exchange)
+    {
+        _answered = true;
+        if (!ChangesState(exchange.request))
+            return;
+        _lastDeal = {.deal = Ledger::DealOf(exchange.request),
+                     .call = Format("{0} {1}", exchange.request.method, PathOf(exchange.request)),
+                     .answered = exchange.response && !exchange.response->isNetworkError() &&
+                                 FromJson<ResponseModel>(exchange.response->text).has_value()};
+    }
+
+    void NoteDone(const HttpRequest& request)
+    {
+        const std::string deal = Ledger::DealOf(request);
+        _done.insert(deal);
+        if (const auto told = _toldFailed.find(deal); told != _toldFailed.end())
+            Complain(told->second, Format("{0} {1}", request.method, PathOf(request)));
+    }
+
+    /// A message that tells of a failure, after a deal whose answer was lost, must be true.
+    void WatchMessages()
+    {
+        const Popup* box = GameManager::Get().GetPopup();
+        std::string message = box && box->IsActive() ? box->contentText->text : "";
+        if (message == std::exchange(_lastMessage, message) || message.empty() || !TellsOfFailure(message) ||
+            !_lastDeal || _lastDeal->answered)
+            return;
+        _toldFailed.emplace(_lastDeal->deal, message);
+        if (_done.contains(_lastDeal->deal))
+            Complain(message, _lastDeal->call);
+    }
+
+    void Complain(const std::string& message, std::string_view call)
+    {
+        if (!std::exchange(_hasFalseMessage, true))
+            _trials.Fail(Format("The player was told \"{0}\", yet the server carried out {1}", message, call));
+    }
+
+    /// Once no call is on its way, the screens show what the server holds.
+    void CheckWhenQuiet()
+    {
+        _quietFrames = Http::pendingCount() == 0 && _proxy.isIdle() ? _quietFrames + 1 : 0;
+        if (_quietFrames < QuietFrames || !std::exchange(_answered, false))
+            return;
+        const auto account = _play.ServerAccount();
+        if (!account || !GameManager::Get().logined ||
+            (Scene::name() != SceneName::Lobby && Scene::name() != SceneName::Game))
+            return;
+        const bool buildingsSaved = !(BuildingPanel::Instance && BuildingPanel::Instance->HasUnsavedLevels()) &&
+                                    !ZorvPrefs::HasKey(PrefKey::UnsavedBuildingLevels);
+        Ledger::CheckInStep(*account, {.deck = false, .buildings = buildingsSaved});
+        CheckLedgers();
     }
 
     void CheckLedgers()
@@ -147,6 +257,25 @@ private:
     std::map<const HttpExchange*, Clock::time_point> _sentAt;
     /// Only the first in a trial is told.
     bool _hasLateCall = false;
+    bool _hasFalseMessage = false;
+
+    struct HeardDeal
+    {
+        std::string deal;
+        std::string call;
+        /// The server's whole answer came, be it a refusal.
+        bool answered = false;
+    };
+    /// The last that the game has had an answer to, or given up on.
+    std::optional<HeardDeal> _lastDeal;
+    /// Deals that the server has carried out.
+    std::set<std::string> _done;
+    /// Deals that the player was told had failed, with what they were told.
+    std::map<std::string, std::string> _toldFailed;
+    std::string _lastMessage;
+    /// An answer has come since the game and the server were last compared.
+    bool _answered = false;
+    int _quietFrames = 0;
 };
 
 } // namespace

@@ -21,7 +21,8 @@ ServerFixture::~ServerFixture()
 std::string ServerFixture::Answer(std::string_view call, std::string body)
 {
     const std::vector<std::string> words = SplitWords(Replace(Replace(call, "?", " "), "&", " "));
-    Request request{.method = words.at(0), .path = words.at(1), .accessToken = token, .body = std::move(body)};
+    Request request{
+        .method = words.at(0), .path = words.at(1), .accessToken = token, .dealKey = dealKey, .body = std::move(body)};
     for (std::size_t i = 2; i < words.size(); ++i)
         request.query.emplace(Split(words[i], '=').at(0), Split(words[i], '=').at(1));
     return server->Answer(request);

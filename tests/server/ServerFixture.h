@@ -58,6 +58,8 @@ public:
     std::optional<GameServer> server;
     std::string signedIn;
     std::string token;
+    /// Sent with every call while it is not empty.
+    std::string dealKey;
 };
 
 } // namespace ox::server

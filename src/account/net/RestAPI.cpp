@@ -165,6 +165,21 @@ Task<GameResponseModel> GameComplete(const GameCompleteRequestModel& request)
     return Web::Post<GameResponseModel>("/game/complete", ToJson(request), accessToken());
 }
 
+int TakeDealsDoneAfterLeaving()
+{
+    return Web::TakeDealsDoneAfterLeaving();
+}
+
+std::string NewDealKey()
+{
+    return Web::NewDealKey();
+}
+
+Task<GameResponseModel> GameComplete(const GameCompleteRequestModel& request, std::string dealKey)
+{
+    return Web::Post<GameResponseModel>("/game/complete", ToJson(request), accessToken(), std::move(dealKey));
+}
+
 Task<GameResponseModel> GameRevive()
 {
     return Web::Post<GameResponseModel>("/game/revive", "", accessToken());

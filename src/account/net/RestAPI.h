@@ -51,6 +51,13 @@ Task<PostReceiveResponseModel> ReceivePost(const PostReceiveRequestModel& reques
 
 Task<GameStartResponseModel> GameStart(const GameStartRequestModel& request);
 Task<GameResponseModel> GameComplete(const GameCompleteRequestModel& request);
+/// How many deals of the account that logged in were carried out after its player had signed out, since they were
+/// last told. Forgets them.
+int TakeDealsDoneAfterLeaving();
+/// A key of its own for a deal, to send it again under.
+std::string NewDealKey();
+/// The same report sent again, under the key it went out with first, so that it is paid once.
+Task<GameResponseModel> GameComplete(const GameCompleteRequestModel& request, std::string dealKey);
 Task<GameResponseModel> GameRevive();
 Task<RankingResponseModel> GetRanking(int theme, bool useCache);
 

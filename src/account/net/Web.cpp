@@ -2,9 +2,11 @@
 
 #include "account/net/RestAPI.h"
 #include "account/player/ZorvPrefs.h"
+#include "engine/core/Crypto.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Process.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/BuildSettings.h"
@@ -32,6 +34,21 @@ namespace
 
 /// When the build's settings name no deadline.
 constexpr float DefaultDeadlineSeconds = 20;
+/// When they name no limit for sending a deal again.
+constexpr float DefaultSettleSeconds = 60;
+/// Between two sendings of a deal: short at first, for an answer that was merely lost, then longer, for a server
+/// that cannot be reached for a while.
+constexpr float FirstResendPauseSeconds = 0.25f;
+constexpr float LongestResendPauseSeconds = 4;
+constexpr std::size_t DealKeyBytes = 16;
+/// Beside the account's other keys on this device.
+constexpr const char* DoneAfterLeavingKey = "DealsDoneAfterLeaving";
+
+/// Whether the server gave back the keys of the deals it answered last.
+struct DealKeys
+{
+    bool kept = false;
+};
 
 std::string PercentEncode(std::string_view text)
 {
@@ -72,6 +89,8 @@ HttpRequest ToHttp(const Request& request)
     http.headers.emplace_back("version", Application::version());
     if (request.accessToken)
         http.headers.emplace_back("accessToken", *request.accessToken);
+    if (!request.dealKey.empty())
+        http.headers.emplace_back(DealKeyHeader, request.dealKey);
     return http;
 }
 
@@ -101,10 +120,70 @@ void SetEndPoint(std::string host, bool ssl)
 {
     Session::Get().host = std::move(host);
     Session::Get().secure = ssl;
+    Process::Get<DealKeys>().kept = false;
+}
+
+std::string NewDealKey()
+{
+    return Crypto::ToHex(Random::CryptoBytes(DealKeyBytes));
+}
+
+bool ServerKeepsDealKeys()
+{
+    return Process::Get<DealKeys>().kept;
+}
+
+void NoteDealKeys(const Request& request, const HttpResponse& response)
+{
+    // A network error or an answer cut short tells nothing of the server.
+    if (request.dealKey.empty() || response.isNetworkError() || !FromJson<ResponseModel>(response.text))
+        return;
+    Process::Get<DealKeys>().kept = response.Header(DealKeyHeader) == request.dealKey;
+}
+
+bool MayResend(const ResponseModel& answer)
+{
+    return MayHaveGoneThrough(answer) && answer.msg != UnusableAnswerKey && ServerKeepsDealKeys();
+}
+
+bool MayHaveGoneThrough(const ResponseModel& answer)
+{
+    return IsLost(answer) && !(answer.www && answer.www->notSent);
+}
+
+Deadline SettleDeadlineFromNow()
+{
+    const Json& setting = BuildSettings::Get("dealSettleSeconds");
+    return Time::realTime() + (setting.isNull() ? DefaultSettleSeconds : setting.AsFloat());
+}
+
+float ResendPauseSeconds(int tries)
+{
+    return std::min(FirstResendPauseSeconds * static_cast<float>(1 << std::min(tries - 1, 8)),
+                    LongestResendPauseSeconds);
+}
+
+std::string AccountOnDevice()
+{
+    return ZorvPrefs::keyPrefix();
+}
+
+void NoteDoneAfterLeaving(const std::string& account)
+{
+    const std::string key = account + DoneAfterLeavingKey;
+    ZorvPrefs::SetInt(key, ZorvPrefs::GetInt(key, 0, false) + 1, false);
+}
+
+int TakeDealsDoneAfterLeaving()
+{
+    const int count = ZorvPrefs::GetInt(DoneAfterLeavingKey, 0);
+    if (count != 0)
+        ZorvPrefs::DeleteKey(DoneAfterLeavingKey);
+    return count;
 }
 
 Turn::Turn(const Request& request)
-    : _line(Process::Get<CallsInLine>().line), _leftBefore(_line->left),
+    : _line(Process::Get<CallsInLine>().line), _leftBefore(_line->left), _madeBefore(_line->lastNumber),
       _tellsOfPlayer(!request.uri.starts_with("/auth"))
 {
     if (!request.changesState())
@@ -134,6 +213,14 @@ bool Turn::IsOvertaken() const
 void Turn::Restart()
 {
     _leftBefore = _line->left;
+    _madeBefore = _line->lastNumber;
+}
+
+Wait Turn::DealsBeforeLeft() const
+{
+    return Wait::Until([line = _line, madeBefore = _madeBefore] {
+        return line->numbers.empty() || line->numbers.front() > madeBefore;
+    });
 }
 
 Deadline DeadlineFromNow()
@@ -144,7 +231,7 @@ Deadline DeadlineFromNow()
 
 Task<HttpResponse> Exchange(Owner owner, Request request, Deadline deadline)
 {
-    HttpResponse response{.error = "plain HTTP is only for a server on this machine"};
+    HttpResponse response{.error = "plain HTTP is only for a server on this machine", .notSent = true};
     const auto secondsLeft = static_cast<float>(deadline - Time::realTime());
     if (secondsLeft <= 0)
         response.error = Http::TookTooLong;

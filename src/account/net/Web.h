@@ -4,6 +4,7 @@
 #include "account/wire/AnswerChecks.h"
 #include "account/wire/Responses.h"
 #include "engine/core/JsonRecord.h"
+#include "engine/core/Time.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,10 +28,18 @@ struct Request
     std::string json;
     Token accessToken;
     bool mayRenew = true;
+    /// Names a deal, the same each time it goes out, so that a server that keeps keys carries it out once. Empty for
+    /// a read.
+    std::string dealKey;
 
     /// Only a read leaves the player as they were.
     bool changesState() const { return verb != "Get"; }
 };
+
+/// The header that carries a deal's key. A server that keeps keys gives it back on its answer.
+inline constexpr const char* DealKeyHeader = "Idempotency-Key";
+/// A key of its own for a deal that the player has just made.
+std::string NewDealKey();
 
 /// A call's place in the line of calls that change the player's state.
 ///
@@ -64,6 +73,10 @@ public:
     bool TellsOfPlayer() const { return _number == 0 && _tellsOfPlayer; }
     /// For a read of the player's state: a call that changes it has had its answer since the read was last sent.
     bool IsOvertaken() const;
+    /// For a read: ends once the calls that were made before it was last sent have left the line. Until then its
+    /// answer may or may not hold what they did, and an answer that holds a deal would have the deal's own answer,
+    /// which may add what it gave, counted twice.
+    Wait DealsBeforeLeft() const;
     /// For a read that is sent again.
     void Restart();
 
@@ -76,6 +89,8 @@ private:
     std::uint64_t _number = 0;
     /// How many calls that change the player's state had left the line when this read was sent.
     std::uint64_t _leftBefore = 0;
+    /// The number of the last call that was made when this read was sent.
+    std::uint64_t _madeBefore = 0;
     bool _tellsOfPlayer = false;
 };
 
@@ -85,7 +100,7 @@ void SetEndPoint(std::string host, bool ssl);
 void HandleErrorCode(std::string_view uri, const ResponseModel& response);
 /// A call that changes the player's state and ends with no answer that could be read may have been carried out by
 /// the server, or not: the game reads again what it could have changed, so that the screens show what the server
-/// holds. The call itself is never sent again. Returns at once.
+/// holds. By then the call has been sent again as often as it safely could. Returns at once.
 void HandleLostAnswer(const Request& request, const ResponseModel& response);
 /// The server's last maintenance notice, or else that it cannot be reached, as markup.
 std::string OutageNotice();
@@ -97,6 +112,38 @@ Deadline DeadlineFromNow();
 
 /// Sends the request once. It ends as a network error at the deadline, and is not sent once that has passed.
 Task<HttpResponse> Exchange(Owner owner, Request request, Deadline deadline);
+
+/// Whether the server is known to carry out a deal once however often it is sent: it gave a deal's key back.
+bool ServerKeepsDealKeys();
+/// Learns from an answer that came whole whether the server keeps keys.
+void NoteDealKeys(const Request& request, const HttpResponse& response);
+/// An answer that tells nothing of what became of the call: none came, or it could not be read.
+inline bool IsLost(const ResponseModel& answer)
+{
+    return answer.code == ResponseCode::None;
+}
+/// A call that ended without an answer, but not for want of a connection, may have been carried out.
+bool MayHaveGoneThrough(const ResponseModel& answer);
+/// A deal whose answer is lost is sent again only to a server that keeps keys. An answer that came whole but holds what
+/// the game cannot hold would come the same again.
+bool MayResend(const ResponseModel& answer);
+/// Until when a deal whose answer is lost is sent again, counted from its first sending: longer than one call's
+/// deadline, so that a server that was out of reach for a while can still be heard from.
+Deadline SettleDeadlineFromNow();
+/// The pause before a deal whose answer was lost is sent again, the first time and then the `tries`-th.
+float ResendPauseSeconds(int tries);
+/// A deal of a player who has left was carried out: they are told so at their next sign-in. `account` is the prefix
+/// of their keys on this device.
+void NoteDoneAfterLeaving(const std::string& account);
+/// The prefix of the keys of the account that logged in last.
+std::string AccountOnDevice();
+/// How many deals of this account were carried out after the player had left, since they were last told. Forgets them.
+int TakeDealsDoneAfterLeaving();
+/// Of the frame clock's real time.
+inline double SecondsLeft(Deadline deadline)
+{
+    return deadline - Time::realTime();
+}
 /// Trades a sign-in id for a token. A success without one counts as unreadable.
 Task<AuthResponseModel> Authenticate(Owner owner, std::string id, bool mayRenew,
                                      std::optional<Deadline> deadline = std::nullopt);
@@ -114,6 +161,47 @@ T ReadAnswer(HttpResponse response)
     return answer;
 }
 
+/// Sends once, and once more with a new token when the server says that the one sent has expired.
+template <class T>
+Task<T> SendAndRenew(Owner owner, Owner signIn, Request request, Deadline deadline)
+{
+    const HttpResponse first = co_await Exchange(owner, request, deadline);
+    NoteDealKeys(request, first);
+    T answer = ReadAnswer<T>(first);
+    if (answer.code == ResponseCode::ExpiredToken && request.mayRenew)
+    {
+        request.accessToken = co_await RenewToken(owner, signIn, deadline);
+        if (!request.accessToken)
+            co_return answer;
+        const HttpResponse second = co_await Exchange(owner, request, deadline);
+        NoteDealKeys(request, second);
+        answer = ReadAnswer<T>(second);
+    }
+    co_return answer;
+}
+
+/// A deal whose answer is lost goes out again under its key, as long as the server is known to keep keys, until an
+/// answer comes or the deal's longer limit has passed. It is the process's, so that an answer that comes after its
+/// player has left is still heard, and told to them when they come back.
+template <class T>
+Task<T> SettleDeal(Owner, Owner signIn, Request request, Deadline deadline)
+{
+    const std::string account = AccountOnDevice();
+    const Deadline settleBy = std::max(deadline, SettleDeadlineFromNow());
+    T answer = co_await SendAndRenew<T>(Owner::Process(), signIn, request, deadline);
+    for (int tries = 1; MayResend(answer) && signIn.IsAlive(); ++tries)
+    {
+        co_await Wait::RealSeconds(ResendPauseSeconds(tries));
+        if (SecondsLeft(settleBy) <= 0 || !signIn.IsAlive())
+            break;
+        answer = co_await SendAndRenew<T>(Owner::Process(), signIn, request, std::min(settleBy, DeadlineFromNow()));
+    }
+    if (!signIn.IsAlive() && answer.isSuccess())
+        NoteDoneAfterLeaving(account);
+    answer.mayHaveGoneThrough = MayHaveGoneThrough(answer);
+    co_return answer;
+}
+
 /// The call belongs to its owner, which for every call of the server is the player's sign-in: a logout drops it at
 /// its next wait, whatever it waits for, and so nothing of the player who left is applied, asked again or renewed.
 template <class T>
@@ -124,20 +212,23 @@ Task<T> Send(Owner owner, Request request, std::optional<Deadline> within = std:
     co_await turn.Come();
     const Deadline deadline = within.value_or(DeadlineFromNow());
 
-    T answer = ReadAnswer<T>(co_await Exchange(owner, request, deadline));
-    if (answer.code == ResponseCode::ExpiredToken && request.mayRenew)
-    {
-        request.accessToken = co_await RenewToken(owner, signIn, deadline);
-        if (request.accessToken)
-            answer = ReadAnswer<T>(co_await Exchange(owner, request, deadline));
-    }
+    // A sign-in is not sent again by itself: a second registration would be refused as the first one's double.
+    const bool settles = !request.dealKey.empty() && !request.uri.starts_with("/auth");
+    T answer = settles ? co_await SettleDeal<T>(Owner::Process(), signIn, request, deadline)
+                       : co_await SendAndRenew<T>(owner, signIn, request, deadline);
+    Deadline readBy = deadline;
+    bool mayExtend = true;
     while (answer.isSuccess() && turn.TellsOfPlayer())
     {
+        co_await turn.DealsBeforeLeft();
         co_await Wait::EndOfFrame();
         if (!turn.IsOvertaken())
             break;
         turn.Restart();
-        answer = ReadAnswer<T>(co_await Exchange(owner, request, deadline));
+        // A read that waited for deals that were sent again for longer than a call takes gets one deadline more.
+        if (SecondsLeft(readBy) <= 0 && std::exchange(mayExtend, false))
+            readBy = DeadlineFromNow();
+        answer = ReadAnswer<T>(co_await Exchange(owner, request, readBy));
     }
     HandleErrorCode(request.uri, answer);
     HandleLostAnswer(request, answer);
@@ -151,21 +242,33 @@ Task<T> Get(std::string uri, Token accessToken)
 }
 
 template <class T>
-Task<T> Post(std::string uri, std::string json, Token accessToken)
+Task<T> Post(std::string uri, std::string json, Token accessToken, std::string dealKey = NewDealKey())
 {
-    return Send<T>(Session::Get().signIn, {"Post", std::move(uri), std::move(json), std::move(accessToken)});
+    return Send<T>(Session::Get().signIn, {.verb = "Post",
+                                           .uri = std::move(uri),
+                                           .json = std::move(json),
+                                           .accessToken = std::move(accessToken),
+                                           .dealKey = std::move(dealKey)});
 }
 
 template <class T>
-Task<T> Put(std::string uri, std::string json, Token accessToken)
+Task<T> Put(std::string uri, std::string json, Token accessToken, std::string dealKey = NewDealKey())
 {
-    return Send<T>(Session::Get().signIn, {"Put", std::move(uri), std::move(json), std::move(accessToken)});
+    return Send<T>(Session::Get().signIn, {.verb = "Put",
+                                           .uri = std::move(uri),
+                                           .json = std::move(json),
+                                           .accessToken = std::move(accessToken),
+                                           .dealKey = std::move(dealKey)});
 }
 
 template <class T>
-Task<T> Delete(std::string uri, std::string json, Token accessToken)
+Task<T> Delete(std::string uri, std::string json, Token accessToken, std::string dealKey = NewDealKey())
 {
-    return Send<T>(Session::Get().signIn, {"Delete", std::move(uri), std::move(json), std::move(accessToken)});
+    return Send<T>(Session::Get().signIn, {.verb = "Delete",
+                                           .uri = std::move(uri),
+                                           .json = std::move(json),
+                                           .accessToken = std::move(accessToken),
+                                           .dealKey = std::move(dealKey)});
 }
 
 } // namespace ox::Web

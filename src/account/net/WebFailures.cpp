@@ -83,7 +83,7 @@ void HandleErrorCode(std::string_view uri, const ResponseModel& response)
 void HandleLostAnswer(const Request& request, const ResponseModel& response)
 {
     const bool aboutThePlayer = !request.uri.starts_with("/auth");
-    if (response.code == ResponseCode::None && request.changesState() && aboutThePlayer)
+    if (MayHaveGoneThrough(response) && request.changesState() && aboutThePlayer)
         GameManager::Get().ReadStateAgain();
 }
 

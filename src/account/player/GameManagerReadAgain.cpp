@@ -3,19 +3,38 @@
 #include "account/net/RestAPI.h"
 #include "account/net/Session.h"
 #include "account/player/GameManager.h"
+#include "engine/core/Log.h"
 
 namespace ox
 {
 namespace
 {
 
+/// A read that is lost too is asked again, so many times at most, with a longer pause each time, until the game
+/// holds what the server holds.
+constexpr int ReadTries = 4;
+constexpr float FirstPauseSeconds = 0.5f;
+
 /// Takes the answer as soon as it comes, so that no newer figure that arrives meanwhile is overwritten by it.
 template <class T, class Take>
-Task<> TakeWhenRead(Owner, Task<T> read, Take take)
+Task<> TakeWhenRead(Owner, std::function<Task<T>()> read, Take take)
 {
-    const T answer = co_await read;
-    if (answer.isSuccess())
-        take(answer);
+    const Owner signIn = Session::Get().signIn;
+    float pause = FirstPauseSeconds;
+    for (int tries = 1;; ++tries)
+    {
+        const T answer = co_await read();
+        if (!signIn.IsAlive())
+            co_return;
+        if (answer.isSuccess())
+            co_return take(answer);
+        if (answer.code != ResponseCode::None)
+            co_return;
+        if (tries == ReadTries)
+            co_return Log::Warning("The game could not read again what a lost answer may have changed");
+        co_await Wait::RealSeconds(pause);
+        pause *= 2;
+    }
 }
 
 } // namespace
@@ -32,19 +51,20 @@ Task<> GameManager::ReadStateAgain()
     if (!signIn.IsAlive())
         co_return;
 
-    TakeWhenRead(Owner::Process(), RestAPI::GetPlayerInfo(),
-                 [](const PlayerDataResponseModel& answer) { Get().TakeTotalsReadAgain(answer); });
-    TakeWhenRead(Owner::Process(), RestAPI::GetAllCards(),
-                 [](const CardListResponseModel& answer) { Get().TakeCardsReadAgain(answer); });
-    TakeWhenRead(Owner::Process(), RestAPI::GetShop(), [](const ShopResponseModel& answer) {
+    TakeWhenRead<PlayerDataResponseModel>(Owner::Process(), RestAPI::GetPlayerInfo,
+                                          [](const PlayerDataResponseModel& answer) { Get().TakeTotals(answer); });
+    TakeWhenRead<CardListResponseModel>(Owner::Process(), RestAPI::GetAllCards,
+                                        [](const CardListResponseModel& answer) { Get().TakeCardsReadAgain(answer); });
+    TakeWhenRead<ShopResponseModel>(Owner::Process(), RestAPI::GetShop, [](const ShopResponseModel& answer) {
         Get().HandleShopResponse(answer);
         Get().ShootCallback(CallbackType::Gacha);
     });
-    TakeWhenRead(Owner::Process(), RestAPI::GetBuildingInfo(),
-                 [](const BuildingResponseModel& answer) { Get().TakeBuildingsReadAgain(answer); });
+    TakeWhenRead<BuildingResponseModel>(
+        Owner::Process(), RestAPI::GetBuildingInfo,
+        [](const BuildingResponseModel& answer) { Get().TakeBuildingsReadAgain(answer); });
 }
 
-void GameManager::TakeTotalsReadAgain(const PlayerDataResponseModel& model)
+void GameManager::TakeTotals(const PlayerDataResponseModel& model)
 {
     const CallbackHold once;
     // The server hears of a switch of preset only when a run starts.

@@ -52,6 +52,10 @@ inline constexpr const char* LobbyTutorial = "LobbyTutorial";
 inline constexpr const char* BestPlayedTheme = "BestPlayedTheme";
 inline constexpr const char* SavedGameData = "SavedGameData";
 inline constexpr const char* LastGameCompleteRequest = "LastGameCompleteRequest";
+/// The key that the report above went out with.
+inline constexpr const char* LastGameCompleteKey = "LastGameCompleteKey";
 inline constexpr const char* LastMissionCount = "LastMissionCount";
 inline constexpr const char* ShopData = "ShopData";
+/// The six building levels that were spent on this device and may not have reached the server, as "1,0,5,0,0,0".
+inline constexpr const char* UnsavedBuildingLevels = "UnsavedBuildingLevels";
 } // namespace ox::PrefKey

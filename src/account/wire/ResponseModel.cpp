@@ -25,6 +25,8 @@ std::string ResponseModel::msg_() const
 
 std::string ResponseModel::failureText() const
 {
+    if (mayHaveGoneThrough)
+        return L("DealMayHaveGoneThrough");
     if (std::string text = msg_(); text != msg)
         return text;
     return LooksLikeKey(msg) ? L("CanNotConnectServer") : Text::Literal(msg);
@@ -32,6 +34,9 @@ std::string ResponseModel::failureText() const
 
 std::string ResponseModel::failureText(const std::string& heading) const
 {
+    // The heading says what failed, and that is not known; only a reason of this build's own is worth adding.
+    if (mayHaveGoneThrough)
+        return msg.empty() || msg_() == msg ? failureText() : failureText() + "\n\n<size=24>" + msg_() + "</size>";
     return heading + "\n\n<size=24>" + failureText() + "</size>";
 }
 

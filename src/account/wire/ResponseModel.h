@@ -44,6 +44,9 @@ struct ResponseModel
     std::string msg;
     /// How the exchange ended. The transport sets it; it never travels.
     std::optional<HttpResponse> www;
+    /// For a deal that the server may have carried out, though no answer told so. The transport sets it; it never
+    /// travels.
+    bool mayHaveGoneThrough = false;
     OX_JSON_FIELDS(code, msg)
 
     bool isSuccess() const { return code == ResponseCode::Success; }
@@ -51,7 +54,7 @@ struct ResponseModel
     /// `msg` in the player's language.
     std::string msg_() const;
     /// What a message box says about a failure, as markup: `msg_`, or that the server cannot be reached when there is
-    /// no message or it is a key that this build does not know.
+    /// no message or it is a key that this build does not know. For a deal that may have gone through, only that.
     std::string failureText() const;
     /// The same in small type, below a line that says what failed.
     std::string failureText(const std::string& heading) const;

@@ -146,8 +146,12 @@ Task<> Scene_Game::HandleGameEndImpl(bool cleared, bool adBonus)
     if (account.logined)
     {
         FillReport(cleared, adBonus);
+        // A report tapped again after its answer was lost is the same deal, to be paid once.
+        if (_reportKey.empty())
+            _reportKey = RestAPI::NewDealKey();
         ZorvPrefs::SetString(PrefKey::LastGameCompleteRequest, ToJson(gameCompleteRequestModel));
-        answer = co_await RestAPI::GameComplete(gameCompleteRequestModel);
+        ZorvPrefs::SetString(PrefKey::LastGameCompleteKey, _reportKey);
+        answer = co_await RestAPI::GameComplete(gameCompleteRequestModel, _reportKey);
         if (!answer.isSuccess())
         {
             HandleReportFailure(answer, {this, [=, this] { HandleGameEndImpl(cleared, adBonus); }});

@@ -277,6 +277,8 @@ private:
     bool _isBoardSet = false;
     bool _isRunOver = false;
     Callback<> _restRetryCallback;
+    /// The run report's, the same however often it is sent.
+    std::string _reportKey;
 };
 
 } // namespace ox

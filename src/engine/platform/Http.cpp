@@ -5,6 +5,20 @@
 #include "engine/platform/HttpTransfer.h"
 
 #include <algorithm>
+#include <cctype>
+
+namespace ox
+{
+std::optional<std::string> HttpResponse::Header(std::string_view name) const
+{
+    const auto sameName = [name](const auto& header) {
+        return std::ranges::equal(header.first, name,
+                                  [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+    };
+    const auto found = std::ranges::find_if(headers, sameName);
+    return found == headers.end() ? std::nullopt : std::optional(found->second);
+}
+} // namespace ox
 
 namespace ox::Http
 {

@@ -32,8 +32,15 @@ struct HttpResponse
     /// The HTTP status; 0 when no complete answer arrived.
     int status = 0;
     std::string text;
+    /// Those of the answer, as the server wrote them.
+    std::vector<std::pair<std::string, std::string>> headers;
     /// What went wrong, for either kind of error.
     std::string error;
+    /// The request never reached the server: no connection to it could be made.
+    bool notSent = false;
+
+    /// The value of the first header of that name, in any letter case; none when the answer has no such header.
+    std::optional<std::string> Header(std::string_view name) const;
 
     bool isNetworkError() const { return status == 0; }
     bool isHttpError() const { return status >= 400; }

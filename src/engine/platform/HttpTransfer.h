@@ -24,6 +24,7 @@ public:
 
 private:
     static std::size_t Receive(char* bytes, std::size_t size, std::size_t count, void* self);
+    static std::size_t ReceiveHeader(char* bytes, std::size_t size, std::size_t count, void* self);
 
     void SetTarget(const HttpRequest& request);
     void SetMessage(const HttpRequest& request);
@@ -33,5 +34,6 @@ private:
     curl_slist* _headers = nullptr;
     std::size_t _maxAnswerBytes;
     std::string _answer;
+    std::vector<std::pair<std::string, std::string>> _answerHeaders;
 };
 } // namespace ox

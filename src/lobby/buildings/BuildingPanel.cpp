@@ -2,6 +2,7 @@
 
 #include "account/net/RestAPI.h"
 #include "account/player/GameManager.h"
+#include "account/player/ZorvPrefs.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
@@ -47,6 +48,51 @@ bool HasPointForSale()
 int PointCost()
 {
     return Constants::GetBuildingPointCost(Player().buildingPoint);
+}
+
+using Levels = std::vector<int>;
+
+Levels LevelsShown()
+{
+    Levels levels;
+    for (const BuildingData& building : Player().buildings)
+        levels.push_back(building.level);
+    return levels;
+}
+
+/// Written as the levels change, so that they are on disk by the end of the frame.
+void KeepLevels(const Levels& levels)
+{
+    std::string text;
+    for (const int level : levels)
+        text += (text.empty() ? "" : ",") + ToString(level);
+    ZorvPrefs::SetString(PrefKey::UnsavedBuildingLevels, std::move(text));
+}
+
+/// None when every level shown is saved. A damaged text is none too.
+std::optional<Levels> KeptLevels()
+{
+    const std::string kept = ZorvPrefs::GetString(PrefKey::UnsavedBuildingLevels);
+    Levels levels;
+    for (std::size_t start = 0; start <= kept.size();)
+    {
+        const std::size_t end = std::min(kept.find(',', start), kept.size());
+        const std::optional<int> level = ParseInt(std::string_view(kept).substr(start, end - start));
+        if (!level)
+            return std::nullopt;
+        levels.push_back(*level);
+        start = end + 1;
+    }
+    if (levels.size() != BuildingCount)
+        return std::nullopt;
+    return levels;
+}
+
+/// Once the server holds them, or has refused them: later levels that are still kept stay kept.
+void ForgetLevels(const Levels& levels)
+{
+    if (KeptLevels() == levels)
+        ZorvPrefs::DeleteKey(PrefKey::UnsavedBuildingLevels);
 }
 
 } // namespace
@@ -219,6 +265,7 @@ void BuildingPanel::AddBuildingLevel(int idx, int level)
     building->level += level;
     Player().remainBuildingPoint -= level;
     _requestTimer = SaveDelaySeconds;
+    KeepLevels(LevelsShown());
 }
 
 Task<bool> BuildingPanel::SaveBuildingLevels()
@@ -237,14 +284,14 @@ Task<bool> BuildingPanel::SendLevelsAfter(Task<bool> earlierSave)
     co_await Wait::Until([earlierSave] { return !earlierSave.IsRunning(); });
 
     BuildingRequestModel request;
+    const Levels levels = LevelsShown();
     int spent = 0;
-    for (std::size_t i = 0; i < std::min(request.levels.size(), Player().buildings.size()); ++i)
+    for (std::size_t i = 0; i < std::min(request.levels.size(), levels.size()); ++i)
     {
-        const int level = Player().buildings[i].level;
-        if (level < 0 || level > ResourceBuilding::MaxLevel)
+        if (levels[i] < 0 || levels[i] > ResourceBuilding::MaxLevel)
             co_return true;
-        request.levels[i] = level;
-        spent += level;
+        request.levels[i] = levels[i];
+        spent += levels[i];
     }
     if (spent > Player().buildingPoint)
         co_return true;
@@ -252,9 +299,32 @@ Task<bool> BuildingPanel::SendLevelsAfter(Task<bool> earlierSave)
     _unsent = false;
     const BuildingResponseModel answer = co_await RestAPI::SaveBuilding(request);
     if (answer.isSuccess())
+    {
+        ForgetLevels(levels);
         co_return true;
+    }
     co_await HandleSaveFailure(answer);
+    if (!_unsent)
+        ForgetLevels(levels);
     co_return false;
+}
+
+Task<> BuildingPanel::SendKeptLevels(Owner)
+{
+    const std::optional<Levels> kept = KeptLevels();
+    if (!kept)
+    {
+        ZorvPrefs::DeleteKey(PrefKey::UnsavedBuildingLevels);
+        co_return;
+    }
+    BuildingRequestModel request;
+    std::ranges::copy(*kept, request.levels.begin());
+    const BuildingResponseModel answer = co_await RestAPI::SaveBuilding(request);
+    // Levels that the server refuses would be refused again.
+    if (answer.isSuccess() || answer.code == ResponseCode::Refused)
+        ForgetLevels(*kept);
+    if (answer.isSuccess())
+        GameManager::Get().HandleBuildingResponse(answer);
 }
 
 // Mends a failed save that used to be dropped in silence, while the screen went on showing levels that the server did
@@ -338,6 +408,7 @@ Task<> BuildingPanel::Reset()
 
     Audio::Play("se_sanctuary_reset");
     GameManager::Get().HandleBuildingResponse(answer);
+    ZorvPrefs::DeleteKey(PrefKey::UnsavedBuildingLevels);
     Reload();
 }
 

@@ -63,6 +63,9 @@ public:
     Task<bool> CheckHasRequest();
     /// Levels are waiting to go out, are on their way, or were left by a failed save.
     bool HasUnsavedLevels() const { return _requestTimer > 0 || _unsent || _save.IsRunning(); }
+    /// Levels that a quit, a kill, a logout or a failed save left unsaved are kept with the account, and sent by this
+    /// at its next sign-in, before the player's state is read. Ends when the server has answered, or could not.
+    static Task<> SendKeptLevels(Owner owner);
 
     void OnClickBuyPoint();
     void OnClickReset();

@@ -44,7 +44,8 @@ public:
     void OnClickChangeNickname();
     void OnClickAccountTransfer();
     Task<> ShowAccountTransferCode();
-    void OnClickLogout();
+    void OnClickLogout() { Logout(); }
+    Task<> Logout();
 
     // Deleting the account: a question, a typed phrase, the request.
     void OnClickLeftAccount() { LeftAccountStep1(); }

@@ -51,8 +51,9 @@ Task<> SettingsPanel::ShowAccountTransferCode()
         lobby->popup->Show(L("CannotTransfer"));
 }
 
-void SettingsPanel::OnClickLogout()
+Task<> SettingsPanel::Logout()
 {
+    co_await Scene_Lobby::Instance->SaveBeforeLeaving();
     SignOut();
     Scene::Load(SceneName::Login);
 }

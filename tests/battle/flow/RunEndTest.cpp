@@ -1,4 +1,6 @@
 #include "RunFixture.h"
+#include "account/net/Web.h"
+#include "support/game/ScriptedPeer.h"
 
 #include "account/player/ZorvPrefs.h"
 #include "battle/flow/windows/GameOverPanel.h"
@@ -166,6 +168,28 @@ TEST_F(RunEndTest, AFailedReportIsKeptAndCanBeRetriedAgainAndAgain)
     EXPECT_EQ(reports.back().endFieldUnits[1].level, 2);
     EXPECT_EQ(ServerAccount().bestClearedTheme, 1);
     EXPECT_EQ(manager().data.bestClearedTheme, 1);
+}
+
+// The server paid the won run and the answer was lost, with no key that the game could count on: tapping again sends
+// the report under the key it first went with, and the server answers from its record instead of as a repeat.
+TEST_F(RunEndTest, AWonRunWhoseAnswerWasLostIsPaidOnceAndShownWhenSentAgain)
+{
+    BeginAtStage(20);
+    ScriptedPeer peer;
+    peer.HideDealKeys();
+    Web::SetEndPoint(Session::Get().host, false);
+    peer.LoseAnswer("/game/complete");
+    Win();
+    player.WaitUntilVisible(hud().restRetryPanel);
+    const int paid = ServerAccount().gold;
+    player.Tap(hud().restRetryPanel->GetInChildren<Button>());
+
+    ASSERT_EQ(bot.WaitForTurn(), Turn::Result);
+    EXPECT_EQ(ServerAccount().gold, paid);
+    EXPECT_EQ(manager().data.gold, paid);
+    const std::vector<HttpRequest> sent = peer.RequestsFor("/game/complete");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(DealKey(sent[1]), DealKey(sent[0]));
 }
 
 TEST_F(RunEndTest, ARefusedReportLeadsBackToTheLobby)

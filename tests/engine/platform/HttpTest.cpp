@@ -1,11 +1,13 @@
 #include "engine/platform/Http.h"
 #include "engine/core/Time.h"
 #include "engine/platform/PlatformFixture.h"
+#include "engine/platform/SilentResolver.h"
 #include "support/TricklingServer.h"
 
 #include <httplib.h>
 #include <openssl/x509.h>
 
+#include <chrono>
 #include <future>
 
 namespace ox
@@ -197,5 +199,65 @@ TEST_F(HttpTest, AnInterceptorCanAnswerGarbleAndDelay)
     Frame(0.2f);
     EXPECT_EQ(task.result().text, "made up");
     EXPECT_EQ(served, 0);
+}
+} // namespace ox
+
+namespace ox
+{
+namespace
+{
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// Runs frames of real time until the task is done, or for that long at most. Gives the longest frame, in seconds.
+double FramesUntilDone(const Task<HttpResponse>& task, double mostSeconds)
+{
+    double longest = 0;
+    for (const Clock::time_point start = Clock::now(); !task.IsDone() && SecondsSince(start) < mostSeconds;)
+    {
+        const Clock::time_point frame = Clock::now();
+        Time::Advance(0.01f);
+        Http::Poll();
+        Tasks::Resume();
+        longest = std::max(longest, SecondsSince(frame));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return longest;
+}
+} // namespace
+
+TEST_F(HttpTest, ANameThatIsNeverLookedUpBlocksNoFrameAndTheCallStillEndsByItsDeadline)
+{
+    constexpr double FrameSeconds = 0.25;
+    const SilentResolver silent;
+    const std::string url = std::string("http://game") + SilentResolver::Domain + "/";
+    const int heldBefore = SilentResolver::lookupsHeld();
+
+    const Clock::time_point start = Clock::now();
+    const auto lost = Http::Send(Owner::Process(), {.url = url, .deadlineSeconds = 1});
+    EXPECT_LT(FramesUntilDone(lost, 3), FrameSeconds);
+    ASSERT_TRUE(lost.IsDone());
+    EXPECT_EQ(lost.result().error, Http::TookTooLong);
+    EXPECT_LT(SecondsSince(start), 1.5);
+
+    // A call still looking its name up when the engine ends does not hold up the end.
+    const auto unended = Http::Send(Owner::Process(), {.url = url});
+    FramesUntilDone(unended, 0.3);
+    EXPECT_EQ(SilentResolver::lookupsHeld(), heldBefore + 2);
+    const Clock::time_point end = Clock::now();
+    Restart();
+    EXPECT_LT(SecondsSince(end), FrameSeconds);
+}
+
+TEST_F(HttpTest, ADeadlineOfUnderAMillisecondIsStillADeadline)
+{
+    const auto task = Http::Send(Owner::Process(), {.url = Url("/stall"), .deadlineSeconds = 0.0004f});
+    FramesUntilDone(task, 3);
+    ASSERT_TRUE(task.IsDone());
+    EXPECT_EQ(task.result().error, Http::TookTooLong);
 }
 } // namespace ox

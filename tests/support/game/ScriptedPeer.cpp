@@ -14,6 +14,13 @@ std::string_view PathOf(const HttpRequest& request)
     return url.substr(url.find('/', url.find("//") + 2));
 }
 
+std::string DealKey(const HttpRequest& request)
+{
+    const auto header =
+        std::ranges::find(request.headers, "Idempotency-Key", &std::pair<std::string, std::string>::first);
+    return header == request.headers.end() ? "" : header->second;
+}
+
 ScriptedPeer::ScriptedPeer()
 {
     Http::Intercept({.beforeSend = [this](HttpExchange& exchange) { Hear(exchange); },
@@ -33,6 +40,11 @@ void ScriptedPeer::Answer(std::string path, std::string text, int httpStatus)
 void ScriptedPeer::Refuse(std::string path, int code, const std::string& msg)
 {
     Answer(std::move(path), ToJson(ResponseModel{.code = code, .msg = msg}));
+}
+
+void ScriptedPeer::Disconnect(std::string path)
+{
+    _scripts.push_back({std::move(path), HttpResponse{.error = "Couldn't connect to server", .notSent = true}});
 }
 
 void ScriptedPeer::Delay(std::string path, float seconds)
@@ -69,6 +81,8 @@ void ScriptedPeer::Spoil(HttpExchange& exchange)
 {
     if (std::erase(_losing, &exchange) > 0)
         exchange.response = HttpResponse{.error = "the connection was lost"};
+    if (_hidesDealKeys && exchange.response)
+        std::erase_if(exchange.response->headers, [](const auto& header) { return header.first == "Idempotency-Key"; });
 }
 
 } // namespace ox

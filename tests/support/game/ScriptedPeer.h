@@ -9,6 +9,8 @@ namespace ox
 
 /// Such as "/shop", without the query.
 std::string_view PathOf(const HttpRequest& request);
+/// The key that a deal went out with; empty for a request without one.
+std::string DealKey(const HttpRequest& request);
 
 /// Stands between the game and its server for as long as it lives. It notes every request, and lets those through for
 /// which it has no script. A restart of the game takes it out of the way. A path is without its query; scripts for one
@@ -25,11 +27,14 @@ public:
     void Answer(std::string path, std::string text, int httpStatus = 200);
     void Refuse(std::string path, int code, const std::string& msg = "");
     /// The next request for the path ends in a network error, and never reaches the server.
-    void Disconnect(std::string path) { Answer(std::move(path), "", 0); }
+    void Disconnect(std::string path);
     /// The server's answer to the next request for the path is held back.
     void Delay(std::string path, float seconds);
     /// The next request for the path reaches the server, and its answer is lost on the way back.
     void LoseAnswer(std::string path);
+
+    /// Its answers no longer give a deal's key back, as those of a server that ignores keys.
+    void HideDealKeys() { _hidesDealKeys = true; }
 
     const std::vector<HttpRequest>& requests() const { return _requests; }
     std::vector<HttpRequest> RequestsFor(std::string_view path) const;
@@ -49,6 +54,7 @@ private:
     std::vector<Script> _scripts;
     std::vector<HttpRequest> _requests;
     std::vector<const HttpExchange*> _losing;
+    bool _hidesDealKeys = false;
 };
 
 } // namespace ox

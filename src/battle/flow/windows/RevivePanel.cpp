@@ -130,7 +130,7 @@ Task<> RevivePanel::Settle(Owner, Task<GameResponseModel> request, Ref<RevivePan
     if (!answer.isSuccess())
     {
         if (panel)
-            panel->TakeRefusal();
+            panel->TakeRefusal(answer);
         co_return;
     }
 
@@ -161,12 +161,14 @@ bool RevivePanel::TakePayment()
     return true;
 }
 
-/// Nothing was taken. Once the window has stopped waiting, the player has been offered the rest already.
-void RevivePanel::TakeRefusal()
+/// Nothing was taken, or nobody can tell. Once the window has stopped waiting, the player has been offered the rest
+/// already.
+void RevivePanel::TakeRefusal(const GameResponseModel& answer)
 {
     if (!std::exchange(_awaitingCash, false))
         return;
-    hud().ShowToast(L("NotEnoughCash"));
+    hud().ShowToast(answer.mayHaveGoneThrough || answer.code != ResponseCode::Refused ? answer.failureText()
+                                                                                      : L("NotEnoughCash"));
     OfferWithoutCash();
 }
 

@@ -46,7 +46,7 @@ private:
     Task<> WaitForPayment();
     /// The server has taken the cash. False when the run has ended and can no longer be revived.
     bool TakePayment();
-    void TakeRefusal();
+    void TakeRefusal(const GameResponseModel& answer);
     void OfferWithoutCash();
     void GrantRevive();
     void Decline();

@@ -72,9 +72,10 @@ TEST_F(GameOver, AnAdvertDuringTheCountUpDoublesItOnce)
     EXPECT_EQ(Reads("ExpGauge"), "170 / 200");
 }
 
-// The server pays the bonus when the advert's report reaches it, so the window shows it only once it has. Whether the
-// report was lost on its way there or its answer on the way back, tapping again sends the same report without
-// another advert, and the server pays it once.
+// The server pays the bonus when the advert's report reaches it, so the window shows it only once it has. A report
+// whose answer is lost goes again by itself under its key, and the server answers it from its record; one that never
+// reached the server is told, and tapping again sends the same report without another advert. Either way the server
+// pays it once.
 TEST_F(GameOver, ABonusIsShownOnlyOnceTheServerHasPaidItAndALostReportIsSentAgain)
 {
     for (const bool reachesServer : {false, true})
@@ -94,6 +95,19 @@ TEST_F(GameOver, ABonusIsShownOnlyOnceTheServerHasPaidItAndALostReportIsSentAgai
         player.Tap("GameOver/Double");
         WatchAdvert();
         RunFor(5);
+        const auto reports = [&] { return peer.RequestsFor("/player/ad"); };
+        if (reachesServer)
+        {
+            EXPECT_EQ(Reads("Gold/Amount"), ToString(2 * bonus));
+            EXPECT_EQ(ServerAccount().gold, paid + bonus);
+            EXPECT_FALSE(player.IsVisible(hud().popup->okButton));
+            ASSERT_EQ(reports().size(), 2u);
+            EXPECT_EQ(reports()[1].body, reports()[0].body);
+            EXPECT_EQ(DealKey(reports()[1]), DealKey(reports()[0]));
+            bot.LeaveResult();
+            WaitForScene(SceneName::Lobby);
+            continue;
+        }
         EXPECT_EQ(Reads("Gold/Amount"), earned);
         EXPECT_EQ(ServerAccount().gold, reachesServer ? paid + bonus : paid);
         ASSERT_TRUE(player.IsVisible(hud().popup->okButton));
@@ -108,16 +122,14 @@ TEST_F(GameOver, ABonusIsShownOnlyOnceTheServerHasPaidItAndALostReportIsSentAgai
         EXPECT_EQ(Reads("Gold/Amount"), ToString(2 * bonus));
         EXPECT_FALSE(result().adsBonusButton->interactable);
         EXPECT_EQ(ServerAccount().gold, paid + bonus);
-        const auto reports = peer.RequestsFor("/player/ad");
-        ASSERT_EQ(reports.size(), 2u);
-        EXPECT_EQ(reports[1].body, reports[0].body);
+        ASSERT_EQ(reports().size(), 2u);
+        EXPECT_EQ(reports()[1].body, reports()[0].body);
 
         bot.LeaveResult();
         WaitForScene(SceneName::Lobby);
         RunFor(2);
         EXPECT_EQ(manager().data.gold, ServerAccount().gold);
-        if (!reachesServer)
-            BeginRun();
+        BeginRun();
     }
 }
 

@@ -1,3 +1,4 @@
+#include "account/net/Web.h"
 #include "battle/flow/windows/RevivePanel.h"
 #include "battle/flow/windows/WindowFixture.h"
 #include "foundations/ui/windows/Popup.h"
@@ -126,6 +127,33 @@ TEST_F(Revive, APaymentAnsweredDuringTheAdvertRevivesEvenIfItIsSkipped)
     SkipAdvert();
     ExpectRevived();
     EXPECT_EQ(manager().data.cash, 7);
+}
+
+// The server takes the cash and the answer is lost on its way back: the payment goes again under its key, and the
+// server's record of it revives the run.
+TEST_F(Revive, APaymentWhoseAnswerIsLostRevivesOnce)
+{
+    peer.LoseAnswer(Path);
+    player.Tap("Revive/Pay");
+    ExpectRevived();
+    EXPECT_FALSE(player.FindText(L("NotEnoughCash")));
+    EXPECT_EQ(manager().data.cash, 7);
+    EXPECT_EQ(ServerAccount().cash, 7);
+    EXPECT_EQ(peer.RequestsFor(Path).size(), 2u);
+}
+
+// A server that ignores keys cannot be asked again: the player is never told that they lack gems they may have paid.
+TEST_F(Revive, APaymentWhoseOutcomeCannotBeLearntIsNotCalledTooPoor)
+{
+    peer.HideDealKeys();
+    Web::SetEndPoint(Session::Get().host, false);
+    peer.LoseAnswer(Path);
+    player.Tap("Revive/Pay");
+    ExpectToast("DealMayHaveGoneThrough");
+    EXPECT_FALSE(player.FindText(L("NotEnoughCash")));
+    RunFor(1);
+    EXPECT_EQ(manager().data.cash, ServerAccount().cash);
+    EXPECT_EQ(peer.RequestsFor(Path).size(), 1u);
 }
 
 TEST_F(Revive, ARefusedPaymentLeavesTheOtherChoices)
