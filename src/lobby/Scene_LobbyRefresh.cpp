@@ -30,6 +30,14 @@ constexpr float PauseAfterHeartSeconds = 550;
 /// How long to leave a server alone whose clock is behind the device's.
 constexpr float PauseWhenEarlySeconds = 60;
 constexpr int FruitlessRecoveriesBeforePause = 6;
+/// Between two reads of the player whose answers were lost.
+constexpr float FirstFetchPauseSeconds = 0.5f;
+constexpr float LastFetchPauseSeconds = 4;
+
+bool IsLost(const ResponseModel& answer)
+{
+    return answer.code == ResponseCode::None;
+}
 
 struct Earnings
 {
@@ -63,7 +71,13 @@ Task<> Scene_Lobby::FetchPlayerInfo()
 {
     GameManager& game = GameManager::Get();
     const Earnings before = Earnings::Of(game.data);
-    const PlayerDataResponseModel answer = co_await RestAPI::GetPlayerInfo();
+    PlayerDataResponseModel answer = co_await RestAPI::GetPlayerInfo();
+    // What the server added by itself comes only with this read, so one that is lost is asked again.
+    for (float pause = FirstFetchPauseSeconds; IsLost(answer) && pause <= LastFetchPauseSeconds; pause *= 2)
+    {
+        co_await Wait::RealSeconds(pause);
+        answer = co_await RestAPI::GetPlayerInfo();
+    }
     if (!answer.isSuccess())
         co_return;
     // A deal that was made meanwhile may have overtaken this answer.
@@ -163,9 +177,10 @@ Task<> Scene_Lobby::AskForHearts()
     GameManager& game = GameManager::Get();
     const int heartsBefore = game.data.heart;
     const PlayerDataResponseModel answer = co_await RestAPI::RecoverHeart();
+    // It holds the whole player, as the server has them after whatever was done since the last read.
     if (answer.isSuccess())
     {
-        game.data.heart = answer.heart;
+        game.TakeTotals(answer);
         game.lastHeartTime = answer.lastHeartTime_();
     }
 

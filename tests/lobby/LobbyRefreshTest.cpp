@@ -125,6 +125,33 @@ TEST_F(LobbyRefresh, TheBarShowsWhatTheServerAddedSinceTheResult)
     EXPECT_EQ(player.TextOf("LevelCounter/LevelText"), "2");
 }
 
+// What the server added by itself, as a run's advert bonus, comes with the lobby's read of the player. When that read
+// is lost it is asked again; and a heart's answer, which holds the whole player, sets the totals too.
+TEST_F(LobbyRefresh, WhatTheServerAddedReachesTheBarThoughTheFirstReadIsLost)
+{
+    LogIn({.edit = [](server::Account& account) {
+        account.heart = 18;
+        account.lastHeartTime = DateTime::Now() - TimeSpan::FromSeconds(74);
+    }});
+    localServer.EditAccount(NewPlayer().id, [](server::Account& account) { account.gold = 700; });
+    {
+        ScriptedPeer peer;
+        peer.LoseAnswer("/player");
+        peer.Disconnect("/player");
+        ShowLobby();
+        RunFor(4);
+        EXPECT_EQ(player.TextOf("GoldText"), "700");
+        EXPECT_GE(peer.RequestsFor("/player").size(), 3u);
+    }
+
+    localServer.EditAccount(NewPlayer().id, [](server::Account& account) { account.gold = 900; });
+    AdvanceClock(TimeSpan::FromMinutes(9));
+    RunFor(4);
+    EXPECT_EQ(player.TextOf("HeartText"), "19/20");
+    EXPECT_EQ(player.TextOf("GoldText"), "900");
+    ExpectInStepWithServer();
+}
+
 TEST_F(LobbyRefresh, ASlowFetchDoesNotUndoAPurchase)
 {
     LogIn();

@@ -186,6 +186,8 @@ public:
     /// After a deal that the server may or may not have carried out: reads the player's totals, cards, box keys and
     /// buildings again, and tells the screens. Building levels that the building screen has yet to save stay.
     Task<> ReadStateAgain();
+    /// Takes the totals of an answer that holds the whole player as the server has them, and tells the screens.
+    void TakeTotals(const PlayerDataResponseModel& model);
 
     bool IsCurrentScene(ISceneController::Kind kind) const { return currentScene && currentScene->kind() == kind; }
     /// The running scene's message box; null when there is none.
@@ -207,7 +209,6 @@ private:
     };
 
     void ApplyCardLevelUp(const CardResponseModel& answer);
-    void TakeTotalsReadAgain(const PlayerDataResponseModel& model);
     void TakeCardsReadAgain(const CardListResponseModel& model);
     void TakeBuildingsReadAgain(const BuildingResponseModel& model);
 

@@ -51,9 +51,8 @@ Task<> GameManager::ReadStateAgain()
     if (!signIn.IsAlive())
         co_return;
 
-    TakeWhenRead<PlayerDataResponseModel>(
-        Owner::Process(), RestAPI::GetPlayerInfo,
-        [](const PlayerDataResponseModel& answer) { Get().TakeTotalsReadAgain(answer); });
+    TakeWhenRead<PlayerDataResponseModel>(Owner::Process(), RestAPI::GetPlayerInfo,
+                                          [](const PlayerDataResponseModel& answer) { Get().TakeTotals(answer); });
     TakeWhenRead<CardListResponseModel>(Owner::Process(), RestAPI::GetAllCards,
                                         [](const CardListResponseModel& answer) { Get().TakeCardsReadAgain(answer); });
     TakeWhenRead<ShopResponseModel>(Owner::Process(), RestAPI::GetShop, [](const ShopResponseModel& answer) {
@@ -65,7 +64,7 @@ Task<> GameManager::ReadStateAgain()
         [](const BuildingResponseModel& answer) { Get().TakeBuildingsReadAgain(answer); });
 }
 
-void GameManager::TakeTotalsReadAgain(const PlayerDataResponseModel& model)
+void GameManager::TakeTotals(const PlayerDataResponseModel& model)
 {
     const CallbackHold once;
     // The server hears of a switch of preset only when a run starts.
