@@ -84,6 +84,9 @@ TEST_F(TextTest, BreaksJapaneseAndChineseOnlyBetweenWords)
         // Narrow marks are set at full width.
         {"ja", "敗北!", 5, {"敗北！"}},
         {"zh-cn", "(3关内有效)", 8, {"（3关内有效）"}},
+        // and a space beside a full-width colon or bracket, which carries its own blank, leaves no gap.
+        {"ja", "残り時間: 14時間", 9, {"残り時間：14時間"}},
+        {"zh-cn", "怪物增加 (3关内)", 9, {"怪物增加（3关内）"}},
     };
     for (const Case& sample : cases)
     {

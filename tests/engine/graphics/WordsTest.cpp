@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace ox
 {
 namespace
@@ -94,6 +96,11 @@ TEST(WordsTest, SetsMarksAtFullWidthInsideJapaneseAndChineseText)
         {U"(報酬はもらえません。)", U"（報酬はもらえません。）"},
         {U"1,000ゴールド 12:30", U"1,000ゴールド 12:30"},
         {U"Noto Sans (CJK)!", U"Noto Sans (CJK)!"},
+        // A full-width colon, comma or bracket has its blank in it; a pause after ！ stays.
+        {U"残り時間: 14時間", U"残り時間：\u200b14時間"},
+        {U"魔物が増える (3ステージ), 難しい", U"魔物が増える\u200b（3ステージ），\u200b難しい"},
+        {U"大成功! レベル", U"大成功！ レベル"},
+        {U"Lv. (3)", U"Lv. (3)"},
     };
     for (const auto& [text, widened] : cases)
     {
@@ -101,6 +108,53 @@ TEST(WordsTest, SetsMarksAtFullWidthInsideJapaneseAndChineseText)
         EXPECT_EQ(Words::WidenMarks(changed), text != widened);
         EXPECT_EQ(EncodeUtf8(changed), EncodeUtf8(widened));
     }
+}
+
+TEST(WordsTest, TakesOddAndLongTextsInItsStride)
+{
+    // Odd texts: empty, marks or spaces alone, lone surrogates and unassigned code points, mixed scripts.
+    const std::u32string odd[] = {U"",
+                                  U" ",
+                                  U"!",
+                                  U"((((",
+                                  U"a",
+                                  U"the",
+                                  U"the ",
+                                  U" a an the ",
+                                  U"\n\n",
+                                  U"최대",
+                                  U"최대 ",
+                                  U" 체력",
+                                  U"的",
+                                  U"新",
+                                  U"ア",
+                                  {char32_t{0xd800}, U'的', char32_t{0x10ffff}, U'(', U' ', U'a'},
+                                  U"A 1 的 최대 체력 (ア) , : ; ! ? Noto Sans",
+                                  U"\u3000\u3000\u200b\u2060"};
+    for (const std::u32string& text : odd)
+    {
+        for (const std::string_view language : {"en", "ko", "ja", "zh-cn", "zh-tw", "fr"})
+        {
+            const std::vector<Words::Hold> phrases = Words::Phrases(text, language);
+            EXPECT_TRUE(phrases.empty() || phrases.size() == text.size() + 1) << language;
+        }
+        std::u32string widened = text;
+        Words::WidenMarks(widened);
+        EXPECT_EQ(widened.size(), text.size());
+    }
+
+    // A long text, and a long run of marks and digits, take time in proportion to their length.
+    std::u32string marks(100'000, U'!');
+    marks.front() = U'敗';
+    std::u32string sentence;
+    while (sentence.size() < 60'000)
+        sentence += U"同一种宝箱开启三次后，下一次奖励翻倍 the a (3) 최대 체력 ";
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(Words::WidenMarks(marks));
+    EXPECT_EQ(marks.back(), U'！');
+    for (const std::string_view language : {"en", "ko", "ja", "zh-cn"})
+        EXPECT_EQ(Words::Phrases(sentence, language).size(), sentence.size() + 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
 }
 
 } // namespace

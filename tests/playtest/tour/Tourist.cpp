@@ -232,8 +232,8 @@ bool IsIdeographOrKana(char32_t character)
            (character >= U'\uff01' && character <= U'\uff60');
 }
 
-/// A half-width mark beside Japanese or Chinese text, as in "敗北!" or "(3ステージの間)", and a count of none spoken
-/// as a signed zero, as in "−0".
+/// A half-width mark beside Japanese or Chinese text, as in "敗北!" or "(3ステージの間)", a space beside a full-width
+/// mark that carries its own blank, as in "残り時間： 14時間", and a count of none spoken as a signed zero, as in "−0".
 std::vector<std::string> FaultsOfMarks(const std::vector<std::string>& lines, std::string_view language)
 {
     std::vector<std::string> faults;
@@ -264,6 +264,17 @@ std::vector<std::string> FaultsOfMarks(const std::vector<std::string>& lines, st
         {
             faults.push_back(
                 fmt::format("sets a half-width \"{}\" in its text: \"{}\"", EncodeUtf8(text.substr(i, 1)), joined));
+            break;
+        }
+    }
+    for (std::size_t i = 0; Words::AreUnspaced(language) && i + 1 < text.size(); ++i)
+    {
+        const bool gap =
+            (std::u32string_view(U"：；，）").find(text[i]) != std::u32string_view::npos && text[i + 1] == U' ') ||
+            (text[i] == U' ' && text[i + 1] == U'（');
+        if (gap)
+        {
+            faults.push_back(fmt::format("leaves a space beside a full-width mark: \"{}\"", joined));
             break;
         }
     }

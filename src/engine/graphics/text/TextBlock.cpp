@@ -549,7 +549,8 @@ std::vector<std::vector<std::string>> TextBlock::Lines() const
     {
         const auto& line = *static_cast<const PangoLayoutLine*>(link->data);
         std::u32string characters = DecodeUtf8({text + line.start_index, static_cast<std::size_t>(line.length)});
-        std::erase(characters, WordJoiner);
+        std::erase_if(characters,
+                      [](char32_t character) { return character == WordJoiner || character == Words::ZeroWidthSpace; });
         while (!characters.empty() && IsSpace(characters.back()))
             characters.pop_back();
         if (line.is_paragraph_start || paragraphs.empty())

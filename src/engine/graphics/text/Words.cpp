@@ -417,26 +417,38 @@ bool IsPassedOver(char32_t character)
 
 bool WidenMarks(std::u32string& text)
 {
+    const std::size_t size = text.size();
+    const auto isDigit = [&](std::size_t at) { return text[at] >= U'0' && text[at] <= U'9'; };
+    // For each character, whether the nearest letter before it, past marks and digits, is kana or an ideograph; found
+    // in one pass each way, so that a long run of marks costs no more than a short one.
+    std::vector<bool> wideBefore(size + 1, false);
+    for (std::size_t i = 1; i <= size; ++i)
+        wideBefore[i] = IsPassedOver(text[i - 1]) ? wideBefore[i - 1] : IsKanaOrIdeograph(text[i - 1]);
+    std::vector<bool> wideAfter(size + 1, false);
+    for (std::size_t i = size; i-- > 0;)
+        wideAfter[i] = IsPassedOver(text[i]) ? wideAfter[i + 1] : IsKanaOrIdeograph(text[i]);
+
     bool changed = false;
-    const std::u32string original = text;
-    for (std::size_t i = 0; i < original.size(); ++i)
+    for (std::size_t i = 0; i < size; ++i)
     {
-        const std::size_t mark = NarrowMarks.find(original[i]);
-        const auto isDigit = [&](std::size_t at) { return original[at] >= U'0' && original[at] <= U'9'; };
+        const std::size_t mark = NarrowMarks.find(text[i]);
         // As in "1,000" or "12:30".
-        const bool betweenDigits = i > 0 && i + 1 < original.size() && isDigit(i - 1) && isDigit(i + 1);
-        if (mark == std::u32string_view::npos || betweenDigits)
+        const bool betweenDigits = i > 0 && i + 1 < size && isDigit(i - 1) && isDigit(i + 1);
+        if (mark == std::u32string_view::npos || betweenDigits || !(wideBefore[i] || wideAfter[i + 1]))
             continue;
-        std::size_t before = i;
-        while (before > 0 && IsPassedOver(original[before - 1]))
-            --before;
-        std::size_t after = i + 1;
-        while (after < original.size() && IsPassedOver(original[after]))
-            ++after;
-        if ((before > 0 && IsKanaOrIdeograph(original[before - 1])) ||
-            (after < original.size() && IsKanaOrIdeograph(original[after])))
+        text[i] = WideMarks[mark];
+        changed = true;
+    }
+    // A full-width colon, comma or bracket carries its own blank, so a space beside it would leave a gap one and a
+    // half wide, as in "残り時間： 14時間". The space gives way to one of no width, where a line may still break. After
+    // ！ and ？ a reader expects the pause, and it stays.
+    for (std::size_t i = 0; i < size; ++i)
+    {
+        const bool afterMark = i > 0 && std::u32string_view(U"：；，）").find(text[i - 1]) != std::u32string_view::npos;
+        const bool beforeMark = i + 1 < size && text[i + 1] == U'（';
+        if (text[i] == U' ' && (afterMark || beforeMark))
         {
-            text[i] = WideMarks[mark];
+            text[i] = ZeroWidthSpace;
             changed = true;
         }
     }

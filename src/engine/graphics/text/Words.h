@@ -39,8 +39,12 @@ std::vector<Hold> Phrases(std::u32string_view text, std::string_view language);
 
 /// Sets the marks that Latin text writes narrow, such as "(" or "!", at full width where the nearest letter on
 /// either side is kana or an ideograph, as Japanese and Chinese print them: "(3ステージの間)" becomes
-/// "（3ステージの間）". Returns whether it changed any.
+/// "（3ステージの間）". A space after a full-width colon, comma or closing bracket, or before an opening one, which
+/// carry their own blank, becomes a space of no width. Returns whether it changed any.
 bool WidenMarks(std::u32string& text);
+
+/// A space that shows nothing but where a line may break.
+inline constexpr char32_t ZeroWidthSpace = U'\u200b';
 
 /// A blank, a control character or the ideographic space.
 bool IsSpace(char32_t character);
