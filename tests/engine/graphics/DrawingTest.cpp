@@ -193,6 +193,23 @@ TEST_F(DrawingTest, RedrawingOnlyWhatChangedGivesTheWholeFrame)
     }
 }
 
+TEST_F(DrawingTest, AWholeFrameDrawnBySeveralThreadsHasNoSeams)
+{
+    BuildOnCanvas(
+        R"(<Image anchor="fill" color="#456"/> <Image sprite="Disc" size="700 1100" rotation="7" color="#fff8"/>
+                     <Sprite sprite="Disc" scale="9" rotation="-20"/> <Text text="Across" fontSize="300" rotation="80"/>)");
+    const Frame frame = Frame::Compose();
+    Bitmap whole(frame.size);
+    RenderInSoftware(frame, {Vec2(0), frame.size}, whole);
+
+    // Rows few enough to be drawn at once, on this thread.
+    Bitmap strips(frame.size);
+    for (int top = 0; top < frame.size.y; top += 7)
+        RenderInSoftware(frame, {{0.0f, float(top)}, {float(frame.size.x), float(std::min(top + 7, frame.size.y))}},
+                         strips);
+    EXPECT_EQ(std::memcmp(strips.Row(0), whole.Row(0), whole.pitch() * frame.size.y), 0);
+}
+
 TEST_F(DrawingTest, InMotionSceneryShowsAtItsOldSharpnessUntilTheNewOneIsReady)
 {
     AddPicture("Map", R"(width="400" height="400")", R"(<rect width="400" height="400" fill="#0f0"/>)");

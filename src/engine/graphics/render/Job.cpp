@@ -64,10 +64,13 @@ public:
             });
     }
 
-    void Add(std::shared_ptr<State> job)
+    void Add(std::shared_ptr<State> job, bool urgent)
     {
         const std::scoped_lock lock(_mutex);
-        _queue.push_back(std::move(job));
+        if (urgent)
+            _queue.push_front(std::move(job));
+        else
+            _queue.push_back(std::move(job));
         _added.notify_one();
     }
 
@@ -110,10 +113,10 @@ Job::~Job()
         Wait();
 }
 
-void Job::Queue()
+void Job::Queue(bool urgent)
 {
     if (!std::exchange(_isQueued, true))
-        Process::Get<Workers>().Add(_state);
+        Process::Get<Workers>().Add(_state, urgent);
 }
 
 void Job::RunHere()
