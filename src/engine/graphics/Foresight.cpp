@@ -28,7 +28,8 @@ constexpr milliseconds AheadTime(2);
 /// not show is made ready again, since the cache forgets what has gone unused the longest.
 constexpr int FramesBetweenSearches = 30;
 constexpr int FramesBetweenRenewals = 600;
-/// What is made ahead stops short of the bitmap cache's budget, so that it pushes out nothing that is in use.
+/// What is made ahead, with what is shown, stops short of the bitmap cache's budget: it may push out what has gone
+/// unused, but nothing that is in use or was made ahead before.
 constexpr float CacheShare = 0.9f;
 
 struct State
@@ -78,7 +79,7 @@ struct State
 bool HasRoom()
 {
     const auto& cache = Process::Get<BitmapCache>();
-    return static_cast<float>(cache.bytes()) < BitmapCache::budgetBytes() * CacheShare;
+    return static_cast<float>(cache.bytesHeld()) < BitmapCache::budgetBytes() * CacheShare;
 }
 
 } // namespace
@@ -90,8 +91,10 @@ void Foresight::Step(Clock::duration frameTime)
         state = {Scene::name()};
     if (frameTime > QuickFrame)
         return;
+    if (!HasRoom())
+        return;
     const Clock::time_point end = Clock::now() + AheadTime;
-    while (HasRoom() && state.PrepareOne() && Clock::now() < end)
+    while (state.PrepareOne() && Clock::now() < end)
     {
     }
 }

@@ -70,7 +70,10 @@ void BitmapCache::Trim()
     for (auto entry = _entries.begin(); entry != _entries.end(); ++entry)
         if (entry->second.lastFrame < lastFrame && !IsBeingFilled(entry->second.bitmap))
             unused.push_back(entry);
-    std::sort(unused.begin(), unused.end(), [](auto a, auto b) { return a->second.lastFrame < b->second.lastFrame; });
+    // What was made for frames to come goes last.
+    std::sort(unused.begin(), unused.end(), [](auto a, auto b) {
+        return std::pair(a->second.isAhead, a->second.lastFrame) < std::pair(b->second.isAhead, b->second.lastFrame);
+    });
     for (const auto entry : unused)
     {
         if (_bytes <= budget * TrimmedShare)
@@ -99,18 +102,28 @@ void BitmapCache::EndFrame(std::span<const Patch> shown)
         job.Queue();
 }
 
-const Bitmap* BitmapCache::Use(const Key& key)
+std::size_t BitmapCache::bytesHeld() const
+{
+    std::size_t held = 0;
+    for (const auto& [key, entry] : _entries)
+        if (entry.isAhead || entry.lastFrame >= _frame - 1)
+            held += entry.bitmap.bytes();
+    return held;
+}
+
+const Bitmap* BitmapCache::Use(const Key& key, Need need)
 {
     const auto entry = _entries.find(key);
     if (entry == _entries.end())
         return nullptr;
     entry->second.lastFrame = _frame;
+    entry->second.isAhead = need == Need::Ahead;
     return &entry->second.bitmap;
 }
 
 const Bitmap& BitmapCache::Add(const Key& key, Vec2Int size, Fill fill, Need need)
 {
-    Bitmap& bitmap = _entries.emplace(key, Entry{Bitmap(size), _frame}).first->second.bitmap;
+    Bitmap& bitmap = _entries.emplace(key, Entry{Bitmap(size), _frame, need == Need::Ahead}).first->second.bitmap;
     _bytes += bitmap.bytes();
     if (bitmap.bytes() > LargeBitmapBytes)
         Trim();
