@@ -28,8 +28,8 @@ constexpr milliseconds AheadTime(2);
 /// not show is made ready again, since the cache forgets what has gone unused the longest.
 constexpr int FramesBetweenSearches = 30;
 constexpr int FramesBetweenRenewals = 600;
-/// What is made ahead, with what is shown, stops short of the bitmap cache's budget: it may push out what has gone
-/// unused, but nothing that is in use or was made ahead before.
+/// What is made ahead and what is shown stay under this share of the bitmap cache's budget together; the rest of it is
+/// what has gone unused, which the cache forgets first, the oldest first.
 constexpr float CacheShare = 0.9f;
 
 struct State

@@ -241,26 +241,6 @@ TEST_F(DrawingTest, WhatIsHiddenIsMadeReadyAheadAndShowsWithoutNewBitmaps)
 }
 
 /// So do pictures of every size: one that is shown at a new size waits only when it has no copy at all.
-TEST_F(DrawingTest, WhatWasMadeAheadIsForgottenAfterWhatWasShownBefore)
-{
-    BuildOnCanvas(
-        R"(<Image name="Seen" sprite="Disc" size="1000 1000"/> <Image name="Later" sprite="Frame" hidden="true"/>)");
-    Frame::Compose();
-    for (int frame = 0; frame < 20; ++frame)
-        Foresight::Step({});
-
-    // Each size is a bitmap of 4 MB, and together they go well beyond the budget.
-    for (float side = 1010; side < 1150; side += 10)
-    {
-        Find("Seen").SetSize(Vec2(side));
-        Frame::Compose();
-    }
-    const std::size_t bytes = CachedBytes();
-    Find("Later").SetActive(true);
-    Frame::Compose();
-    EXPECT_EQ(CachedBytes(), bytes);
-}
-
 TEST_F(DrawingTest, InMotionSceneryShowsAtItsOldSharpnessUntilTheNewOneIsReady)
 {
     for (const auto& [picture, side] : {std::pair{"Map", 400.0f}, {"Icon", 40.0f}})

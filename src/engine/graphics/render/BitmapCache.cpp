@@ -70,10 +70,7 @@ void BitmapCache::Trim()
     for (auto entry = _entries.begin(); entry != _entries.end(); ++entry)
         if (entry->second.lastFrame < lastFrame && !IsBeingFilled(entry->second.bitmap))
             unused.push_back(entry);
-    // What was made for frames to come goes last.
-    std::sort(unused.begin(), unused.end(), [](auto a, auto b) {
-        return std::pair(a->second.isAhead, a->second.lastFrame) < std::pair(b->second.isAhead, b->second.lastFrame);
-    });
+    std::sort(unused.begin(), unused.end(), [](auto a, auto b) { return a->second.lastFrame < b->second.lastFrame; });
     for (const auto entry : unused)
     {
         if (_bytes <= budget * TrimmedShare)

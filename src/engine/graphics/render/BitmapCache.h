@@ -12,8 +12,7 @@ namespace ox
 
 struct Patch;
 
-/// Keeps rasterised pictures and texts. Beyond its budget it forgets those that have gone unused the longest, and those
-/// made for frames to come last.
+/// Keeps rasterised pictures and texts. Beyond its budget it forgets those that have gone unused the longest.
 /// Bitmaps are handed out blank and filled on worker threads; those of a frame are complete after `EndFrame`.
 class BitmapCache
 {
