@@ -24,6 +24,8 @@ using std::chrono::milliseconds;
 /// Only a frame that was this quick gets work ahead, and for so long at most.
 constexpr milliseconds QuickFrame(6);
 constexpr milliseconds AheadTime(2);
+/// A scene's first frames, in which it starts, are left alone.
+constexpr int StartingFrames = 2;
 /// How often the scene is searched again for nodes that have been added or hidden, and how often all that it does
 /// not show is made ready again, since the cache forgets what has gone unused the longest.
 constexpr int FramesBetweenSearches = 30;
@@ -35,6 +37,7 @@ constexpr float CacheShare = 0.9f;
 struct State
 {
     std::string scene;
+    std::int64_t firstFrame = 0;
     /// Nodes whose own visuals are to be made ready; their children follow them.
     std::deque<Ref<Node>> waiting;
     /// The unseen nodes that have been taken up. A node that is gone reads as null.
@@ -88,8 +91,8 @@ void Foresight::Step(Clock::duration frameTime)
 {
     State& state = Process::Get<State>();
     if (state.scene != Scene::name())
-        state = {Scene::name()};
-    if (frameTime > QuickFrame)
+        state = {Scene::name(), Time::frameCount()};
+    if (frameTime > QuickFrame || Time::frameCount() < state.firstFrame + StartingFrames)
         return;
     if (!HasRoom())
         return;

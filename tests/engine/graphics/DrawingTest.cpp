@@ -221,9 +221,12 @@ TEST_F(DrawingTest, WhatIsHiddenIsMadeReadyAheadAndShowsWithoutNewBitmaps)
                      <Image name="Beside" sprite="Disc" at="720 0"/> <Image name="Far" sprite="Disc" size="90 90" at="0 9000"/>)");
     Frame::Compose(Frame::Purpose::Motion);
     const std::size_t shown = CachedBytes();
-    // Each call does at least one node's work, and stops once its time is up.
+    // Nothing is done in a scene's first frames, and then at least one node's work in each.
     for (int frame = 0; frame < 20; ++frame)
+    {
         Foresight::Step({});
+        Step();
+    }
     const std::size_t ready = CachedBytes();
     EXPECT_GT(ready, shown);
 
