@@ -30,8 +30,8 @@ constexpr int StartingFrames = 2;
 /// not show is made ready again, since the cache forgets what has gone unused the longest.
 constexpr int FramesBetweenSearches = 30;
 constexpr int FramesBetweenRenewals = 600;
-/// What is made ahead and what is shown stay under this share of the bitmap cache's budget together; the rest of it is
-/// what has gone unused, which the cache forgets first, the oldest first.
+/// What is made ahead stops short of the bitmap cache's budget, so that it pushes out nothing, and adds nothing to the
+/// memory that the cache may take.
 constexpr float CacheShare = 0.9f;
 
 struct State
@@ -82,7 +82,7 @@ struct State
 bool HasRoom()
 {
     const auto& cache = Process::Get<BitmapCache>();
-    return static_cast<float>(cache.bytesHeld()) < BitmapCache::budgetBytes() * CacheShare;
+    return static_cast<float>(cache.bytes()) < BitmapCache::budgetBytes() * CacheShare;
 }
 
 } // namespace

@@ -99,28 +99,18 @@ void BitmapCache::EndFrame(std::span<const Patch> shown)
         job.Queue();
 }
 
-std::size_t BitmapCache::bytesHeld() const
-{
-    std::size_t held = 0;
-    for (const auto& [key, entry] : _entries)
-        if (entry.isAhead || entry.lastFrame >= _frame - 1)
-            held += entry.bitmap.bytes();
-    return held;
-}
-
-const Bitmap* BitmapCache::Use(const Key& key, Need need)
+const Bitmap* BitmapCache::Use(const Key& key)
 {
     const auto entry = _entries.find(key);
     if (entry == _entries.end())
         return nullptr;
     entry->second.lastFrame = _frame;
-    entry->second.isAhead = need == Need::Ahead;
     return &entry->second.bitmap;
 }
 
 const Bitmap& BitmapCache::Add(const Key& key, Vec2Int size, Fill fill, Need need)
 {
-    Bitmap& bitmap = _entries.emplace(key, Entry{Bitmap(size), _frame, need == Need::Ahead}).first->second.bitmap;
+    Bitmap& bitmap = _entries.emplace(key, Entry{Bitmap(size), _frame}).first->second.bitmap;
     _bytes += bitmap.bytes();
     if (bitmap.bytes() > LargeBitmapBytes)
         Trim();

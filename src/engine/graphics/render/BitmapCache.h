@@ -48,7 +48,7 @@ public:
     template <class Prepare>
     const Bitmap& Get(const Key& key, Vec2Int size, Prepare prepare, Need need = Need::Now)
     {
-        const Bitmap* known = Use(key, need);
+        const Bitmap* known = Use(key);
         return known ? *known : Add(key, size, prepare(), need);
     }
 
@@ -60,9 +60,6 @@ public:
     /// Completes the bitmaps that are shown.
     void EndFrame(std::span<const Patch> shown);
     std::size_t bytes() const { return _bytes; }
-    /// Of the bitmaps that this frame or the last has shown, and of those made for frames to come since they were last
-    /// shown: what trimming would not forget first.
-    std::size_t bytesHeld() const;
     /// Beyond it, what has gone unused the longest is forgotten.
     static float budgetBytes();
 
@@ -71,8 +68,6 @@ private:
     {
         Bitmap bitmap;
         std::int64_t lastFrame = 0;
-        /// Asked for ahead, and not shown since.
-        bool isAhead = false;
     };
 
     struct Hash
@@ -80,7 +75,7 @@ private:
         std::size_t operator()(const Key& key) const;
     };
 
-    const Bitmap* Use(const Key& key, Need need = Need::Now);
+    const Bitmap* Use(const Key& key);
     const Bitmap& Add(const Key& key, Vec2Int size, Fill fill, Need need);
     /// What this frame or the last has used stays, whatever the budget.
     void Trim();
