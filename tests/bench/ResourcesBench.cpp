@@ -56,7 +56,8 @@ BENCHMARK(MemoryOverRuns)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kSeco
 void MeasureIdling(
     benchmark::State& state, TimedGame& game, const std::function<void()>& onceOpen = [] {})
 {
-    constexpr float SettlingSeconds = 1;
+    // A scene makes its windows ready ahead in its first seconds.
+    constexpr float SettlingSeconds = 8;
     constexpr float MeasuredSeconds = 3;
     std::clock_t start = 0;
     Sequence(Owner::Process())

@@ -75,46 +75,127 @@ Parts PartsOf(const Node& node)
     return parts;
 }
 
+/// What is drawn ahead reaches this many screens beyond each edge of the view: the pages of a pager, the rows of a
+/// list that scrolls.
+constexpr float AheadScreens = 2;
+
 class Collector
 {
 public:
+    enum class Reach
+    {
+        /// What the frame shows.
+        Shown,
+        /// A node's own visual, as if it were active and opaque and had no masks, as far as a screen around the view.
+        Ahead,
+    };
+
+    explicit Collector(Reach reach = Reach::Shown) : _reach(reach)
+    {
+        if (reach == Reach::Ahead)
+            _screen = {_screen.min - _screen.size() * AheadScreens, _screen.max + _screen.size() * AheadScreens};
+    }
+
     std::vector<DisplayItem> Collect()
+    {
+        for (const Node* node : Scene::root().children())
+            if (node->IsActive())
+                Visit(*node, Top(), false);
+        return std::move(_items);
+    }
+
+    std::vector<DisplayItem> CollectOwn(const Node& node)
+    {
+        std::vector<const Node*> above;
+        for (const Node* up = node.parent(); up && up != &Scene::root(); up = up->parent())
+            above.push_back(up);
+        DisplayItem state = Top();
+        bool onCanvas = false;
+        for (auto up = above.rbegin(); up != above.rend(); ++up)
+        {
+            const Parts parts = PartsOf(**up);
+            if (!Enter(**up, parts, state, onCanvas))
+                return {};
+        }
+        const Parts parts = PartsOf(node);
+        if (parts.visual && Enter(node, parts, state, onCanvas))
+            Add(parts, state, onCanvas);
+        return std::move(_items);
+    }
+
+    /// The uppermost nodes that show nothing now: those that are inactive or faded out, and those that lie outside the
+    /// view or their masks.
+    std::vector<Node*> Scout()
+    {
+        for (Node* node : Scene::root().children())
+            Scout(*node, Top(), false);
+        return std::move(_unseen);
+    }
+
+private:
+    DisplayItem Top() const
     {
         DisplayItem top{.toScreen = Camera::MainView(), .rect = Scene::root().rect(), .clip = _screen};
         if (const Camera* camera = Camera::main())
             top.restingScale = camera->restingScale();
-        for (const Node* node : Scene::root().children())
-            if (node->IsActive())
-                Visit(*node, top, false);
-        return std::move(_items);
+        return top;
     }
 
-private:
-    /// `state` arrives as the parent left it.
-    void Visit(const Node& node, DisplayItem state, bool onCanvas)
+    /// Changes `state` from what the parent left to what the node leaves its own visual; false for a node that shows
+    /// nothing.
+    bool Enter(const Node& node, const Parts& parts, DisplayItem& state, bool& onCanvas) const
     {
-        const Parts parts = PartsOf(node);
         if (parts.canvas && !parts.canvas->enabled())
-            return;
+            return false;
 
         state.toScreen = state.toScreen * node.TransformIn(state.rect);
         state.rect = node.RectIn(state.rect);
         if (parts.canvas)
             EnterCanvas(*parts.canvas, state, onCanvas);
         onCanvas = onCanvas || parts.canvas;
-        if (parts.group)
+        if (parts.group && _reach == Reach::Shown)
         {
             state.alpha *= std::clamp(parts.group->alpha, 0.0f, 1.0f);
             state.blocksRaycasts = state.blocksRaycasts && parts.group->blocksRaycasts;
         }
+        return true;
+    }
+
+    /// What the node leaves its children.
+    void ClipToMask(const Parts& parts, DisplayItem& state) const
+    {
+        if (parts.mask && _reach == Reach::Shown)
+            state.clip = Intersection(state.clip, BoundsOf(CornersOf(state.rect, state.toScreen)));
+    }
+
+    /// `state` arrives as the parent left it.
+    void Visit(const Node& node, DisplayItem state, bool onCanvas)
+    {
+        const Parts parts = PartsOf(node);
+        if (!Enter(node, parts, state, onCanvas))
+            return;
         if (parts.visual)
             Add(parts, state, onCanvas);
-        if (parts.mask)
-            state.clip = Intersection(state.clip, BoundsOf(CornersOf(state.rect, state.toScreen)));
+        ClipToMask(parts, state);
 
         for (const Node* child : node.children())
             if (child->IsActive())
                 Visit(*child, state, onCanvas);
+    }
+
+    void Scout(Node& node, DisplayItem state, bool onCanvas)
+    {
+        const Parts parts = PartsOf(node);
+        if (!node.IsActive())
+            return _unseen.push_back(&node);
+        if (!Enter(node, parts, state, onCanvas))
+            return;
+        if (const Rect bounds = BoundsOf(CornersOf(state.rect, state.toScreen));
+            state.alpha <= 0 || (!IsEmpty(bounds) && !bounds.Overlaps(state.clip)))
+            return _unseen.push_back(&node);
+        ClipToMask(parts, state);
+        for (Node* child : node.children())
+            Scout(*child, state, onCanvas);
     }
 
     void EnterCanvas(const Canvas& canvas, DisplayItem& state, bool isNested) const
@@ -144,8 +225,10 @@ private:
         }
     }
 
-    const Rect _screen{Vec2(0), Screen::size()};
+    Reach _reach;
+    Rect _screen{Vec2(0), Screen::size()};
     std::vector<DisplayItem> _items;
+    std::vector<Node*> _unseen;
 };
 
 bool LiesBehind(const DisplayItem& a, const DisplayItem& b)
@@ -170,6 +253,16 @@ std::vector<DisplayItem> BuildDisplayList()
     if (!std::is_sorted(items.begin(), items.end(), LiesBehind))
         std::stable_sort(items.begin(), items.end(), LiesBehind);
     return items;
+}
+
+std::vector<DisplayItem> BuildDisplayItemAhead(const Node& node)
+{
+    return Collector(Collector::Reach::Ahead).CollectOwn(node);
+}
+
+std::vector<Node*> FindUnseenNodes()
+{
+    return Collector().Scout();
 }
 
 } // namespace ox

@@ -7,6 +7,7 @@
 namespace ox
 {
 
+class Node;
 class Visual;
 
 /// A visual with all that the nodes above it do to it.
@@ -33,5 +34,11 @@ struct DisplayItem
 
 /// The scene's running visuals, back to front. Drawing and the pointer both read it, so they cannot disagree.
 std::vector<DisplayItem> BuildDisplayList();
+/// The node's own visual, if it has one, as it would show were the node and those above it active and opaque, and no
+/// mask in the way: as far as two screens beyond each edge of the view.
+std::vector<DisplayItem> BuildDisplayItemAhead(const Node& node);
+/// The uppermost nodes of the scene that show nothing now, for they are inactive or faded out, or lie beyond the view
+/// or a mask.
+std::vector<Node*> FindUnseenNodes();
 
 } // namespace ox

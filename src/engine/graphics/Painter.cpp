@@ -121,7 +121,10 @@ Painter::Painter(Frame& frame, const Affine& screenToPixels, const DisplayItem& 
     : _frame(&frame), _restingDensity(screenToPixels.xAxis.x * item.restingScale), _alpha(item.alpha)
 {
     const Rect clip = BoundsOf(CornersOf(item.clip, screenToPixels));
-    _clip = Intersection({SnapToPixel(clip.min), SnapToPixel(clip.max)}, {Vec2(0), frame.size});
+    _clip = {SnapToPixel(clip.min), SnapToPixel(clip.max)};
+    // What is painted ahead may lie beyond the frame.
+    if (frame.purpose != Frame::Purpose::Ahead)
+        _clip = Intersection(_clip, {Vec2(0), frame.size});
     SetTransform(screenToPixels * item.toScreen);
 }
 
@@ -130,6 +133,11 @@ Painter Painter::Within(const Affine& inner) const
     Painter painter = *this;
     painter.SetTransform(_toPixels * inner);
     return painter;
+}
+
+BitmapCache::Need Painter::need() const
+{
+    return _frame->purpose == Frame::Purpose::Ahead ? BitmapCache::Need::Ahead : BitmapCache::Need::Now;
 }
 
 bool Painter::CanSee(const Rect& rect) const
@@ -160,10 +168,10 @@ void Painter::Draw(Picture picture, const Rect& rect, Color color)
     const Vec2 stretch = rect.size() / picture.size();
     const Vec2Int pixels =
         PixelsFor(isStretched ? picture.size() * Vec2(ZoomStep(stretch.x), ZoomStep(stretch.y)) : rect.size());
-    if (!isSeen)
+    if (!isSeen || (_frame->purpose == Frame::Purpose::Ahead && IsScenery(pixels)))
         return KeepDraft(picture, pixels);
 
-    const Bitmap& bitmap = BitmapOf(picture, pixels, look);
+    const Bitmap& bitmap = BitmapOf(picture, pixels, look, need());
     if (const Bitmap* standIn = StandInFor(picture, bitmap))
         return Draw(*standIn, rect, color);
     Draw(bitmap, isStretched ? rect : FitToTexels(rect, pixels), color);
@@ -184,7 +192,7 @@ void Painter::DrawTiled(Picture picture, const Rect& rect, Color color)
     Painter tiler = *this;
     tiler.crop = crop.value_or(rect);
     const Rect seen = Intersection(rect, BoundsOf(CornersOf(_clip, _toPixels.Inverse())));
-    const Bitmap& bitmap = BitmapOf(picture, PixelsFor(picture.size()), look);
+    const Bitmap& bitmap = BitmapOf(picture, PixelsFor(picture.size()), look, need());
     const Vec2 step = picture.size() * Vec2(1, -1);
     const Vec2 start(rect.min.x, rect.max.y);
     const Vec2 first = (Vec2(seen.min.x, seen.max.y) - start) / step;
@@ -223,15 +231,16 @@ Vec2Int Painter::PixelsFor(Vec2 size) const
 /// So that there is something to show while scenery that scrolls in is rasterised.
 void Painter::KeepDraft(Picture picture, Vec2Int pixels) const
 {
-    if (_frame->purpose == Frame::Purpose::Motion && IsScenery(pixels))
+    if (_frame->purpose != Frame::Purpose::Still && IsScenery(pixels))
         BitmapOf(picture, Vec2Int(picture.size() * DraftDensity) + 1, look, BitmapCache::Need::Later);
 }
 
-/// Null when the frame is to wait for the bitmap itself.
+/// Null when the frame is to wait for the bitmap itself. In motion, a picture of which another size is ready shows that
+/// one until its own is.
 const Bitmap* Painter::StandInFor(Picture picture, const Bitmap& wanted) const
 {
     auto& cache = Process::Get<BitmapCache>();
-    if (_frame->purpose == Frame::Purpose::Still || !IsScenery(wanted.size()) || cache.IsComplete(wanted))
+    if (_frame->purpose == Frame::Purpose::Still || cache.IsComplete(wanted))
         return nullptr;
     return cache.FindStandIn(KeyOf(picture, wanted.size(), look));
 }
@@ -245,7 +254,7 @@ void Painter::DrawSliced(Picture picture, const Rect& rect, Color color)
     const float shrink = std::min(room(rect.width(), borders.x), room(rect.height(), borders.y));
 
     const float step = ZoomStep(shrink);
-    const Bitmap& bitmap = BitmapOf(picture, PixelsFor(picture.size() * step), look);
+    const Bitmap& bitmap = BitmapOf(picture, PixelsFor(picture.size() * step), look, need());
     const Vec2 texels = bitmap.size();
     const Vec2 texelsPerUnit = texels / picture.size();
     const Vec2 sides = SnapToPixel(Vec2(slice.left, slice.right) * texelsPerUnit.x);

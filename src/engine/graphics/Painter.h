@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/graphics/Picture.h"
+#include "engine/graphics/render/BitmapCache.h"
 #include "engine/graphics/render/Geometry.h"
 
 #include <optional>
@@ -43,6 +44,8 @@ public:
     /// The pixels to a unit at which to rasterise. It follows the node's scale in coarse steps only, so that a tween
     /// keeps using the same bitmaps.
     float density() const { return _density; }
+    /// How soon the bitmaps that it paints with are needed.
+    BitmapCache::Need need() const;
     /// False for what is off screen or masked away, which need not be rasterised.
     bool CanSee(const Rect& rect) const;
 

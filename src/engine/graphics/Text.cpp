@@ -83,7 +83,7 @@ void PaintLayer(Painter& painter, const TextBlock& block, Vec2 corner, Layer lay
                 };
             };
             const BitmapCache::Key key{block.source(), {density, outlineWidth}, tile, variant};
-            painter.Draw(Process::Get<BitmapCache>().Get(key, pixels, prepare), place, color);
+            painter.Draw(Process::Get<BitmapCache>().Get(key, pixels, prepare, painter.need()), place, color);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/core/ContentError.h"
 #include "engine/core/Process.h"
 #include "engine/graphics/Canvas.h"
+#include "engine/graphics/Foresight.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/Screenshot.h"
@@ -193,25 +194,81 @@ TEST_F(DrawingTest, RedrawingOnlyWhatChangedGivesTheWholeFrame)
     }
 }
 
+TEST_F(DrawingTest, AWholeFrameDrawnBySeveralThreadsHasNoSeams)
+{
+    BuildOnCanvas(
+        R"(<Image anchor="fill" color="#456"/> <Image sprite="Disc" size="700 1100" rotation="7" color="#fff8"/>
+                     <Sprite sprite="Disc" scale="9" rotation="-20"/> <Text text="Across" fontSize="300" rotation="80"/>)");
+    const Frame frame = Frame::Compose();
+    Bitmap whole(frame.size);
+    RenderInSoftware(frame, {Vec2(0), frame.size}, whole);
+
+    // Rows few enough to be drawn at once, on this thread.
+    Bitmap strips(frame.size);
+    for (int top = 0; top < frame.size.y; top += 7)
+        RenderInSoftware(frame, {{0.0f, float(top)}, {float(frame.size.x), float(std::min(top + 7, frame.size.y))}},
+                         strips);
+    EXPECT_EQ(std::memcmp(strips.Row(0), whole.Row(0), whole.pitch() * frame.size.y), 0);
+}
+
+/// What the scene does not show yet is rasterised and laid out in the spare time of frames, so that the frame that
+/// first shows it makes no bitmap.
+TEST_F(DrawingTest, WhatIsHiddenIsMadeReadyAheadAndShowsWithoutNewBitmaps)
+{
+    BuildOnCanvas(R"(<Node name="Window" hidden="true"><Image sprite="Frame" size="300 200"/>
+                       <Node name="Page" hidden="true"><Text text="Hidden within hidden" fontSize="40"/></Node></Node>
+                     <Node name="Faded"><CanvasGroup alpha="0"/><Sprite sprite="Disc" scale="2"/></Node>
+                     <Image name="Beside" sprite="Disc" at="720 0"/> <Image name="Far" sprite="Disc" size="90 90" at="0 9000"/>)");
+    Frame::Compose(Frame::Purpose::Motion);
+    const std::size_t shown = CachedBytes();
+    // Nothing is done in a scene's first frames, and then at least one node's work in each.
+    for (int frame = 0; frame < 20; ++frame)
+    {
+        Foresight::Step({});
+        Step();
+    }
+    const std::size_t ready = CachedBytes();
+    EXPECT_GT(ready, shown);
+
+    Find("Window").SetActive(true);
+    Find("Page").SetActive(true);
+    Find<CanvasGroup>("Faded").alpha = 1;
+    Find("Beside").anchoredPosition.x = 0;
+    Frame::Compose(Frame::Purpose::Motion);
+    EXPECT_EQ(CachedBytes(), ready);
+
+    // What lies too far from the view is left alone.
+    Find("Far").anchoredPosition.y = 0;
+    Frame::Compose(Frame::Purpose::Motion);
+    EXPECT_GT(CachedBytes(), ready);
+}
+
+/// So do pictures of every size: one that is shown at a new size waits only when it has no copy at all.
 TEST_F(DrawingTest, InMotionSceneryShowsAtItsOldSharpnessUntilTheNewOneIsReady)
 {
-    AddPicture("Map", R"(width="400" height="400")", R"(<rect width="400" height="400" fill="#0f0"/>)");
-    BuildOnCanvas(R"(<Image name="Map" sprite="Map"/>)");
-    const auto shownTexels = [](Frame::Purpose purpose) {
-        const Bitmap& bitmap = *Frame::Compose(purpose).patches.at(0).bitmap;
-        EXPECT_EQ(bitmap.Row(bitmap.size().y - 1)[0], 0xff00ff00);
-        return bitmap.size().x;
-    };
-    EXPECT_EQ(shownTexels(Frame::Purpose::Motion), 400);
-
-    Find("Map").SetSize(Vec2(600));
+    for (const auto& [picture, side] : {std::pair{"Map", 400.0f}, {"Icon", 40.0f}})
     {
-        // Else a worker may finish the new bitmap before the frame looks for it.
-        const Job::HeldWorkers held;
-        EXPECT_EQ(shownTexels(Frame::Purpose::Motion), 400);
+        AddPicture(picture, fmt::format(R"(width="{0}" height="{0}")", side),
+                   fmt::format(R"(<rect width="{0}" height="{0}" fill="#0f0"/>)", side));
+        Node& canvas = BuildOnCanvas(fmt::format(R"(<Image name="Map" sprite="{}"/>)", picture));
+        const auto shownTexels = [](Frame::Purpose purpose) {
+            const Bitmap& bitmap = *Frame::Compose(purpose).patches.at(0).bitmap;
+            EXPECT_EQ(bitmap.Row(bitmap.size().y - 1)[0], 0xff00ff00);
+            return bitmap.size().x;
+        };
+        EXPECT_EQ(shownTexels(Frame::Purpose::Motion), side);
+
+        Find("Map").SetSize(Vec2(side * 1.5f));
+        {
+            // Else a worker may finish the new bitmap before the frame looks for it.
+            const Job::HeldWorkers held;
+            EXPECT_EQ(shownTexels(Frame::Purpose::Motion), side);
+        }
+        EXPECT_EQ(shownTexels(Frame::Purpose::Still), side * 1.5f);
+        EXPECT_EQ(shownTexels(Frame::Purpose::Motion), side * 1.5f);
+        canvas.Destroy();
+        Step();
     }
-    EXPECT_EQ(shownTexels(Frame::Purpose::Still), 600);
-    EXPECT_EQ(shownTexels(Frame::Purpose::Motion), 600);
 }
 
 TEST_F(DrawingTest, AWideWindowGetsSideBars)

@@ -26,6 +26,11 @@ float BudgetBytes()
 
 } // namespace
 
+float BitmapCache::budgetBytes()
+{
+    return BudgetBytes();
+}
+
 std::uint64_t BitmapCache::NewSource()
 {
     static std::uint64_t last = 0;
@@ -110,8 +115,8 @@ const Bitmap& BitmapCache::Add(const Key& key, Vec2Int size, Fill fill, Need nee
     if (bitmap.bytes() > LargeBitmapBytes)
         Trim();
     Job& job = _jobs.try_emplace(bitmap.id(), [&bitmap, fill = std::move(fill)] { fill(bitmap); }).first->second;
-    if (need == Need::Now)
-        job.Queue();
+    if (need != Need::Later)
+        job.Queue(need == Need::Now);
     return bitmap;
 }
 

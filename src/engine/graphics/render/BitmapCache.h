@@ -31,9 +31,12 @@ public:
 
     enum class Need
     {
+        /// For the frame being composed: the workers take it before all else.
         Now,
         /// It is begun only once the frame has all its own bitmaps.
         Later,
+        /// For a frame to come: the workers take it when nothing more pressing waits.
+        Ahead,
     };
 
     /// Draws on a blank bitmap, on any thread.
@@ -57,6 +60,8 @@ public:
     /// Completes the bitmaps that are shown.
     void EndFrame(std::span<const Patch> shown);
     std::size_t bytes() const { return _bytes; }
+    /// Beyond it, what has gone unused the longest is forgotten.
+    static float budgetBytes();
 
 private:
     struct Entry

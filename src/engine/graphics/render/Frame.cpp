@@ -71,6 +71,19 @@ Frame Frame::Compose(Purpose purpose)
     return frame;
 }
 
+void Frame::Foresee(const Node& node)
+{
+    Frame frame{Screen::pixelSize(), Purpose::Ahead};
+    const Affine screenToPixels = Screen::toPixels();
+    for (const DisplayItem& item : BuildDisplayItemAhead(node))
+    {
+        if (item.alpha <= 0 || IsEmpty(item.clip))
+            continue;
+        Painter painter(frame, screenToPixels, item);
+        item.visual->Paint(painter, item.rect);
+    }
+}
+
 std::vector<Rect> Frame::ChangedSince(const Frame& earlier) const
 {
     if (size != earlier.size)

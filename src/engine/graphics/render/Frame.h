@@ -8,6 +8,8 @@
 namespace ox
 {
 
+class Node;
+
 /// The one thing that a back end draws: a piece of a bitmap, tinted, in a convex shape. All places are output pixels.
 struct Patch
 {
@@ -41,6 +43,8 @@ struct Frame
         Still,
         /// One of many. Scenery shows at another sharpness for a moment, rather than hold a frame up.
         Motion,
+        /// Never shown: it only has the workers rasterise what a later frame will need, and scenery only roughly.
+        Ahead,
     };
 
     Vec2Int size{0};
@@ -49,6 +53,9 @@ struct Frame
 
     /// Paints the running scene at the screen's pixel size.
     static Frame Compose(Purpose purpose = Purpose::Still);
+    /// Lays out and has rasterised what the node's own visual would show, were it active and opaque, where it is.
+    /// It waits for nothing.
+    static void Foresee(const Node& node);
 
     /// A few separate boxes of whole pixels, outside which this frame looks like the earlier one.
     std::vector<Rect> ChangedSince(const Frame& earlier) const;

@@ -64,10 +64,10 @@ public:
             });
     }
 
-    void Add(std::shared_ptr<State> job)
+    void Add(std::shared_ptr<State> job, bool urgent)
     {
         const std::scoped_lock lock(_mutex);
-        _queue.push_back(std::move(job));
+        (urgent ? _urgent : _queue).push_back(std::move(job));
         _added.notify_one();
     }
 
@@ -83,16 +83,19 @@ private:
     std::shared_ptr<State> Take(const std::stop_token& stop)
     {
         std::unique_lock lock(_mutex);
-        _added.wait(lock, stop, [this] { return !_queue.empty() && _holds == 0; });
+        _added.wait(lock, stop, [this] { return !(_urgent.empty() && _queue.empty()) && _holds == 0; });
         if (stop.stop_requested())
             return nullptr;
-        std::shared_ptr<State> job = std::move(_queue.front());
-        _queue.pop_front();
+        std::deque<std::shared_ptr<State>>& from = _urgent.empty() ? _queue : _urgent;
+        std::shared_ptr<State> job = std::move(from.front());
+        from.pop_front();
         return job;
     }
 
     std::mutex _mutex;
     std::condition_variable_any _added;
+    /// Taken first.
+    std::deque<std::shared_ptr<State>> _urgent;
     std::deque<std::shared_ptr<State>> _queue;
     int _holds = 0;
     /// Last, so that they end before what they use.
@@ -110,10 +113,10 @@ Job::~Job()
         Wait();
 }
 
-void Job::Queue()
+void Job::Queue(bool urgent)
 {
     if (!std::exchange(_isQueued, true))
-        Process::Get<Workers>().Add(_state);
+        Process::Get<Workers>().Add(_state, urgent);
 }
 
 void Job::RunHere()

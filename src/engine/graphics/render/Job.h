@@ -16,8 +16,8 @@ public:
     Job(const Job&) = delete;
     Job& operator=(const Job&) = delete;
 
-    /// Offers it to the workers, unless it has been offered before.
-    void Queue();
+    /// Offers it to the workers, unless it has been offered before. Urgent work goes ahead of what waits.
+    void Queue(bool urgent = false);
     /// Does it on this thread, unless another has begun.
     void RunHere();
     void Wait() const;

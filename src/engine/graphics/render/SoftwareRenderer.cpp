@@ -1,10 +1,13 @@
 #include "engine/graphics/render/SoftwareRenderer.h"
 
 #include "engine/core/Numbers.h"
+#include "engine/graphics/render/Job.h"
 
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <vector>
 
 namespace ox
 {
@@ -22,6 +25,9 @@ constexpr Pixel OpaqueWhite = 0xffffffff;
 /// Places on a bitmap count in 65536ths of a texel.
 constexpr int FractionBits = 16;
 constexpr int OneTexel = 1 << FractionBits;
+/// A large area is drawn in bands of at least so many rows, each by a worker thread or this one.
+constexpr int RowsPerBand = 96;
+constexpr int MaxBands = 5;
 
 /// a * b / 255, rounded.
 Lanes Multiply(Lanes a, Lanes b)
@@ -184,9 +190,7 @@ void DrawPatch(const Patch& patch, const Rect& area, Bitmap& target, Pixel* buff
     }
 }
 
-} // namespace
-
-void RenderInSoftware(const Frame& frame, const Rect& area, Bitmap& target)
+void RenderBand(const Frame& frame, const Rect& area, Bitmap& target)
 {
     const Vec2Int corner = area.min;
     const Vec2Int size = area.size();
@@ -196,6 +200,40 @@ void RenderInSoftware(const Frame& frame, const Rect& area, Bitmap& target)
     std::vector<Pixel> buffer(target.size().x);
     for (const Patch& patch : frame.patches)
         DrawPatch(patch, area, target, buffer.data());
+}
+
+/// Rows are drawn apart from each other, so bands of whole rows give the same pixels as the area drawn at once.
+std::vector<Rect> BandsOf(const Rect& area)
+{
+    const int rows = ToInt(area.height());
+    const int count = std::clamp(rows / RowsPerBand, 1, MaxBands);
+    std::vector<Rect> bands;
+    for (int i = 0; i < count; ++i)
+    {
+        const float top = area.min.y + static_cast<float>(rows * i / count);
+        const float bottom = i + 1 == count ? area.max.y : area.min.y + static_cast<float>(rows * (i + 1) / count);
+        bands.push_back({{area.min.x, top}, {area.max.x, bottom}});
+    }
+    return bands;
+}
+
+} // namespace
+
+void RenderInSoftware(const Frame& frame, const Rect& area, Bitmap& target)
+{
+    const std::vector<Rect> bands = BandsOf(area);
+    std::vector<std::unique_ptr<Job>> jobs;
+    for (std::size_t i = 1; i < bands.size(); ++i)
+    {
+        jobs.push_back(std::make_unique<Job>([&, band = bands[i]] { RenderBand(frame, band, target); }));
+        // The frame waits for these, not for pictures that are rasterised ahead.
+        jobs.back()->Queue(true);
+    }
+    RenderBand(frame, bands.front(), target);
+    for (const auto& job : jobs)
+        job->RunHere();
+    for (const auto& job : jobs)
+        job->Wait();
 }
 
 } // namespace ox

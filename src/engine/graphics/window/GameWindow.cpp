@@ -1,6 +1,7 @@
 #include "engine/graphics/window/GameWindow.h"
 
 #include "engine/core/Numbers.h"
+#include "engine/graphics/Foresight.h"
 #include "engine/graphics/Screen.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Input.h"
@@ -161,6 +162,7 @@ void GameWindow::Draw()
     _quietFrames = std::min(_quietFrames + 1, FramesUntilIdle);
     if (IsMinimized())
         return;
+    const auto start = std::chrono::steady_clock::now();
     Frame frame = Frame::Compose(Frame::Purpose::Motion);
     if (const std::vector<Rect> changed = frame.ChangedSince(_shown); !changed.empty())
     {
@@ -168,6 +170,7 @@ void GameWindow::Draw()
         _quietFrames = 0;
     }
     _shown = std::move(frame);
+    Foresight::Step(std::chrono::steady_clock::now() - start);
 }
 
 bool GameWindow::IsIdle() const

@@ -1,0 +1,105 @@
+#include "engine/graphics/Foresight.h"
+
+#include "engine/core/Process.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Time.h"
+#include "engine/graphics/DisplayList.h"
+#include "engine/graphics/render/BitmapCache.h"
+#include "engine/graphics/render/Frame.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+#include <deque>
+#include <string>
+#include <unordered_map>
+
+namespace ox
+{
+namespace
+{
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+/// Only a frame that was this quick gets work ahead, and for so long at most.
+constexpr milliseconds QuickFrame(6);
+constexpr milliseconds AheadTime(2);
+/// A scene's first frames, in which it starts, are left alone.
+constexpr int StartingFrames = 2;
+/// How often the scene is searched again for nodes that have been added or hidden, and how often all that it does
+/// not show is made ready again, since the cache forgets what has gone unused the longest.
+constexpr int FramesBetweenSearches = 30;
+constexpr int FramesBetweenRenewals = 600;
+/// What is made ahead stops short of the bitmap cache's budget, so that it pushes out nothing, and adds nothing to the
+/// memory that the cache may take.
+constexpr float CacheShare = 0.9f;
+
+struct State
+{
+    std::string scene;
+    std::int64_t firstFrame = 0;
+    /// Nodes whose own visuals are to be made ready; their children follow them.
+    std::deque<Ref<Node>> waiting;
+    /// The unseen nodes that have been taken up. A node that is gone reads as null.
+    std::unordered_map<const Node*, Ref<Node>> found;
+    std::int64_t lastSearch = -FramesBetweenSearches;
+    std::int64_t lastRenewal = 0;
+
+    void Search()
+    {
+        lastSearch = Time::frameCount();
+        if (lastSearch >= lastRenewal + FramesBetweenRenewals)
+        {
+            lastRenewal = lastSearch;
+            found.clear();
+        }
+        for (Node* node : FindUnseenNodes())
+            if (Ref<Node>& known = found[node]; known != node)
+            {
+                known = node;
+                waiting.push_back(node);
+            }
+    }
+
+    /// False once there is nothing left to do for now.
+    bool PrepareOne()
+    {
+        if (waiting.empty() && Time::frameCount() >= lastSearch + FramesBetweenSearches)
+            Search();
+        if (waiting.empty())
+            return false;
+        const Ref<Node> node = waiting.front();
+        waiting.pop_front();
+        if (!node)
+            return true;
+        Frame::Foresee(*node);
+        const std::vector<Node*>& children = node->children();
+        waiting.insert(waiting.begin(), children.begin(), children.end());
+        return true;
+    }
+};
+
+bool HasRoom()
+{
+    const auto& cache = Process::Get<BitmapCache>();
+    return static_cast<float>(cache.bytes()) < BitmapCache::budgetBytes() * CacheShare;
+}
+
+} // namespace
+
+void Foresight::Step(Clock::duration frameTime)
+{
+    State& state = Process::Get<State>();
+    if (state.scene != Scene::name())
+        state = {Scene::name(), Time::frameCount()};
+    if (frameTime > QuickFrame || Time::frameCount() < state.firstFrame + StartingFrames)
+        return;
+    if (!HasRoom())
+        return;
+    const Clock::time_point end = Clock::now() + AheadTime;
+    while (state.PrepareOne() && Clock::now() < end)
+    {
+    }
+}
+
+} // namespace ox
