@@ -81,6 +81,33 @@ TEST_F(Deals, ADealWhoseAnswerIsLostIsSentAgainUnderItsKeyAndDoneOnce)
         }
 }
 
+// The server carries the deal out and its answer is lost; then, for a while, no server can be reached. A sending that
+// found no server says nothing of the first: the deal is sent again once the server is back, and when it never comes
+// back within the deal's limit the game says that the deal may have gone through and reads back what it holds.
+TEST_F(Deals, ADealThatFindsNoServerAfterALostAnswerMayStillHaveGoneThrough)
+{
+    const int cash = ServerAccount().cash;
+    peer.LoseAnswer("/game/revive");
+    peer.Disconnect("/game/revive");
+    peer.Disconnect("/game/revive");
+    const GameResponseModel back = Await(RestAPI::GameRevive());
+    EXPECT_TRUE(back.isSuccess()) << back.code;
+    EXPECT_EQ(ServerAccount().cash, cash - 5);
+    EXPECT_EQ(back.playerCash, cash - 5);
+
+    BuildSettings::Set("callDeadlineSeconds", 2);
+    BuildSettings::Set("dealSettleSeconds", 3);
+    peer.LoseAnswer("/game/revive");
+    for (int i = 0; i < 20; ++i)
+        peer.Disconnect("/game/revive");
+    const GameResponseModel gone = Await(RestAPI::GameRevive());
+    EXPECT_TRUE(gone.mayHaveGoneThrough);
+    EXPECT_EQ(gone.failureText(L("ResultDoubleFailed")), L("DealMayHaveGoneThrough"));
+    RunFor(1);
+    EXPECT_EQ(ServerAccount().cash, cash - 10);
+    EXPECT_EQ(manager().data.cash, ServerAccount().cash);
+}
+
 // The request is held on its way, and reaches the server only after the game has given up on it: the game asks again
 // under the same key, and whichever of the two the server has first, it carries the deal out once.
 TEST_F(Deals, ARequestThatReachesTheServerAfterItsDeadlineIsNotDoneTwice)

@@ -141,11 +141,6 @@ void NoteDealKeys(const Request& request, const HttpResponse& response)
     Process::Get<DealKeys>().kept = response.Header(DealKeyHeader) == request.dealKey;
 }
 
-bool MayResend(const ResponseModel& answer)
-{
-    return MayHaveGoneThrough(answer) && answer.msg != UnusableAnswerKey && ServerKeepsDealKeys();
-}
-
 bool MayHaveGoneThrough(const ResponseModel& answer)
 {
     return IsLost(answer) && !(answer.www && answer.www->notSent);

@@ -199,13 +199,15 @@ void Scene_Game::FillReport(bool cleared, bool adBonus)
 /// The stored report stays either way, for the lobby to deal with.
 void Scene_Game::HandleReportFailure(const GameResponseModel& answer, Callback<> retry)
 {
-    mainUI->ShowToast(L("GameCompleteError"));
+    mainUI->ShowToast(answer.mayHaveGoneThrough ? answer.failureText() : L("GameCompleteError"));
     Log::Warning("Error: {}", answer.msg);
+    _reportMayHaveGoneThrough = _reportMayHaveGoneThrough || answer.mayHaveGoneThrough;
 
     if (ResponseCode::RefusesReportForGood(answer.code))
     {
-        mainUI->popup->Show(L("GameCompleteFailedByInvalidRequest"), Popup::Type::Ok,
-                            {this, [](bool) { Scene::Load(SceneName::Lobby); }});
+        mainUI->popup->Show(
+            L(_reportMayHaveGoneThrough ? "GameCompleteMayHaveBeenRecorded" : "GameCompleteFailedByInvalidRequest"),
+            Popup::Type::Ok, {this, [](bool) { Scene::Load(SceneName::Lobby); }});
         return;
     }
     _restRetryCallback = std::move(retry);

@@ -279,6 +279,9 @@ private:
     Callback<> _restRetryCallback;
     /// The run report's, the same however often it is sent.
     std::string _reportKey;
+    /// An earlier sending of the report may have reached the server, which then refuses a repeat as a run it knows no
+    /// more.
+    bool _reportMayHaveGoneThrough = false;
 };
 
 } // namespace ox

@@ -13,6 +13,7 @@
 #include "foundations/common/text/TextFormats.h"
 #include "foundations/data/ResourceSkill.h"
 #include "foundations/data/ResourceUnit.h"
+#include "foundations/ui/windows/CenterText.h"
 #include "foundations/ui/windows/Popup.h"
 
 namespace ox
@@ -190,6 +191,27 @@ TEST_F(RunEndTest, AWonRunWhoseAnswerWasLostIsPaidOnceAndShownWhenSentAgain)
     const std::vector<HttpRequest> sent = peer.RequestsFor("/game/complete");
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(DealKey(sent[1]), DealKey(sent[0]));
+}
+
+// A server that ignores keys paid the won run and the answer was lost: the game cannot tell the repeat that it refuses
+// from a run it never had, and says neither that the result was not sent nor that it could not be verified.
+TEST_F(RunEndTest, AReportThatMayHaveBeenPaidIsNeverToldFailed)
+{
+    BeginAtStage(20);
+    ScriptedPeer peer;
+    peer.IgnoreDealKeys();
+    Web::SetEndPoint(Session::Get().host, false);
+    peer.LoseAnswer("/game/complete");
+    Win();
+    player.WaitUntilVisible(hud().restRetryPanel);
+    EXPECT_EQ(hud().centerText->content->text, L("DealMayHaveGoneThrough"));
+    const int paid = ServerAccount().gold;
+    player.Tap(hud().restRetryPanel->GetInChildren<Button>());
+
+    player.WaitUntilVisible(hud().popup->okButton);
+    EXPECT_EQ(hud().popup->contentText->text, L("GameCompleteMayHaveBeenRecorded"));
+    EXPECT_EQ(ServerAccount().gold, paid);
+    EXPECT_EQ(peer.RequestsFor("/game/complete").size(), 2u);
 }
 
 TEST_F(RunEndTest, ARefusedReportLeadsBackToTheLobby)

@@ -35,6 +35,9 @@ public:
 
     /// Its answers no longer give a deal's key back, as those of a server that ignores keys.
     void HideDealKeys() { _hidesDealKeys = true; }
+    /// Its requests reach the server without their deal's key, as those to a server that neither keeps nor gives back
+    /// keys, and so carries a deal out as often as it comes.
+    void IgnoreDealKeys() { _ignoresDealKeys = true; }
 
     const std::vector<HttpRequest>& requests() const { return _requests; }
     std::vector<HttpRequest> RequestsFor(std::string_view path) const;
@@ -55,6 +58,7 @@ private:
     std::vector<HttpRequest> _requests;
     std::vector<const HttpExchange*> _losing;
     bool _hidesDealKeys = false;
+    bool _ignoresDealKeys = false;
 };
 
 } // namespace ox
