@@ -134,6 +134,29 @@ TEST_F(Deals, AServerWithoutKeysIsSentADealOnceAndToldMayHaveGoneThrough)
     EXPECT_EQ(refused.failureText(L("ResultDoubleFailed")), ResponseModel{}.failureText(L("ResultDoubleFailed")));
 }
 
+// A sending that finds no server, after one that may have reached it, tells nothing of the first: the deal goes again
+// until it is answered, and one that never is may have gone through.
+TEST_F(Deals, ASendingThatFindsNoServerAfterALostAnswerIsNoFailure)
+{
+    const int cash = ServerAccount().cash;
+    peer.LoseAnswer("/game/revive");
+    peer.Disconnect("/game/revive");
+    const GameResponseModel revived = Await(RestAPI::GameRevive());
+    EXPECT_TRUE(revived.isSuccess()) << revived.code;
+    EXPECT_EQ(ServerAccount().cash, cash - 5);
+    EXPECT_EQ(peer.RequestsFor("/game/revive").size(), 3u);
+
+    BuildSettings::Set("dealSettleSeconds", 2);
+    peer.LoseAnswer("/game/revive");
+    for (int i = 0; i < 10; ++i)
+        peer.Disconnect("/game/revive");
+    const GameResponseModel unknown = Await(RestAPI::GameRevive(), 30);
+    EXPECT_TRUE(unknown.mayHaveGoneThrough);
+    EXPECT_EQ(ServerAccount().cash, cash - 10);
+    RunFor(1);
+    EXPECT_EQ(manager().data.cash, ServerAccount().cash);
+}
+
 // The read that follows a lost answer is lost too: it is asked again until the game holds what the server holds.
 TEST_F(Deals, AFreshReadThatIsLostIsAskedAgain)
 {

@@ -143,7 +143,7 @@ void NoteDealKeys(const Request& request, const HttpResponse& response)
 
 bool MayResend(const ResponseModel& answer)
 {
-    return MayHaveGoneThrough(answer) && answer.msg != UnusableAnswerKey && ServerKeepsDealKeys();
+    return IsLost(answer) && answer.msg != UnusableAnswerKey && ServerKeepsDealKeys();
 }
 
 bool MayHaveGoneThrough(const ResponseModel& answer)

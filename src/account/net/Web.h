@@ -124,8 +124,8 @@ inline bool IsLost(const ResponseModel& answer)
 }
 /// A call that ended without an answer, but not for want of a connection, may have been carried out.
 bool MayHaveGoneThrough(const ResponseModel& answer);
-/// A deal whose answer is lost is sent again only to a server that keeps keys. An answer that came whole but holds what
-/// the game cannot hold would come the same again.
+/// A deal whose answer is lost is sent again only to a server that keeps keys, also when a sending found no server. An
+/// answer that came whole but holds what the game cannot hold would come the same again.
 bool MayResend(const ResponseModel& answer);
 /// Until when a deal whose answer is lost is sent again, counted from its first sending: longer than one call's
 /// deadline, so that a server that was out of reach for a while can still be heard from.
@@ -189,16 +189,19 @@ Task<T> SettleDeal(Owner, Owner signIn, Request request, Deadline deadline)
     const std::string account = AccountOnDevice();
     const Deadline settleBy = std::max(deadline, SettleDeadlineFromNow());
     T answer = co_await SendAndRenew<T>(Owner::Process(), signIn, request, deadline);
-    for (int tries = 1; MayResend(answer) && signIn.IsAlive(); ++tries)
+    // Once one sending may have reached the server, a later one that finds no server tells nothing of it.
+    bool mayHaveReached = MayHaveGoneThrough(answer);
+    for (int tries = 1; mayHaveReached && MayResend(answer) && signIn.IsAlive(); ++tries)
     {
         co_await Wait::RealSeconds(ResendPauseSeconds(tries));
         if (SecondsLeft(settleBy) <= 0 || !signIn.IsAlive())
             break;
         answer = co_await SendAndRenew<T>(Owner::Process(), signIn, request, std::min(settleBy, DeadlineFromNow()));
+        mayHaveReached |= MayHaveGoneThrough(answer);
     }
     if (!signIn.IsAlive() && answer.isSuccess())
         NoteDoneAfterLeaving(account);
-    answer.mayHaveGoneThrough = MayHaveGoneThrough(answer);
+    answer.mayHaveGoneThrough = mayHaveReached && IsLost(answer);
     co_return answer;
 }
 

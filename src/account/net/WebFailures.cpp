@@ -83,7 +83,7 @@ void HandleErrorCode(std::string_view uri, const ResponseModel& response)
 void HandleLostAnswer(const Request& request, const ResponseModel& response)
 {
     const bool aboutThePlayer = !request.uri.starts_with("/auth");
-    if (MayHaveGoneThrough(response) && request.changesState() && aboutThePlayer)
+    if ((response.mayHaveGoneThrough || MayHaveGoneThrough(response)) && request.changesState() && aboutThePlayer)
         GameManager::Get().ReadStateAgain();
 }
 
