@@ -216,6 +216,45 @@ TEST_F(Buildings, LevelsThatAKillOrAFailedSaveLeftGoOutAtTheNextSignIn)
     ExpectLevels({5, 0, 1, 0, 0, 0}, "0");
 }
 
+TEST_F(Buildings, KeptLevelsAreShownAtOnceAndARaiseWhileTheyAreOnTheirWayAddsToThem)
+{
+    Open(8, 8);
+    player.Tap("Building0/Raise5");
+    RunFor(0.2f);
+    Restart();
+    {
+        ScriptedPeer peer;
+        peer.Delay(SavePath, 2);
+        Launch();
+        WaitForScene(SceneName::Lobby, 30);
+        player.Tap("BuildingsTab");
+        RunFor(0.5f);
+        player.Tap("Building1/Raise1");
+        RunFor(8);
+        ExpectLevels({5, 1, 0, 0, 0, 0}, "2");
+    }
+    // Nothing older is left kept, to undo them at the next start.
+    RestartIntoLobby();
+    player.Tap("BuildingsTab");
+    RunFor(1);
+    ExpectLevels({5, 1, 0, 0, 0, 0}, "2");
+
+    // Kept levels that still do not get through stay on the screen, and go with the next save.
+    player.Tap("Building2/Raise1");
+    RunFor(0.2f);
+    Restart();
+    ScriptedPeer peer;
+    peer.Disconnect(SavePath);
+    Launch();
+    WaitForScene(SceneName::Lobby, 30);
+    player.Tap("BuildingsTab");
+    RunFor(1);
+    EXPECT_EQ(item(2).levelText->text, "1");
+    player.Tap("HomeTab");
+    RunFor(2);
+    EXPECT_EQ(ServerAccount().buildingLevels, Levels({5, 1, 1, 0, 0, 0}));
+}
+
 TEST_F(Buildings, AQuitOrALogoutWithinASecondOfARaiseSendsItFirst)
 {
     Open(6, 6);

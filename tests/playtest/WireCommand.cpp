@@ -2,13 +2,16 @@
 #include "account/player/ZorvPrefs.h"
 #include "account/wire/ResponseModel.h"
 #include "battle/flow/Scene_Game.h"
+#include "battle/flow/hud/MainUI.h"
 #include "engine/core/Format.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Input.h"
 #include "foundations/common/Collections.h"
 #include "foundations/common/text/Localizer.h"
+#include "foundations/ui/windows/CenterText.h"
 #include "foundations/ui/windows/Popup.h"
+#include "lobby/Scene_Lobby.h"
 #include "lobby/buildings/BuildingPanel.h"
 #include "playtest/Commands.h"
 #include "playtest/FaultProxy.h"
@@ -62,6 +65,18 @@ bool TellsOfFailure(const std::string& message)
 bool ChangesState(const HttpRequest& request)
 {
     return request.method != "GET" && !PathOf(request).starts_with("/auth");
+}
+
+/// What the player can read now: the open window, and the toast of the lobby and of the battle, which tell of a revive.
+std::array<std::string, 3> MessagesShown()
+{
+    const auto toast = [](const CenterText* box) {
+        return box && box->IsActive() && box->content ? box->content->text : std::string();
+    };
+    const Popup* box = GameManager::Get().GetPopup();
+    return {box && box->IsActive() ? box->contentText->text : std::string(),
+            toast(Scene_Lobby::Instance ? Scene_Lobby::Instance->centerText.Get() : nullptr),
+            toast(MainUI::Instance ? MainUI::Instance->centerText.Get() : nullptr)};
 }
 
 bool IsSuccess(const std::optional<HttpResponse>& response)
@@ -192,14 +207,17 @@ private:
     /// A message that tells of a failure, after a deal whose answer was lost, must be true.
     void WatchMessages()
     {
-        const Popup* box = GameManager::Get().GetPopup();
-        std::string message = box && box->IsActive() ? box->contentText->text : "";
-        if (message == std::exchange(_lastMessage, message) || message.empty() || !TellsOfFailure(message) ||
-            !_lastDeal || _lastDeal->answered)
-            return;
-        _toldFailed.emplace(_lastDeal->deal, message);
-        if (_done.contains(_lastDeal->deal))
-            Complain(message, _lastDeal->call);
+        const auto shown = MessagesShown();
+        for (std::size_t i = 0; i < shown.size(); ++i)
+        {
+            const std::string& message = shown[i];
+            if (message == std::exchange(_lastMessages[i], message) || message.empty() || !TellsOfFailure(message) ||
+                !_lastDeal || _lastDeal->answered)
+                continue;
+            _toldFailed.emplace(_lastDeal->deal, message);
+            if (_done.contains(_lastDeal->deal))
+                Complain(message, _lastDeal->call);
+        }
     }
 
     void Complain(const std::string& message, std::string_view call)
@@ -272,7 +290,7 @@ private:
     std::set<std::string> _done;
     /// Deals that the player was told had failed, with what they were told.
     std::map<std::string, std::string> _toldFailed;
-    std::string _lastMessage;
+    std::array<std::string, 3> _lastMessages;
     /// An answer has come since the game and the server were last compared.
     bool _answered = false;
     int _quietFrames = 0;

@@ -20,6 +20,9 @@
 #include "lobby/buildings/BuildingInfoPanel.h"
 #include "lobby/buildings/BuildingItem.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace ox
 {
 
@@ -312,19 +315,48 @@ Task<bool> BuildingPanel::SendLevelsAfter(Task<bool> earlierSave)
 Task<> BuildingPanel::SendKeptLevels(Owner)
 {
     const std::optional<Levels> kept = KeptLevels();
+    GameManager& game = GameManager::Get();
+    const auto fits = [&](const Levels& levels) {
+        return std::ranges::all_of(levels,
+                                   [](int level) { return level >= 0 && level <= ResourceBuilding::MaxLevel; }) &&
+               std::accumulate(levels.begin(), levels.end(), 0) <= game.data.buildingPoint;
+    };
     if (!kept)
     {
         ZorvPrefs::DeleteKey(PrefKey::UnsavedBuildingLevels);
         co_return;
     }
+
+    // The kept levels are the player's: the screen shows them at once, so that a raise meanwhile adds to them. Those
+    // that do not fit what is known of the player here are left to the server to judge.
+    if (fits(*kept))
+    {
+        game.data.remainBuildingPoint = game.data.buildingPoint - std::accumulate(kept->begin(), kept->end(), 0);
+        game.SetBuildingLevels(*kept);
+        game.ShootCallback(GameManager::CallbackType::BuildingLevelUp);
+    }
+
+    const Levels shown = LevelsShown();
     BuildingRequestModel request;
     std::ranges::copy(*kept, request.levels.begin());
     const BuildingResponseModel answer = co_await RestAPI::SaveBuilding(request);
-    // Levels that the server refuses would be refused again.
+    // A raise made meanwhile stays on the screen, and its own save holds these levels too.
+    const bool untouched = LevelsShown() == shown && !(Instance && Instance->HasUnsavedLevels());
     if (answer.isSuccess() || answer.code == ResponseCode::Refused)
         ForgetLevels(*kept);
+    if (!untouched)
+        co_return;
     if (answer.isSuccess())
-        GameManager::Get().HandleBuildingResponse(answer);
+        co_return game.HandleBuildingResponse(answer);
+    if (answer.code != ResponseCode::Refused)
+    {
+        // Still kept: they go out with the next save, which a run's start waits for.
+        if (Instance && shown == *kept)
+            Instance->_unsent = true;
+        co_return;
+    }
+    if (const BuildingResponseModel held = co_await RestAPI::GetBuildingInfo(); held.isSuccess())
+        game.HandleBuildingResponse(held);
 }
 
 // Mends a failed save that used to be dropped in silence, while the screen went on showing levels that the server did
