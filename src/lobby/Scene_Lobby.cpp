@@ -3,6 +3,7 @@
 #include "account/adverts/AdManager.h"
 #include "account/adverts/TapjoyManager.h"
 #include "account/net/RestAPI.h"
+#include "account/net/Web.h"
 #include "account/player/GameManager.h"
 #include "account/player/ZorvPrefs.h"
 #include "engine/animation/Tweens.h"
@@ -201,7 +202,15 @@ void Scene_Lobby::HandleBackKey()
 Task<> Scene_Lobby::SaveBeforeLeaving()
 {
     if (BuildingPanel::Instance)
-        co_await WaitFor(BuildingPanel::Instance->CheckHasRequest());
+        co_await WaitFor(SaveWithinOneCall(BuildingPanel::Instance->CheckHasRequest()));
+}
+
+Task<> Scene_Lobby::SaveWithinOneCall(Task<bool> save)
+{
+    // A save whose answer was lost may be sent again for far longer than a player waits to leave; what it has not got
+    // through by then is kept with the account all the same.
+    const Web::Deadline leaveBy = Web::DeadlineFromNow();
+    co_await Wait::Until([&save, leaveBy] { return !save.IsRunning() || Web::SecondsLeft(leaveBy) <= 0; });
 }
 
 Task<> Scene_Lobby::QuitAfterSaving()

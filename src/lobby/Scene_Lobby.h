@@ -136,6 +136,8 @@ private:
     /// Levels kept from the account's last session go out first, so that the state read holds them.
     Task<> SendKeptLevelsThenFetchPlayerInfo();
     Task<> QuitAfterSaving();
+    /// Ends when the save does, or when one call's deadline has passed.
+    Task<> SaveWithinOneCall(Task<bool> save);
     void InitTabs();
     void CheckTutorials();
     void CheckNames();

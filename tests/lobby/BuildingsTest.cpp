@@ -2,6 +2,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/graphics/Screen.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/BuildSettings.h"
 #include "engine/ui/Pointer.h"
 #include "foundations/common/Colors.h"
 #include "lobby/buildings/BuildingItem.h"
@@ -278,6 +279,28 @@ TEST_F(Buildings, AQuitOrALogoutWithinASecondOfARaiseSendsItFirst)
     player.Tap("Logout");
     WaitForScene(SceneName::Login);
     EXPECT_EQ(ServerAccount().buildingLevels, Levels({5, 1, 0, 0, 0, 0}));
+}
+
+// A save whose answers are lost is sent again for up to a minute; the quit goes after one call's deadline, and the
+// levels wait with the account for its next sign-in.
+TEST_F(Buildings, AQuitWaitsForASaveWhoseAnswersAreLostNoLongerThanOneCall)
+{
+    BuildSettings::Set("callDeadlineSeconds", 2);
+    Open(6, 6);
+    {
+        ScriptedPeer peer;
+        peer.LoseAnswer(SavePath);
+        for (int i = 0; i < 40; ++i)
+            peer.Disconnect(SavePath);
+        player.Tap("Building0/Raise5");
+        player.Back();
+        player.Tap("Popup/Yes");
+        player.WaitUntil([] { return Application::quitRequested(); }, 5);
+    }
+    RestartIntoLobby();
+    player.Tap("BuildingsTab");
+    RunFor(1);
+    ExpectLevels({5, 0, 0, 0, 0, 0}, "1");
 }
 
 TEST_F(Buildings, RefusedLevelsGoBackToThoseTheServerHolds)
