@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace ox
@@ -86,6 +87,8 @@ private:
     std::unordered_map<Key, Entry, Hash> _entries;
     /// By the id of the bitmap that each fills. After the entries, so that they are waited for before those go.
     std::unordered_map<std::uint64_t, Job> _jobs;
+    /// Small ones that a frame in motion has waited for already, and left out.
+    std::unordered_set<std::uint64_t> _late;
     std::size_t _bytes = 0;
     std::int64_t _frame = 0;
 };
