@@ -17,6 +17,7 @@
 #include <fmt/core.h>
 
 #include <cstring>
+#include <set>
 
 namespace ox
 {
@@ -269,6 +270,35 @@ TEST_F(DrawingTest, InMotionSceneryShowsAtItsOldSharpnessUntilTheNewOneIsReady)
         canvas.Destroy();
         Step();
     }
+}
+
+/// A window that opens with many new rows does not hold its frame up for them: in motion, what is small and not ready
+/// in time comes in a later frame, while a picture that fills the screen is waited for. A still frame has everything.
+TEST_F(DrawingTest, InMotionSmallNewBitmapsThatAreNotReadyInTimeComeInALaterFrame)
+{
+    BuildOnCanvas(R"(<Image sprite="Disc" size="700 1100"/> <Image sprite="Frame" size="100 60" at="0 -200"/>
+                     <Text text="Row" fontSize="30" at="0 200"/>)");
+    const auto bitmapsShown = [](const Frame& frame) {
+        std::set<std::uint64_t> ids;
+        for (const Patch& patch : frame.patches)
+            ids.insert(patch.bitmapId);
+        return ids.size();
+    };
+    {
+        // The workers would fill the small ones at once.
+        const Job::HeldWorkers held;
+        const Frame first = Frame::Compose(Frame::Purpose::Motion);
+        EXPECT_TRUE(first.isPartial);
+        ASSERT_EQ(bitmapsShown(first), 1u);
+        EXPECT_GT(first.patches.at(0).bitmap->bytes(), 1u << 20);
+        EXPECT_EQ(ColorsAt({{0, 0}, {0, 200}}), "f00 f00");
+    }
+    const Frame still = Frame::Compose(Frame::Purpose::Still);
+    EXPECT_FALSE(still.isPartial);
+    EXPECT_EQ(bitmapsShown(still), 3u);
+    const Frame later = Frame::Compose(Frame::Purpose::Motion);
+    EXPECT_FALSE(later.isPartial);
+    EXPECT_EQ(later.patches, still.patches);
 }
 
 TEST_F(DrawingTest, AWideWindowGetsSideBars)

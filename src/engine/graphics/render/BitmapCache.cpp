@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
+#include <thread>
 
 namespace ox
 {
@@ -17,6 +19,12 @@ constexpr float BudgetScreens = 9;
 constexpr float TrimmedShare = 0.8f;
 /// Room for a larger one is made at once, not in the next frame.
 constexpr std::size_t LargeBitmapBytes = 1 << 20;
+/// In motion, a frame waits this long at most for its new bitmaps up to that size, such as the rows of a window
+/// that has just opened; what is not ready by then shows a frame or two later. Larger ones, the backdrops and maps that
+/// fill a screen, are waited for.
+constexpr std::chrono::microseconds SmallBitmapWait(4000);
+/// A sleep, not a yield, which on a busy machine may give the core away for longer than the whole wait.
+constexpr std::chrono::microseconds PollPeriod(100);
 
 float BudgetBytes()
 {
@@ -76,27 +84,49 @@ void BitmapCache::Trim()
         if (_bytes <= budget * TrimmedShare)
             break;
         _jobs.erase(entry->second.bitmap.id());
+        _late.erase(entry->second.bitmap.id());
         _bytes -= entry->second.bitmap.bytes();
         _entries.erase(entry);
     }
 }
 
-void BitmapCache::EndFrame(std::span<const Patch> shown)
+bool BitmapCache::EndFrame(std::vector<Patch>& shown, bool inMotion)
 {
     if (_jobs.empty())
-        return;
+        return false;
     std::vector<Job*> needed;
+    std::vector<Job*> small;
     for (const Patch& patch : shown)
         if (const auto job = _jobs.find(patch.bitmapId); job != _jobs.end())
-            needed.push_back(&job->second);
+        {
+            if (!inMotion || patch.bitmap->bytes() > LargeBitmapBytes)
+                needed.push_back(&job->second);
+            else if (!_late.contains(patch.bitmapId))
+                small.push_back(&job->second);
+        }
 
-    // The workers begin at the back of the scene, where the large pictures are, and this thread at the front.
+    // The workers begin at the back of the scene, where the large pictures are, and this thread at the front. It
+    // leaves the small ones to the workers, so that it never begins one that keeps it past its wait, and waits for
+    // each of those in one frame only.
     std::for_each(needed.rbegin(), needed.rend(), std::mem_fn(&Job::RunHere));
     std::ranges::for_each(needed, &Job::Wait);
+    const auto until = std::chrono::steady_clock::now() + SmallBitmapWait;
+    while (!std::ranges::all_of(small, &Job::IsDone) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(PollPeriod);
 
+    bool isPartial = false;
+    std::erase_if(shown, [&](const Patch& patch) {
+        const auto job = _jobs.find(patch.bitmapId);
+        if (job == _jobs.end() || job->second.IsDone())
+            return false;
+        _late.insert(patch.bitmapId);
+        return isPartial = true;
+    });
     std::erase_if(_jobs, [](const auto& job) { return job.second.IsDone(); });
+    std::erase_if(_late, [this](std::uint64_t id) { return !_jobs.contains(id); });
     for (auto& [id, job] : _jobs)
         job.Queue();
+    return isPartial;
 }
 
 const Bitmap* BitmapCache::Use(const Key& key)

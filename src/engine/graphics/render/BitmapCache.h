@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace ox
 {
@@ -13,7 +15,7 @@ namespace ox
 struct Patch;
 
 /// Keeps rasterised pictures and texts. Beyond its budget it forgets those that have gone unused the longest.
-/// Bitmaps are handed out blank and filled on worker threads; those of a frame are complete after `EndFrame`.
+/// Bitmaps are handed out blank and filled on worker threads; those that a frame shows are complete after `EndFrame`.
 class BitmapCache
 {
 public:
@@ -57,8 +59,9 @@ public:
     const Bitmap* FindStandIn(const Key& key);
 
     void BeginFrame();
-    /// Completes the bitmaps that are shown.
-    void EndFrame(std::span<const Patch> shown);
+    /// Completes the bitmaps that are shown. In motion, a small one that the workers have not filled within a moment
+    /// is left out of the frame, to show in a later one; true when any was.
+    bool EndFrame(std::vector<Patch>& shown, bool inMotion);
     std::size_t bytes() const { return _bytes; }
     /// Beyond it, what has gone unused the longest is forgotten.
     static float budgetBytes();
@@ -84,6 +87,8 @@ private:
     std::unordered_map<Key, Entry, Hash> _entries;
     /// By the id of the bitmap that each fills. After the entries, so that they are waited for before those go.
     std::unordered_map<std::uint64_t, Job> _jobs;
+    /// Small ones that a frame in motion has waited for already, and left out.
+    std::unordered_set<std::uint64_t> _late;
     std::size_t _bytes = 0;
     std::int64_t _frame = 0;
 };

@@ -67,7 +67,7 @@ Frame Frame::Compose(Purpose purpose)
         Painter painter(frame, screenToPixels, item);
         item.visual->Paint(painter, item.rect);
     }
-    cache.EndFrame(frame.patches);
+    frame.isPartial = cache.EndFrame(frame.patches, purpose == Purpose::Motion);
     return frame;
 }
 

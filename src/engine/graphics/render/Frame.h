@@ -50,6 +50,8 @@ struct Frame
     Vec2Int size{0};
     Purpose purpose = Purpose::Still;
     std::vector<Patch> patches;
+    /// In motion, pictures and texts whose bitmaps were not ready in time are left out, and come in a later frame.
+    bool isPartial = false;
 
     /// Paints the running scene at the screen's pixel size.
     static Frame Compose(Purpose purpose = Purpose::Still);

@@ -169,6 +169,9 @@ void GameWindow::Draw()
         _presenter->Present(frame, changed);
         _quietFrames = 0;
     }
+    // What was left out is drawn as soon as it is ready.
+    if (frame.isPartial)
+        _quietFrames = 0;
     _shown = std::move(frame);
     Foresight::Step(std::chrono::steady_clock::now() - start);
 }
