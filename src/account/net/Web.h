@@ -247,34 +247,34 @@ Task<T> Get(std::string uri, Token accessToken)
     return Send<T>(Session::Get().signIn, {"Get", std::move(uri), "", std::move(accessToken)});
 }
 
+/// A call that changes what the server holds goes under a key of its own, made when the player acts, unless it is one
+/// sent again that keeps the key it first went with.
 template <class T>
-Task<T> Post(std::string uri, std::string json, Token accessToken, std::string dealKey = NewDealKey())
+Task<T> SendDeal(std::string verb, std::string uri, std::string json, Token accessToken, std::string dealKey)
 {
-    return Send<T>(Session::Get().signIn, {.verb = "Post",
+    return Send<T>(Session::Get().signIn, {.verb = std::move(verb),
                                            .uri = std::move(uri),
                                            .json = std::move(json),
                                            .accessToken = std::move(accessToken),
                                            .dealKey = std::move(dealKey)});
+}
+
+template <class T>
+Task<T> Post(std::string uri, std::string json, Token accessToken, std::string dealKey = NewDealKey())
+{
+    return SendDeal<T>("Post", std::move(uri), std::move(json), std::move(accessToken), std::move(dealKey));
 }
 
 template <class T>
 Task<T> Put(std::string uri, std::string json, Token accessToken, std::string dealKey = NewDealKey())
 {
-    return Send<T>(Session::Get().signIn, {.verb = "Put",
-                                           .uri = std::move(uri),
-                                           .json = std::move(json),
-                                           .accessToken = std::move(accessToken),
-                                           .dealKey = std::move(dealKey)});
+    return SendDeal<T>("Put", std::move(uri), std::move(json), std::move(accessToken), std::move(dealKey));
 }
 
 template <class T>
 Task<T> Delete(std::string uri, std::string json, Token accessToken, std::string dealKey = NewDealKey())
 {
-    return Send<T>(Session::Get().signIn, {.verb = "Delete",
-                                           .uri = std::move(uri),
-                                           .json = std::move(json),
-                                           .accessToken = std::move(accessToken),
-                                           .dealKey = std::move(dealKey)});
+    return SendDeal<T>("Delete", std::move(uri), std::move(json), std::move(accessToken), std::move(dealKey));
 }
 
 } // namespace ox::Web
