@@ -244,7 +244,8 @@ TEST_F(DrawingTest, WhatIsHiddenIsMadeReadyAheadAndShowsWithoutNewBitmaps)
     EXPECT_GT(CachedBytes(), ready);
 }
 
-/// So do pictures of every size: one that is shown at a new size waits only when it has no copy at all.
+/// So do pictures of every size: in motion, one that is shown at a new size keeps its old copy until the new one is
+/// ready.
 TEST_F(DrawingTest, InMotionSceneryShowsAtItsOldSharpnessUntilTheNewOneIsReady)
 {
     for (const auto& [picture, side] : {std::pair{"Map", 400.0f}, {"Icon", 40.0f}})
@@ -257,7 +258,9 @@ TEST_F(DrawingTest, InMotionSceneryShowsAtItsOldSharpnessUntilTheNewOneIsReady)
             EXPECT_EQ(bitmap.Row(bitmap.size().y - 1)[0], 0xff00ff00);
             return bitmap.size().x;
         };
-        EXPECT_EQ(shownTexels(Frame::Purpose::Motion), side);
+        // A small picture with no copy at all waits only a moment in motion, so the first copy comes from a still
+        // frame.
+        EXPECT_EQ(shownTexels(Frame::Purpose::Still), side);
 
         Find("Map").SetSize(Vec2(side * 1.5f));
         {
