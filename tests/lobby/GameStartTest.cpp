@@ -1,5 +1,6 @@
 #include "account/player/ZorvPrefs.h"
 #include "engine/core/JsonRecord.h"
+#include "engine/graphics/render/Frame.h"
 #include "engine/scene/Scene.h"
 #include "support/game/Bot.h"
 #include "support/game/LobbyFixture.h"
@@ -52,6 +53,22 @@ TEST_F(GameStart, ASlowStartIsPaidForOnceAndLeadsToTheBattle)
     EXPECT_EQ(manager().currentTheme, 1);
     EXPECT_EQ(manager().data.heart, hearts - advertised);
     ExpectInStepWithServer();
+}
+
+// The map is rasterised during the lobby's fade, so the frame that loads the battle has no large bitmap to make.
+TEST_F(GameStart, TheBattleFindsItsMapReadyAfterTheLobbysFade)
+{
+    constexpr std::size_t LargeBytes = 1 << 20;
+    EnterLobby();
+    player.Tap("StartButton");
+    Frame loading;
+    player.WaitUntil([&] {
+        loading = Frame::Compose(Frame::Purpose::Motion);
+        return Scene::name() == SceneName::Game;
+    });
+
+    EXPECT_LT(loading.largestNewBytes, LargeBytes);
+    EXPECT_FALSE(loading.isPartial);
 }
 
 TEST_F(GameStart, APlayerComesBackFromARunWithItsRewards)
