@@ -39,10 +39,7 @@ void MemoryOverRuns(benchmark::State& state)
         for (int run = 0; run < state.range(); ++run)
         {
             game.EditAccount([](server::Account& account) { account.heart = 10; });
-            if (run == 0)
-                game.LoadScene(SceneName::Lobby);
-            game.RunFor(2);
-            Runs::StartFromLobby(game, run % Themes + 1);
+            Runs::Start(game, {.theme = run % Themes + 1});
             game.bot.PlayRun();
             game.bot.LeaveResult();
             game.RunFor(3);
