@@ -78,7 +78,7 @@ Parts PartsOf(const Node& node)
 /// What is drawn ahead reaches this many screens beyond each edge of the view: the pages of a pager, the rows of a
 /// list that scrolls.
 constexpr float AheadScreens = 2;
-/// Screen points beyond which nothing is drawn.
+/// In screen points, enough to hold the whole of anything that a scene to come names.
 constexpr float Unlimited = 1e6f;
 
 class Collector

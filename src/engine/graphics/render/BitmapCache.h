@@ -67,8 +67,8 @@ public:
     std::size_t largestNewBytes() const { return _largestNewBytes; }
     /// False until a frame has been composed: then nothing is drawn, and nothing need be made ahead.
     bool HasDrawn() const { return _frame > 0; }
-    /// What is asked for from now on counts as used for so many frames to come, by a frame that is still to be
-    /// composed; 0 for the frame at hand.
+    /// What is asked for from now on counts as used by the frame that many frames ahead, and is not forgotten before
+    /// then; 0 for the frame at hand.
     void HoldNewFor(int frames) { _heldFrames = frames; }
     /// Beyond it, what has gone unused the longest is forgotten.
     static float budgetBytes();
