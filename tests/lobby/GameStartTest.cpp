@@ -55,8 +55,8 @@ TEST_F(GameStart, ASlowStartIsPaidForOnceAndLeadsToTheBattle)
     ExpectInStepWithServer();
 }
 
-// The map is rasterised during the lobby's fade, so the frame that loads the battle has no large bitmap to make, whether
-// it opens a new run, far out over the road, or resumes one where it was saved.
+// The map is rasterised during the lobby's fade, so the frame that loads the battle has no large bitmap to make,
+// whether it opens a new run, far out over the road, or resumes one where it was saved.
 TEST_F(GameStart, TheBattleFindsItsMapReadyAfterTheLobbysFade)
 {
     static constexpr std::size_t LargeBytes = 1 << 20;

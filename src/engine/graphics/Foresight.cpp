@@ -5,9 +5,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/DisplayList.h"
-#include "engine/platform/Application.h"
 #include "engine/graphics/render/BitmapCache.h"
 #include "engine/graphics/render/Frame.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 

@@ -255,9 +255,10 @@ TEST_F(DrawingTest, WhatIsMadeReadyForTheNextSceneIsKeptUntilItIsDue)
     AddPicture("Field", R"(width="700" height="1400")", R"(<rect width="700" height="1400" fill="#0f0"/>)");
     for (int i = 0; i < 3; ++i)
         AddPicture(fmt::format("Filler{}", i), R"(width="2000" height="2000")", "<circle cx='9' cy='9' r='9'/>");
-    Build(fmt::format(R"(<Camera orthographicSize="{}"/> <Node name="Coming" hidden="true"><Sprite sprite="Field"/></Node>
+    Build(
+        fmt::format(R"(<Camera orthographicSize="{}"/> <Node name="Coming" hidden="true"><Sprite sprite="Field"/></Node>
                          <Sprite name="Filler" sprite="Filler0"/>)",
-                      Screen::BaseHeight / 2 / Scale));
+                    Screen::BaseHeight / 2 / Scale));
     Frame::Compose(Frame::Purpose::Motion);
 
     // The fillers, each far larger than the field, take the whole cache in turns.
