@@ -6,6 +6,7 @@
 #include "battle/flow/windows/WindowComponents.h"
 #include "battle/units/UnitComponents.h"
 #include "engine/scene/Components.h"
+#include "engine/scene/Scene.h"
 
 namespace ox
 {
@@ -17,6 +18,7 @@ void RegisterBattleComponents()
     RegisterHudComponents();
     RegisterWindowComponents();
     Components::Register<Scene_Game>("Scene_Game");
+    Scene::SetHerald(SceneName::Game, &Scene_Game::ForeseeFirstView);
 }
 
 } // namespace ox

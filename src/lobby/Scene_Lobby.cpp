@@ -320,6 +320,7 @@ void Scene_Lobby::StartGame()
     Tweens::Zoom(camera, PulledBackSize * Screen::BaseHeight / Screen::size().y, PullBackSeconds);
     Tweens::MoveLocalY(camera.node(), PulledBackY, PullBackSeconds);
     Tweens::Fade(*blackBack, LeavingShade, LeavingSeconds);
+    Scene::Announce(SceneName::Game, LeavingSeconds);
     WorkTimer::Do(this, LeavingSeconds, [] { Scene::Load(SceneName::Game); });
 }
 

@@ -66,7 +66,7 @@ private:
 
     void ThroughRun()
     {
-        Runs::Start(_game);
+        Runs::StartFromLobby(_game);
         LookAround(SceneName::Game);
         Scene_Game& run = *Scene_Game::Instance;
         Answer("OpeningAndSmith", [] {});

@@ -1,5 +1,6 @@
 #include "account/player/ZorvPrefs.h"
 #include "engine/core/JsonRecord.h"
+#include "engine/graphics/render/Frame.h"
 #include "engine/scene/Scene.h"
 #include "support/game/Bot.h"
 #include "support/game/LobbyFixture.h"
@@ -52,6 +53,35 @@ TEST_F(GameStart, ASlowStartIsPaidForOnceAndLeadsToTheBattle)
     EXPECT_EQ(manager().currentTheme, 1);
     EXPECT_EQ(manager().data.heart, hearts - advertised);
     ExpectInStepWithServer();
+}
+
+// The map is rasterised during the lobby's fade, so the frame that loads the battle has no large bitmap to make,
+// whether it opens a new run, far out over the road, or resumes one where it was saved.
+TEST_F(GameStart, TheBattleFindsItsMapReadyAfterTheLobbysFade)
+{
+    static constexpr std::size_t LargeBytes = 1 << 20;
+    const auto composeUntilTheBattle = [this](const char* run) {
+        Frame loading;
+        player.WaitUntil([&] {
+            loading = Frame::Compose(Frame::Purpose::Motion);
+            return Scene::name() == SceneName::Game;
+        });
+        EXPECT_LT(loading.largestNewBytes, LargeBytes) << run;
+        EXPECT_FALSE(loading.isPartial);
+    };
+
+    // A game that draws nothing makes nothing ahead, so the lobby is shown first.
+    EnterLobby();
+    Frame::Compose(Frame::Purpose::Motion);
+    player.Tap("StartButton");
+    composeUntilTheBattle("new");
+
+    player.WaitUntil([] { return !ZorvPrefs::GetString(PrefKey::SavedGameData).empty(); });
+    Step();
+    RestartIntoLobby();
+    Frame::Compose(Frame::Purpose::Motion);
+    player.Tap("Popup/Yes");
+    composeUntilTheBattle("resumed");
 }
 
 TEST_F(GameStart, APlayerComesBackFromARunWithItsRewards)

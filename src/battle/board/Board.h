@@ -108,6 +108,8 @@ public:
     int life() const { return _life; }
     /// The factor on every heal, lowered in overtime.
     float stageHealRatio() const { return _stageHealRatio; }
+    /// The camera's orthographic size in play, on a screen without a cut-out at the top.
+    static constexpr float PreparationCamSize = 410;
     /// The camera's orthographic size in play.
     float camSize() const { return _camSize; }
     const std::vector<ItemPtr>& itemQueue() const { return _itemQueue; }
@@ -252,7 +254,7 @@ protected:
     /// While a saved run is put back on the board, its report does not count heroes and items again.
     bool _isLoading = false;
     float _stageHealRatio = 1;
-    float _camSize = 410;
+    float _camSize = PreparationCamSize;
     /// How many of the next random heroes come a level higher.
     int _spawnLevelUpCount = 0;
     /// The layout on the field; 0 for none.

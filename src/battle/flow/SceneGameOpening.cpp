@@ -9,10 +9,14 @@
 #include "engine/animation/Tweens.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Canvas.h"
+#include "engine/graphics/Foresight.h"
 #include "engine/graphics/Image.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/Input.h"
+#include "foundations/common/SimpleAssetDB.h"
 #include "foundations/common/WorkTimer.h"
+#include "foundations/data/ResourceTheme.h"
 
 #include <utility>
 
@@ -37,6 +41,21 @@ constexpr float SmithDelay = 1;
 constexpr float HudFadeTime = 0.5f;
 
 } // namespace
+
+void Scene_Game::ForeseeFirstView(float seconds)
+{
+    const ResourceTheme* theme = ResourceTheme::Get(ChosenTheme());
+    const Prefab map = theme ? SimpleAssetDB::GetPrefab(theme->mapPrefab) : Prefab();
+    if (!map)
+        return;
+    const bool resumes = GameManager::Get().loadSavedGame;
+    Node& coming = Node::Create("ComingView");
+    coming.SetActive(false);
+    map.Instantiate(&coming);
+    const float cameraSize = resumes ? PreparationCamSize * SafeAreaFactor() : FarSize;
+    Foresight::PrepareComing(coming, Camera::ScaleOf(cameraSize), seconds);
+    coming.Destroy();
+}
 
 void Scene_Game::OpeningSequence()
 {

@@ -44,13 +44,6 @@ constexpr std::size_t FirstHeroChoices = 3;
 /// Seconds that the light of a new slot takes from one column to the next.
 constexpr float SlotLightSeconds = 0.1f;
 
-/// The view grows by the share of the screen that lies above the safe area.
-float SafeAreaFactor()
-{
-    const float height = Screen::size().y;
-    return (height - Screen::safeArea().max.y) / height + 1;
-}
-
 int CardLevelOf(int id)
 {
     const auto card = GameManager::Get().GetCard(id);
@@ -67,6 +60,18 @@ int BestLevelOf(int id, const UnitList& units)
 }
 
 } // namespace
+
+float Scene_Game::SafeAreaFactor()
+{
+    const float height = Screen::size().y;
+    return (height - Screen::safeArea().max.y) / height + 1;
+}
+
+int Scene_Game::ChosenTheme()
+{
+    const int theme = GameManager::Get().currentTheme;
+    return theme == 0 ? 1 : theme;
+}
 
 void Scene_Game::Bind(Binder& bind)
 {
@@ -140,7 +145,7 @@ void Scene_Game::Init()
 {
     GameManager& account = GameManager::Get();
     ResetRun();
-    EnterTheme(account.currentTheme == 0 ? 1 : account.currentTheme);
+    EnterTheme(ChosenTheme());
     if (isTutorial())
         account.eliteLevels = {};
     if (ZorvPrefs::GetInt(PrefKey::BestPlayedTheme) < _theme)

@@ -69,6 +69,9 @@ public:
 
     /// Begins a run, or resumes the saved one when the lobby has asked for that.
     void Init();
+    /// Has the first view of the run that is about to begin made ready while the lobby fades out: the map, as the
+    /// camera of the opening, or of a resumed run, shows it.
+    static void ForeseeFirstView(float seconds);
     void OpeningSequence();
     /// At 0 the run is lost. With `anim` a flag changes at the next `CheckLifeAnim`.
     void SetLife(int value, bool anim);
@@ -192,6 +195,10 @@ private:
         Merchant,
     };
 
+    /// The chapter that the lobby has chosen.
+    static int ChosenTheme();
+    /// The view grows by the share of the screen that lies above the safe area.
+    static float SafeAreaFactor();
     void ResetRun();
     void EnterTheme(int theme);
     void TakePlayerDeck();

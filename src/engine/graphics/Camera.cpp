@@ -15,11 +15,6 @@ struct Cameras
     std::vector<Ref<Camera>> all;
 };
 
-float ScaleFor(float orthographicSize)
-{
-    return Screen::BaseHeight / 2 / orthographicSize;
-}
-
 } // namespace
 
 Camera* Camera::main()
@@ -36,6 +31,11 @@ Affine Camera::MainView()
     return camera ? camera->View() : Affine();
 }
 
+float Camera::ScaleOf(float orthographicSize)
+{
+    return Screen::BaseHeight / 2 / orthographicSize;
+}
+
 Vec2 Camera::ScreenToWorld(Vec2 screenPoint) const
 {
     return View().Inverse().Point(screenPoint);
@@ -48,7 +48,7 @@ Vec2 Camera::WorldToScreen(Vec2 worldPoint) const
 
 float Camera::restingScale() const
 {
-    return ScaleFor(_restingSize);
+    return ScaleOf(_restingSize);
 }
 
 void Camera::Bind(Binder& bind)
@@ -75,7 +75,7 @@ void Camera::LateUpdate()
 
 Affine Camera::View() const
 {
-    const float scale = ScaleFor(orthographicSize);
+    const float scale = ScaleOf(orthographicSize);
     return {{scale, 0}, {0, scale}, Screen::size() / 2.0f - Vec2(node().position()) * scale};
 }
 

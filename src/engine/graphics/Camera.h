@@ -21,6 +21,8 @@ public:
 
     /// From the world to screen points, as the running camera sees it.
     static Affine MainView();
+    /// Screen points to a world unit, for a camera of that orthographic size.
+    static float ScaleOf(float orthographicSize);
 
     Vec2 ScreenToWorld(Vec2 screenPoint) const;
     Vec2 WorldToScreen(Vec2 worldPoint) const;

@@ -78,6 +78,8 @@ Parts PartsOf(const Node& node)
 /// What is drawn ahead reaches this many screens beyond each edge of the view: the pages of a pager, the rows of a
 /// list that scrolls.
 constexpr float AheadScreens = 2;
+/// In screen points, enough to hold the whole of anything that a scene to come names.
+constexpr float Unlimited = 1e6f;
 
 class Collector
 {
@@ -120,6 +122,17 @@ public:
         const Parts parts = PartsOf(node);
         if (parts.visual && Enter(node, parts, state, onCanvas))
             Add(parts, state, onCanvas);
+        return std::move(_items);
+    }
+
+    std::vector<DisplayItem> CollectBelow(const Node& top, float scale)
+    {
+        const Rect everywhere{Vec2(-Unlimited), Vec2(Unlimited)};
+        const DisplayItem state{
+            .toScreen = {{scale, 0}, {0, scale}}, .rect = top.rect(), .clip = everywhere, .restingScale = scale};
+        for (const Node* node : top.children())
+            if (node->IsActive())
+                Visit(*node, state, false);
         return std::move(_items);
     }
 
@@ -258,6 +271,11 @@ std::vector<DisplayItem> BuildDisplayList()
 std::vector<DisplayItem> BuildDisplayItemAhead(const Node& node)
 {
     return Collector(Collector::Reach::Ahead).CollectOwn(node);
+}
+
+std::vector<DisplayItem> BuildDisplayListBelow(const Node& top, float scale)
+{
+    return Collector(Collector::Reach::Ahead).CollectBelow(top, scale);
 }
 
 std::vector<Node*> FindUnseenNodes()

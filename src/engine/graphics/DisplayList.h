@@ -37,6 +37,9 @@ std::vector<DisplayItem> BuildDisplayList();
 /// The node's own visual, if it has one, as it would show were the node and those above it active and opaque, and no
 /// mask in the way: as far as two screens beyond each edge of the view.
 std::vector<DisplayItem> BuildDisplayItemAhead(const Node& node);
+/// The visuals below `top`, by their own active flags, as a world camera with `scale` screen points to a unit would
+/// show them, opaque and unclipped. `top` may be inactive: it holds what a scene that is still to come will show.
+std::vector<DisplayItem> BuildDisplayListBelow(const Node& top, float scale);
 /// The uppermost nodes of the scene that show nothing now, for they are inactive or faded out, or lie beyond the view
 /// or a mask.
 std::vector<Node*> FindUnseenNodes();

@@ -1,11 +1,13 @@
 #include "engine/graphics/Foresight.h"
 
+#include "engine/core/Numbers.h"
 #include "engine/core/Process.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/DisplayList.h"
 #include "engine/graphics/render/BitmapCache.h"
 #include "engine/graphics/render/Frame.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
@@ -86,6 +88,18 @@ bool HasRoom()
 }
 
 } // namespace
+
+void Foresight::PrepareComing(const Node& top, float scale, float seconds)
+{
+    auto& cache = Process::Get<BitmapCache>();
+    if (!cache.HasDrawn())
+        return;
+    // The frame that loads the scene, and the next, in which it starts.
+    constexpr int LoadingFrames = 2;
+    cache.HoldNewFor(CeilToInt(seconds * static_cast<float>(Application::targetFrameRate())) + LoadingFrames);
+    Frame::ForeseeComing(top, scale);
+    cache.HoldNewFor(0);
+}
 
 void Foresight::Step(Clock::duration frameTime)
 {

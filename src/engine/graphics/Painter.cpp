@@ -123,7 +123,7 @@ Painter::Painter(Frame& frame, const Affine& screenToPixels, const DisplayItem& 
     const Rect clip = BoundsOf(CornersOf(item.clip, screenToPixels));
     _clip = {SnapToPixel(clip.min), SnapToPixel(clip.max)};
     // What is painted ahead may lie beyond the frame.
-    if (frame.purpose != Frame::Purpose::Ahead)
+    if (frame.purpose != Frame::Purpose::Ahead && frame.purpose != Frame::Purpose::Coming)
         _clip = Intersection(_clip, {Vec2(0), frame.size});
     SetTransform(screenToPixels * item.toScreen);
 }
@@ -137,7 +137,8 @@ Painter Painter::Within(const Affine& inner) const
 
 BitmapCache::Need Painter::need() const
 {
-    return _frame->purpose == Frame::Purpose::Ahead ? BitmapCache::Need::Ahead : BitmapCache::Need::Now;
+    const bool isAhead = _frame->purpose == Frame::Purpose::Ahead || _frame->purpose == Frame::Purpose::Coming;
+    return isAhead ? BitmapCache::Need::Ahead : BitmapCache::Need::Now;
 }
 
 bool Painter::CanSee(const Rect& rect) const

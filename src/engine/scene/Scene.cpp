@@ -7,6 +7,7 @@
 #include "engine/scene/SceneBuilder.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 namespace ox
@@ -32,6 +33,13 @@ SceneState& State()
     return Process::Get<SceneState>();
 }
 
+/// By scene. Like the kinds of components, they are given once for the whole program.
+std::map<std::string, Scene::Herald, std::less<>>& Heralds()
+{
+    static std::map<std::string, Scene::Herald, std::less<>> heralds;
+    return heralds;
+}
+
 bool IsKept(const Node* node)
 {
     return std::ranges::any_of(State().kept, [node](const Ref<Node>& kept) { return kept == node; });
@@ -42,6 +50,17 @@ bool IsKept(const Node* node)
 void Scene::Load(std::string name)
 {
     State().nextName = std::move(name);
+}
+
+void Scene::Announce(const std::string& name, float seconds)
+{
+    if (const auto herald = Heralds().find(name); herald != Heralds().end())
+        Log::Guard([&] { herald->second(seconds); });
+}
+
+void Scene::SetHerald(const std::string& name, Herald herald)
+{
+    Heralds()[name] = std::move(herald);
 }
 
 const std::string& Scene::name()

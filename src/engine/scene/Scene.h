@@ -2,6 +2,7 @@
 
 #include "engine/core/Callback.h"
 
+#include <functional>
 #include <string>
 
 namespace ox
@@ -16,6 +17,13 @@ class Scene
 public:
     /// Replaces the scene by content/Scenes/<name>.xml at the end of the frame. The old one is torn down first.
     static void Load(std::string name);
+    /// Tells that the scene is to be loaded in so many seconds, at the end of a fade, so that it makes ready ahead what
+    /// its first frame will show. Nothing more comes of it if the scene never loads.
+    static void Announce(const std::string& name, float seconds);
+    /// How a scene makes ready what it shows first, when it is announced, given the seconds until it loads: one for
+    /// each scene, the last given.
+    using Herald = std::function<void(float seconds)>;
+    static void SetHerald(const std::string& name, Herald herald);
     /// Empty before the first load.
     static const std::string& name();
     /// Holds the nodes at the top of the scene; it is nobody's `parent()`.

@@ -1,5 +1,6 @@
 #include "engine/core/ContentError.h"
 #include "engine/core/Process.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Foresight.h"
 #include "engine/graphics/Image.h"
@@ -242,6 +243,49 @@ TEST_F(DrawingTest, WhatIsHiddenIsMadeReadyAheadAndShowsWithoutNewBitmaps)
     Find("Far").anchoredPosition.y = 0;
     Frame::Compose(Frame::Purpose::Motion);
     EXPECT_GT(CachedBytes(), ready);
+}
+
+/// What a scene that is to come shows first is rasterised ahead, at the scale of its camera, and kept as though shown
+/// until the scene is due, however full the cache grows; after that it is forgotten like any other bitmap.
+TEST_F(DrawingTest, WhatIsMadeReadyForTheNextSceneIsKeptUntilItIsDue)
+{
+    constexpr float Scale = 1.5f;
+    constexpr int DueFrames = 10;
+    constexpr std::size_t LargeBytes = 1 << 20;
+    AddPicture("Field", R"(width="700" height="1400")", R"(<rect width="700" height="1400" fill="#0f0"/>)");
+    for (int i = 0; i < 3; ++i)
+        AddPicture(fmt::format("Filler{}", i), R"(width="2000" height="2000")", "<circle cx='9' cy='9' r='9'/>");
+    Build(
+        fmt::format(R"(<Camera orthographicSize="{}"/> <Node name="Coming" hidden="true"><Sprite sprite="Field"/></Node>
+                         <Sprite name="Filler" sprite="Filler0"/>)",
+                    Screen::BaseHeight / 2 / Scale));
+    Frame::Compose(Frame::Purpose::Motion);
+
+    // The fillers, each far larger than the field, take the whole cache in turns.
+    int filler = 0;
+    const auto fillFrames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame)
+        {
+            Find<SpriteRenderer>("Filler").sprite = Picture::Find(fmt::format("Filler{}", ++filler % 3));
+            ASSERT_GT(Frame::Compose(Frame::Purpose::Motion).largestNewBytes, LargeBytes);
+        }
+    };
+    const auto showComing = [&] {
+        Find("Filler").SetActive(false);
+        Find("Coming").SetActive(true);
+        const std::size_t largest = Frame::Compose(Frame::Purpose::Motion).largestNewBytes;
+        Find("Coming").SetActive(false);
+        Find("Filler").SetActive(true);
+        return largest;
+    };
+
+    Foresight::PrepareComing(Find("Coming"), Scale, DueFrames / 60.0f);
+    fillFrames(DueFrames / 2);
+    EXPECT_LT(showComing(), LargeBytes);
+
+    Foresight::PrepareComing(Find("Coming"), Scale, DueFrames / 60.0f);
+    fillFrames(DueFrames * 2);
+    EXPECT_GT(showComing(), LargeBytes);
 }
 
 /// So do pictures of every size: in motion, one that is shown at a new size keeps its old copy until the new one is

@@ -3,6 +3,7 @@
 #include "account/net/RestAPI.h"
 #include "account/player/ZorvPrefs.h"
 #include "battle/flow/SaveGameData.h"
+#include "lobby/home/WorldPanel.h"
 #include "support/game/GameSimulation.h"
 
 #include <numeric>
@@ -25,6 +26,15 @@ void Start(GameSimulation& game, const SetUp& setUp)
     account.currentTheme = setUp.theme;
     account.eliteLevels = setUp.eliteLevels;
     game.LoadScene(SceneName::Game);
+}
+
+void StartFromLobby(GameSimulation& game, int theme)
+{
+    WorldPanel::Instance->OnSelectTheme(theme);
+    game.player.Tap("StartButton");
+    if (game.player.IsVisible("EliteStart"))
+        game.player.Tap("EliteStart");
+    game.WaitForScene(SceneName::Game);
 }
 
 void Resume(GameSimulation& game, const std::function<void(SaveGameData&)>& edit)

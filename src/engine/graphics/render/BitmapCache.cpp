@@ -64,6 +64,7 @@ const Bitmap* BitmapCache::FindStandIn(const Key& key)
 void BitmapCache::BeginFrame()
 {
     ++_frame;
+    _largestNewBytes = 0;
     Trim();
 }
 
@@ -134,14 +135,15 @@ const Bitmap* BitmapCache::Use(const Key& key)
     const auto entry = _entries.find(key);
     if (entry == _entries.end())
         return nullptr;
-    entry->second.lastFrame = _frame;
+    entry->second.lastFrame = std::max(entry->second.lastFrame, _frame + _heldFrames);
     return &entry->second.bitmap;
 }
 
 const Bitmap& BitmapCache::Add(const Key& key, Vec2Int size, Fill fill, Need need)
 {
-    Bitmap& bitmap = _entries.emplace(key, Entry{Bitmap(size), _frame}).first->second.bitmap;
+    Bitmap& bitmap = _entries.emplace(key, Entry{Bitmap(size), _frame + _heldFrames}).first->second.bitmap;
     _bytes += bitmap.bytes();
+    _largestNewBytes = std::max(_largestNewBytes, bitmap.bytes());
     if (bitmap.bytes() > LargeBitmapBytes)
         Trim();
     Job& job = _jobs.try_emplace(bitmap.id(), [&bitmap, fill = std::move(fill)] { fill(bitmap); }).first->second;

@@ -63,6 +63,13 @@ public:
     /// is left out of the frame, to show in a later one; true when any was.
     bool EndFrame(std::vector<Patch>& shown, bool inMotion);
     std::size_t bytes() const { return _bytes; }
+    /// The largest bitmap that was added since the frame began.
+    std::size_t largestNewBytes() const { return _largestNewBytes; }
+    /// False until a frame has been composed: then nothing is drawn, and nothing need be made ahead.
+    bool HasDrawn() const { return _frame > 0; }
+    /// What is asked for from now on counts as used by the frame that many frames ahead, and is not forgotten before
+    /// then; 0 for the frame at hand.
+    void HoldNewFor(int frames) { _heldFrames = frames; }
     /// Beyond it, what has gone unused the longest is forgotten.
     static float budgetBytes();
 
@@ -70,6 +77,7 @@ private:
     struct Entry
     {
         Bitmap bitmap;
+        /// Ahead of the frame at hand for what is held for a scene to come.
         std::int64_t lastFrame = 0;
     };
 
@@ -90,7 +98,9 @@ private:
     /// Small ones that a frame in motion has waited for already, and left out.
     std::unordered_set<std::uint64_t> _late;
     std::size_t _bytes = 0;
+    std::size_t _largestNewBytes = 0;
     std::int64_t _frame = 0;
+    int _heldFrames = 0;
 };
 
 } // namespace ox

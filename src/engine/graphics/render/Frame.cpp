@@ -68,6 +68,7 @@ Frame Frame::Compose(Purpose purpose)
         item.visual->Paint(painter, item.rect);
     }
     frame.isPartial = cache.EndFrame(frame.patches, purpose == Purpose::Motion);
+    frame.largestNewBytes = cache.largestNewBytes();
     return frame;
 }
 
@@ -79,6 +80,17 @@ void Frame::Foresee(const Node& node)
     {
         if (item.alpha <= 0 || IsEmpty(item.clip))
             continue;
+        Painter painter(frame, screenToPixels, item);
+        item.visual->Paint(painter, item.rect);
+    }
+}
+
+void Frame::ForeseeComing(const Node& top, float scale)
+{
+    Frame frame{Screen::pixelSize(), Purpose::Coming};
+    const Affine screenToPixels = Screen::toPixels();
+    for (const DisplayItem& item : BuildDisplayListBelow(top, scale))
+    {
         Painter painter(frame, screenToPixels, item);
         item.visual->Paint(painter, item.rect);
     }

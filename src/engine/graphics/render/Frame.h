@@ -45,6 +45,8 @@ struct Frame
         Motion,
         /// Never shown: it only has the workers rasterise what a later frame will need, and scenery only roughly.
         Ahead,
+        /// Never shown: it has the workers rasterise, sharp, what the first frame of a scene that is to come will show.
+        Coming,
     };
 
     Vec2Int size{0};
@@ -52,12 +54,17 @@ struct Frame
     std::vector<Patch> patches;
     /// In motion, pictures and texts whose bitmaps were not ready in time are left out, and come in a later frame.
     bool isPartial = false;
+    /// The largest of the bitmaps that this frame was the first to ask for. A large one holds the frame up.
+    std::size_t largestNewBytes = 0;
 
     /// Paints the running scene at the screen's pixel size.
     static Frame Compose(Purpose purpose = Purpose::Still);
     /// Lays out and has rasterised what the node's own visual would show, were it active and opaque, where it is.
     /// It waits for nothing.
     static void Foresee(const Node& node);
+    /// Has rasterised what the nodes below `top` will show through a world camera with `scale` screen points to a unit,
+    /// as the first frame of the next scene will ask for it. It waits for nothing.
+    static void ForeseeComing(const Node& top, float scale);
 
     /// A few separate boxes of whole pixels, outside which this frame looks like the earlier one.
     std::vector<Rect> ChangedSince(const Frame& earlier) const;
