@@ -17,8 +17,11 @@
 
 #include <fmt/core.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <set>
+#include <thread>
 
 namespace ox
 {
@@ -211,6 +214,38 @@ TEST_F(DrawingTest, AWholeFrameDrawnBySeveralThreadsHasNoSeams)
         RenderInSoftware(frame, {{0.0f, float(top)}, {float(frame.size.x), float(std::min(top + 7, frame.size.y))}},
                          strips);
     EXPECT_EQ(std::memcmp(strips.Row(0), whole.Row(0), whole.pitch() * frame.size.y), 0);
+}
+
+/// A worker that rasterises a large picture may be busy for longer than a frame; the bands of the frame being drawn
+/// do not wait for it.
+TEST_F(DrawingTest, PiecesOfAFrameAreTakenUpWhileEveryWorkerIsBusy)
+{
+    std::atomic<bool> released = false;
+    std::vector<std::unique_ptr<Job>> pictures;
+    // More than there are workers, so that each has one.
+    for (int i = 0; i < 8; ++i)
+    {
+        pictures.push_back(std::make_unique<Job>([&] { released.wait(false); }));
+        pictures.back()->Queue(true);
+    }
+    const auto release = [&] {
+        released = true;
+        released.notify_all();
+    };
+    while (!pictures.front()->IsRunning())
+        std::this_thread::yield();
+
+    std::atomic<std::thread::id> drawnBy;
+    Job band([&] { drawnBy = std::this_thread::get_id(); });
+    band.QueueForFrame();
+    // Long enough for any machine; a band that is never taken up fails here rather than hanging.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!band.IsDone() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const bool isDrawn = band.IsDone();
+    release();
+    ASSERT_TRUE(isDrawn);
+    EXPECT_NE(drawnBy.load(), std::this_thread::get_id());
 }
 
 /// What the scene does not show yet is rasterised and laid out in the spare time of frames, so that the frame that

@@ -16,7 +16,7 @@ namespace ox
 namespace
 {
 
-/// Each thread keeps memory of its own, and a frame seldom has work for more.
+/// Of each kind. A frame seldom has work for more.
 constexpr unsigned MaxWorkers = 4;
 
 enum class Progress
@@ -102,6 +102,16 @@ private:
     std::vector<std::jthread> _threads;
 };
 
+/// They rasterise pictures and texts, each of which they do whole.
+class Job::PictureWorkers : public Workers
+{
+};
+
+/// They draw bands of the frame, and only those, so that each begins at once.
+class Job::FrameWorkers : public Workers
+{
+};
+
 Job::Job(std::function<void()> work) : _state(std::make_shared<State>())
 {
     _state->work = std::move(work);
@@ -116,7 +126,13 @@ Job::~Job()
 void Job::Queue(bool urgent)
 {
     if (!std::exchange(_isQueued, true))
-        Process::Get<Workers>().Add(_state, urgent);
+        Process::Get<PictureWorkers>().Add(_state, urgent);
+}
+
+void Job::QueueForFrame()
+{
+    if (!std::exchange(_isQueued, true))
+        Process::Get<FrameWorkers>().Add(_state, false);
 }
 
 void Job::RunHere()
@@ -141,12 +157,12 @@ bool Job::IsDone() const
 
 Job::HeldWorkers::HeldWorkers()
 {
-    Process::Get<Workers>().Hold(1);
+    Process::Get<PictureWorkers>().Hold(1);
 }
 
 Job::HeldWorkers::~HeldWorkers()
 {
-    Process::Get<Workers>().Hold(-1);
+    Process::Get<PictureWorkers>().Hold(-1);
 }
 
 } // namespace ox

@@ -18,6 +18,9 @@ public:
 
     /// Offers it to the workers, unless it has been offered before. Urgent work goes ahead of what waits.
     void Queue(bool urgent = false);
+    /// Offers a piece of the frame being drawn to threads that do nothing else, so that it never waits for a worker
+    /// to finish a picture, which may take longer than a frame.
+    void QueueForFrame();
     /// Does it on this thread, unless another has begun.
     void RunHere();
     void Wait() const;
@@ -26,6 +29,7 @@ public:
     bool IsDone() const;
 
     /// While one lives, the workers begin no work, so that a test can see a frame that does not wait for its jobs.
+    /// The threads that draw the frame go on.
     class [[nodiscard]] HeldWorkers
     {
     public:
@@ -38,6 +42,8 @@ public:
 private:
     struct State;
     class Workers;
+    class PictureWorkers;
+    class FrameWorkers;
 
     std::shared_ptr<State> _state;
     bool _isQueued = false;

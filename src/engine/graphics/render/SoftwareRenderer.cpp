@@ -226,8 +226,7 @@ void RenderInSoftware(const Frame& frame, const Rect& area, Bitmap& target)
     for (std::size_t i = 1; i < bands.size(); ++i)
     {
         jobs.push_back(std::make_unique<Job>([&, band = bands[i]] { RenderBand(frame, band, target); }));
-        // The frame waits for these, not for pictures that are rasterised ahead.
-        jobs.back()->Queue(true);
+        jobs.back()->QueueForFrame();
     }
     RenderBand(frame, bands.front(), target);
     for (const auto& job : jobs)
