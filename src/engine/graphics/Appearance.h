@@ -17,13 +17,15 @@ namespace ox
 class Appearance
 {
 public:
-    /// An empty one, which is known.
-    static Appearance Begin()
+    /// An empty one, which is known, with room for that many bytes.
+    static Appearance Begin(std::size_t bytes = 0)
     {
         Appearance appearance;
+        appearance._bytes.reserve(bytes);
         appearance._isKnown = true;
         return appearance;
     }
+    std::size_t size() const { return _bytes.size(); }
 
     /// A number, or a struct of numbers without gaps between them. Floats are taken by their bits: a value that
     /// compares equal with other bits, such as -0, only costs a frame that is painted for nothing.

@@ -71,9 +71,9 @@ bool MayShow(const DisplayItem& item)
 }
 
 /// What lies beyond the view, such as the rows of a list scrolled away, may move without changing the frame.
-Appearance AppearanceOf(const std::vector<DisplayItem>& items)
+Appearance AppearanceOf(const std::vector<DisplayItem>& items, std::size_t likelyBytes = 0)
 {
-    Appearance appearance = Appearance::Begin();
+    Appearance appearance = Appearance::Begin(likelyBytes);
     appearance.Add(Screen::pixelSize(), Screen::toPixels(), Background());
     for (const DisplayItem& item : items)
     {
@@ -124,7 +124,7 @@ Frame Frame::Compose(Purpose purpose)
 std::optional<Frame> Frame::ComposeChanged(const Frame& shown, Purpose purpose)
 {
     const std::vector<DisplayItem> items = BuildDisplayList();
-    Appearance appearance = AppearanceOf(items);
+    Appearance appearance = AppearanceOf(items, shown.appearance.size());
     if (!shown.isComplete() || appearance != shown.appearance)
         return Paint(purpose, items, std::move(appearance));
     // What waits for a frame's end, such as the rough copies made ahead, is not held up by a screen that stands still.
