@@ -6,8 +6,11 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <fstream>
+#include <vector>
 
 namespace ox::bench
 {
@@ -52,24 +55,45 @@ void MemoryOverRuns(benchmark::State& state)
 }
 BENCHMARK(MemoryOverRuns)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// Leaves the game alone in the program's own loop, and notes the percent of one core that all its threads take.
+/// Leaves the game alone in the program's own loop, and notes the percent of one core that all its threads take. It is
+/// the median of several windows, so that a burst of other work on the machine does not decide it; each window holds
+/// what the scene does now and then, such as looking for new nodes to make ready every 30 frames, 2 s at 15 a second.
 void MeasureIdling(
     benchmark::State& state, TimedGame& game, const std::function<void()>& onceOpen = [] {})
 {
     // A scene makes its windows ready ahead in its first seconds.
     constexpr float SettlingSeconds = 8;
-    constexpr float MeasuredSeconds = 3;
-    std::clock_t start = 0;
-    Sequence(Owner::Process())
-        .AppendCallback(onceOpen)
-        .AppendInterval(SettlingSeconds)
-        .AppendCallback([&] { start = std::clock(); })
-        .AppendInterval(MeasuredSeconds)
-        .AppendCallback([&] {
-            state.counters["percent"] =
-                100.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / MeasuredSeconds;
-            Application::Quit();
-        });
+    constexpr int Windows = 5;
+    constexpr float WindowSeconds = 2;
+    using Clock = std::chrono::steady_clock;
+
+    struct Mark
+    {
+        std::clock_t processor;
+        Clock::time_point wall;
+    };
+    std::vector<Mark> marks;
+    const auto mark = [&marks] { marks.push_back({std::clock(), Clock::now()}); };
+    const auto percent = [](const Mark& from, const Mark& to) {
+        const double processorSeconds = static_cast<double>(to.processor - from.processor) / CLOCKS_PER_SEC;
+        return 100 * processorSeconds / std::chrono::duration<double>(to.wall - from.wall).count();
+    };
+
+    Sequence windows = Sequence(Owner::Process()).AppendCallback(onceOpen).AppendInterval(SettlingSeconds);
+    for (int window = 0; window < Windows; ++window)
+        windows = windows.AppendCallback(mark).AppendInterval(WindowSeconds);
+    windows.AppendCallback([&] {
+        mark();
+        std::vector<double> percents;
+        for (std::size_t i = 1; i < marks.size(); ++i)
+            percents.push_back(percent(marks[i - 1], marks[i]));
+        std::ranges::sort(percents);
+        state.counters["percent"] = percents[percents.size() / 2];
+        state.counters["lowest_percent"] = percents.front();
+        state.counters["highest_percent"] = percents.back();
+        state.counters["mean_percent"] = percent(marks.front(), marks.back());
+        Application::Quit();
+    });
     for (auto _ : state)
         game.RunInRealTime();
 }

@@ -5,6 +5,8 @@
 #include <date/date.h>
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <ctime>
 #include <limits>
@@ -52,6 +54,37 @@ std::string Normalise(std::string_view original)
     }
     return text;
 }
+
+/// Screens read the same few dates in every frame, and parsing takes streams and locales. What a text with its zone
+/// means never changes, so the last few are remembered, on each thread.
+class RecentDates
+{
+public:
+    const DateTime* Find(std::string_view text) const
+    {
+        if (text.empty())
+            return nullptr;
+        const auto known = std::ranges::find(_dates, text, &Entry::text);
+        return known != _dates.end() ? &known->date : nullptr;
+    }
+
+    void Add(std::string_view text, DateTime date)
+    {
+        _dates[_next] = {std::string(text), date};
+        _next = (_next + 1) % _dates.size();
+    }
+
+private:
+    struct Entry
+    {
+        std::string text;
+        DateTime date;
+    };
+
+    std::array<Entry, 8> _dates;
+    std::size_t _next = 0;
+};
+
 } // namespace
 
 DateTime DateTime::Now()
@@ -63,10 +96,16 @@ DateTime DateTime::Now()
 
 std::optional<DateTime> DateTime::Parse(std::string_view text)
 {
+    thread_local RecentDates recent;
+    if (const DateTime* known = recent.Find(text))
+        return *known;
     const std::string normal = Normalise(text);
     for (const char* layout : {"%FT%T%Ez", "%FT%T%z", "%FT%R%Ez"})
         if (const auto moment = ParseAs(normal, layout))
+        {
+            recent.Add(text, *moment);
             return moment;
+        }
     for (const char* layout : {"%FT%T", "%FT%R", "%F"})
         if (const auto shown = ParseAs(normal, layout))
             return *shown - LocalOffset(*shown - LocalOffset(*shown));

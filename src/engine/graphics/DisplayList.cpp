@@ -8,8 +8,10 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
+#include <array>
+#include <cstddef>
+#include <functional>
 #include <typeinfo>
-#include <unordered_map>
 
 namespace ox
 {
@@ -36,14 +38,28 @@ Role Classify(const Component& component)
     return dynamic_cast<const Mask*>(&component) ? Role::Mask : Role::None;
 }
 
-/// Remembered by type: casting every component in every frame would cost more than the rest of the pass.
+/// Remembered by type: casting every component in every frame would cost more than the rest of the pass. The types are
+/// a few hundred at most, so a table that is searched from the slot of a type's address does, without a hash map's
+/// division and its scattered nodes.
 Role RoleOf(const Component& component)
 {
-    static std::unordered_map<const std::type_info*, Role> roles;
-    const auto [entry, isNew] = roles.try_emplace(&typeid(component));
-    if (isNew)
-        entry->second = Classify(component);
-    return entry->second;
+    struct Slot
+    {
+        const std::type_info* type = nullptr;
+        Role role = Role::None;
+    };
+    static std::array<Slot, 1024> slots;
+    const std::type_info* type = &typeid(component);
+    const std::size_t start = std::hash<const std::type_info*>()(type) / alignof(std::max_align_t);
+    for (std::size_t probe = 0; probe < slots.size(); ++probe)
+    {
+        Slot& slot = slots[(start + probe) % slots.size()];
+        if (slot.type == type)
+            return slot.role;
+        if (!slot.type)
+            return (slot = {type, Classify(component)}).role;
+    }
+    return Classify(component);
 }
 
 /// The components of one node that matter to the picture.
@@ -100,9 +116,13 @@ public:
 
     std::vector<DisplayItem> Collect()
     {
+        // A scene shows about as many visuals from one frame to the next.
+        static std::size_t lastCount = 0;
+        _items.reserve(lastCount);
         for (const Node* node : Scene::root().children())
             if (node->IsActive())
                 Visit(*node, Top(), false);
+        lastCount = _items.size();
         return std::move(_items);
     }
 

@@ -1,5 +1,6 @@
 #include "engine/graphics/Image.h"
 
+#include "engine/graphics/Appearance.h"
 #include "engine/graphics/Painter.h"
 #include "engine/scene/Binder.h"
 
@@ -64,6 +65,17 @@ void Image::Paint(Painter& painter, const Rect& rect) const
         painter.DrawTiled(picture, area, color);
     else
         painter.Draw(picture, area, color);
+}
+
+bool Image::Describe(Appearance& appearance) const
+{
+    appearance.Add(color, grayscale, sprite, overrideSprite, preserveAspect, tiled, fill, fillAmount);
+    return true;
+}
+
+std::optional<Rect> Image::Extent(const Rect& rect) const
+{
+    return rect;
 }
 
 void Image::Bind(Binder& bind)

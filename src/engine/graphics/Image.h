@@ -33,6 +33,8 @@ public:
 
     Vec2 preferredSize() const override { return sprite.size(); }
     void Paint(Painter& painter, const Rect& rect) const override;
+    bool Describe(Appearance& appearance) const override;
+    std::optional<Rect> Extent(const Rect& rect) const override;
     void Bind(Binder& bind) override;
 };
 

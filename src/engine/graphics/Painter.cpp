@@ -243,7 +243,9 @@ const Bitmap* Painter::StandInFor(Picture picture, const Bitmap& wanted) const
     auto& cache = Process::Get<BitmapCache>();
     if (_frame->purpose == Frame::Purpose::Still || cache.IsComplete(wanted))
         return nullptr;
-    return cache.FindStandIn(KeyOf(picture, wanted.size(), look));
+    const Bitmap* standIn = cache.FindStandIn(KeyOf(picture, wanted.size(), look));
+    _frame->hasStandIns = _frame->hasStandIns || standIn;
+    return standIn;
 }
 
 void Painter::DrawSliced(Picture picture, const Rect& rect, Color color)

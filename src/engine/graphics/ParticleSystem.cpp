@@ -3,6 +3,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/graphics/Appearance.h"
 #include "engine/graphics/Painter.h"
 #include "engine/scene/Binder.h"
 
@@ -35,6 +36,18 @@ void ParticleSystem::Paint(Painter& painter, const Rect&) const
         painter.Within({xAxis, {-xAxis.y, xAxis.x}, worldToNode.Point(particle.position)})
             .Draw(sprite, rect, color.WithAlpha(color.a * Lerp(1, endAlpha, progress)));
     }
+}
+
+bool ParticleSystem::Describe(Appearance& appearance) const
+{
+    appearance.Add(color, sprite, startScale, endScale, endAlpha, worldSpace, _particles.size());
+    if (_particles.empty())
+        return true;
+    if (worldSpace)
+        appearance.Add(node().localToWorld());
+    for (const Particle& particle : _particles)
+        appearance.Add(particle.position, particle.spin, particle.lifetime, particle.age);
+    return true;
 }
 
 void ParticleSystem::Bind(Binder& bind)

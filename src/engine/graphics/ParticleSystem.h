@@ -37,6 +37,7 @@ public:
 
     int worldOrder() const override { return sortingOrder; }
     void Paint(Painter& painter, const Rect& rect) const override;
+    bool Describe(Appearance& appearance) const override;
     void Bind(Binder& bind) override;
 
 protected:

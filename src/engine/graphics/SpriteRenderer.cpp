@@ -1,6 +1,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 
 #include "engine/core/Numbers.h"
+#include "engine/graphics/Appearance.h"
 #include "engine/graphics/Painter.h"
 #include "engine/scene/Binder.h"
 
@@ -54,6 +55,20 @@ void SpriteRenderer::Paint(Painter& nodePainter, const Rect&) const
         painter.additive = true;
         painter.Draw(sprite, rect, flashColor.WithAlpha(flash * color.a));
     }
+}
+
+bool SpriteRenderer::Describe(Appearance& appearance) const
+{
+    appearance.Add(color, sprite, flipX, flipY, drawSize, tintStrength, flashColor, flashAmount, outline);
+    return true;
+}
+
+std::optional<Rect> SpriteRenderer::Extent(const Rect&) const
+{
+    // Either way up, and with room for the outline.
+    const Vec2 pivot = sprite.pivot();
+    const Vec2 reach = size() * Vec2(std::max(pivot.x, 1 - pivot.x), std::max(pivot.y, 1 - pivot.y)) + OutlineWidth;
+    return Rect{-reach, reach};
 }
 
 void SpriteRenderer::Bind(Binder& bind)

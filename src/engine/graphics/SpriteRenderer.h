@@ -31,6 +31,8 @@ public:
 
     int worldOrder() const override { return sortingOrder; }
     void Paint(Painter& painter, const Rect& rect) const override;
+    bool Describe(Appearance& appearance) const override;
+    std::optional<Rect> Extent(const Rect& rect) const override;
     void Bind(Binder& bind) override;
 };
 

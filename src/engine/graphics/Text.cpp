@@ -3,6 +3,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/Process.h"
 #include "engine/graphics/Alignment.h"
+#include "engine/graphics/Appearance.h"
 #include "engine/graphics/Painter.h"
 #include "engine/graphics/render/BitmapCache.h"
 #include "engine/graphics/text/Markup.h"
@@ -143,14 +144,12 @@ void Text::SetLanguage(std::string language, Translator translator)
 
 void Text::Paint(Painter& painter, const Rect& rect) const
 {
-    // Rows scrolled far out of a list are not even shaped. The margin allows for text that spills out of its box.
-    const float margin = 4 * fontSize;
-    const bool isBoxed = wrap && !IsEmpty(rect) && minFontSize;
-    if (text.empty() || (isBoxed && !painter.CanSee({rect.min - margin, rect.max + margin})))
+    // Rows scrolled far out of a list are not even shaped.
+    if (text.empty() || (IsBoxed(rect) && !painter.CanSee(*Extent(rect))))
         return;
 
     const TextBlock& block = FitInto(rect.size());
-    const Vec2 corner = rect.min + (rect.size() - block.size()) * alignment + Vec2(0, block.size().y);
+    const Vec2 corner = CornerIn(rect, block);
     if (grayscale)
         painter.look = Painter::Look::Gray;
     if (outlineWidth > 0)
@@ -158,6 +157,38 @@ void Text::Paint(Painter& painter, const Rect& rect) const
                    outlineColor.WithAlpha(outlineColor.a * color.a));
     PaintLayer(painter, block, corner, Layer::Plain, 0, color);
     PaintLayer(painter, block, corner, Layer::Colored, 0, Color::White().WithAlpha(color.a));
+}
+
+bool Text::Describe(Appearance& appearance) const
+{
+    appearance.Add(color, grayscale, fontSize, minFontSize, alignment, bold, wrap, richText, lineSpacing);
+    appearance.Add(outlineWidth, outlineColor, text, Process::Get<Language>().code);
+    return true;
+}
+
+bool Text::IsBoxed(const Rect& rect) const
+{
+    return wrap && !IsEmpty(rect) && minFontSize;
+}
+
+std::optional<Rect> Text::Extent(const Rect& rect) const
+{
+    if (text.empty())
+        return Rect{};
+    // Text that shrinks to fit its box may still spill out of it a little.
+    if (IsBoxed(rect))
+        return Rect{rect.min - 4 * fontSize, rect.max + 4 * fontSize};
+    // Painting lays out any other text, wherever it is.
+    const TextBlock& block = FitInto(rect.size());
+    const Vec2 corner = CornerIn(rect, block);
+    const Rect& ink = block.ink();
+    return Rect{corner + Vec2(ink.min.x - outlineWidth, -ink.max.y - outlineWidth),
+                corner + Vec2(ink.max.x + outlineWidth, -ink.min.y + outlineWidth)};
+}
+
+Vec2 Text::CornerIn(const Rect& rect, const TextBlock& block) const
+{
+    return rect.min + (rect.size() - block.size()) * alignment + Vec2(0, block.size().y);
 }
 
 void Text::Bind(Binder& bind)
@@ -189,18 +220,34 @@ TextRequest Text::Request(float width) const
     return {.text = text,
             .language = Process::Get<Language>().code,
             .fontSize = fontSize,
-            .width = wrap && width > 0 ? width : 0,
+            .width = WrapWidth(width),
             .lineSpacing = lineSpacing,
             .alignment = alignment.x,
             .bold = bold,
             .richText = richText};
 }
 
+float Text::WrapWidth(float width) const
+{
+    return wrap && width > 0 ? width : 0;
+}
+
+bool Text::IsFittedTo(Vec2 box) const
+{
+    if (!_fitted || _fitted->box != box || _fitted->minFontSize != minFontSize)
+        return false;
+    // As `Request` would make it, without copying the text.
+    const TextRequest& request = _fitted->request;
+    return request.text == text && request.language == Process::Get<Language>().code && request.fontSize == fontSize &&
+           request.width == WrapWidth(box.x) && request.lineSpacing == lineSpacing &&
+           request.alignment == alignment.x && request.bold == bold && request.richText == richText;
+}
+
 const TextBlock& Text::FitInto(Vec2 box) const
 {
-    const TextRequest request = Request(box.x);
-    if (!_fitted || _fitted->request != request || _fitted->box != box || _fitted->minFontSize != minFontSize)
+    if (!IsFittedTo(box))
     {
+        const TextRequest request = Request(box.x);
         const float least = minFontSize.value_or(fontSize) / fontSize;
         _fitted = std::make_shared<const Fitted>(Fitted{request, box, minFontSize, Shrink(request, box, least)});
     }

@@ -60,6 +60,8 @@ public:
     static void SetLanguage(std::string language, Translator translator);
 
     void Paint(Painter& painter, const Rect& rect) const override;
+    bool Describe(Appearance& appearance) const override;
+    std::optional<Rect> Extent(const Rect& rect) const override;
     void Bind(Binder& bind) override;
 
 private:
@@ -67,7 +69,14 @@ private:
 
     /// False for an unknown key.
     bool ShowKey();
+    /// Wrapped, and shrunk to fit its rectangle.
+    bool IsBoxed(const Rect& rect) const;
     TextRequest Request(float width) const;
+    float WrapWidth(float width) const;
+    /// Whether the last fitting was for this box and the present settings.
+    bool IsFittedTo(Vec2 box) const;
+    /// Where the block's upper-left corner goes in the rectangle.
+    Vec2 CornerIn(const Rect& rect, const TextBlock& block) const;
     /// The text laid out in a box of that size, shrunk as far as it must and may.
     const TextBlock& FitInto(Vec2 box) const;
 

@@ -119,8 +119,27 @@ void ShopPanel::PlaceSections()
     layoutContent->sizeDelta.y = depth;
 }
 
+void ShopPanel::Update()
+{
+    // Written again only when they would read otherwise.
+    if (CountdownsNow() != _countdowns)
+        ReloadCountdowns();
+}
+
+ShopPanel::Countdowns ShopPanel::CountdownsNow() const
+{
+    const ShopResponseModel& shop = GameManager::Get().currentShop;
+    const DateTime now = DateTime::Now();
+    const auto wholeSeconds = [](TimeSpan left) { return std::max(left, TimeSpan()).milliseconds / 1000; };
+    return {.secondsToNewDay = wholeSeconds(shop.nextRefreshTime_() - now),
+            .secondsToFreeBox = wholeSeconds(shop.nextBox2FreeTime_() - now),
+            .isFree = {IsGachaFree(1), IsGachaFree(2)},
+            .locale = Localizer::Instance().currentLocale()};
+}
+
 void ShopPanel::ReloadCountdowns()
 {
+    _countdowns = CountdownsNow();
     const ShopResponseModel& shop = GameManager::Get().currentShop;
     const DateTime newDay = shop.nextRefreshTime_();
     expRefreshTime->text = gachaRefreshTime->text = CountdownText("TimeLeft", newDay);

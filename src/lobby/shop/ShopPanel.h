@@ -2,8 +2,12 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/graphics/Text.h"
+#include "foundations/common/text/Localizer.h"
 #include "lobby/BaseLobbyPanel.h"
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace ox
@@ -73,14 +77,28 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override { ReloadCountdowns(); }
+    void Update() override;
 
 private:
+    /// All that the countdowns show: the whole seconds left, which boxes open free, and in which language.
+    struct Countdowns
+    {
+        std::int64_t secondsToNewDay = 0;
+        std::int64_t secondsToFreeBox = 0;
+        std::array<bool, 2> isFree{};
+        Localizer::Locale locale = Localizer::Locale::None;
+
+        bool operator==(const Countdowns&) const = default;
+    };
+
     void PlaceSections();
+    Countdowns CountdownsNow() const;
     void ReloadCountdowns();
     void ScrollTo(float y);
 
     Tween _scrollTween;
+    /// What the countdowns were last written for.
+    std::optional<Countdowns> _countdowns;
 };
 
 } // namespace ox

@@ -199,6 +199,75 @@ TEST_F(DrawingTest, RedrawingOnlyWhatChangedGivesTheWholeFrame)
     }
 }
 
+/// A window that stands still learns that from what the frame is painted from, and paints nothing; any change that can
+/// show, and only such, is painted in the next frame.
+TEST_F(DrawingTest, AStillSceneIsNotPaintedAgainButAnyChangeIsInTheNextFrame)
+{
+    BuildOnCanvas(R"(<Image name="Frame" sprite="Frame" size="200 100" at="-100 300"/>
+                     <Node name="Group"><CanvasGroup/><Sprite name="Disc" sprite="Disc"/></Node>
+                     <Text name="Label" text="Still" at="0 -300"/>
+                     <Text name="Boxed" text="Fits" size="200 60" minFontSize="10" at="0 -400"/>
+                     <Node at="0 -500" size="300 60"><Mask/><Image name="Row" sprite="Disc" at="0 -200"/></Node>
+                     <Image name="Away" sprite="Disc" at="2000 0"/> <Text name="Below" text="Below" at="0 -2000"/>)");
+    // In motion, a new bitmap may come a frame later; a still frame has them all.
+    Frame shown = *Frame::ComposeChanged({}, Frame::Purpose::Still);
+    EXPECT_FALSE(Frame::ComposeChanged(shown, Frame::Purpose::Motion));
+
+    const std::function<void()> unseen[] = {
+        [] { Find("Away").localRotation = 30; }, [] { Find("Below").localScale = Vec2(1.1f); },
+        [] { Find("Row").anchoredPosition.x = 20; }, [] { Find<Text>("Below").text = "Still below"; }};
+    for (const auto& change : unseen)
+    {
+        change();
+        EXPECT_FALSE(Frame::ComposeChanged(shown, Frame::Purpose::Motion));
+    }
+
+    const std::function<void()> changes[] = {
+        [] { Find("Frame").anchoredPosition.x += 10; },
+        [] { Find("Frame").localRotation = 10; },
+        [] { Find<Image>("Frame").color.g = 0.5f; },
+        [] { Find<Image>("Frame").fillAmount = 0.5f; },
+        [] { Find<Image>("Frame").sprite = Picture::Find("Disc"); },
+        [] { Find<Image>("Frame").grayscale = true; },
+        [] { Find<SpriteRenderer>("Disc").flashAmount = 0.5f; },
+        [] { Find<SpriteRenderer>("Disc").drawSize = Vec2(60); },
+        [] { Find<CanvasGroup>("Group").alpha = 0.5f; },
+        [] { Find<Text>("Label").text = "Moved"; },
+        [] { Find<Text>("Label").fontSize = 40; },
+        [] { Find<Text>("Label").bold = true; },
+        [] { Find<Text>("Label").outlineWidth = 2; },
+        [] { Find<Text>("Boxed").text = "Fits no longer"; },
+        [] { Find("Row").anchoredPosition.y = 0; },
+        [] { Find("Away").anchoredPosition.x = 200; },
+        [] { Find("Group").SetActive(false); },
+        [] { Screen::SetPixelSize(Vec2Int(360, 640)); },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i)
+    {
+        changes[i]();
+        const std::optional<Frame> frame = Frame::ComposeChanged(shown, Frame::Purpose::Motion);
+        ASSERT_TRUE(frame) << "change " << i;
+        EXPECT_FALSE(frame->ChangedSince(shown).empty()) << "change " << i;
+        shown = Frame::Compose(Frame::Purpose::Still);
+        EXPECT_FALSE(Frame::ComposeChanged(shown, Frame::Purpose::Motion)) << "change " << i;
+    }
+}
+
+/// Nor does a frame that lacks a bitmap stand for later ones, which show it.
+TEST_F(DrawingTest, AFrameThatLeftSomethingOutIsPaintedAgain)
+{
+    BuildOnCanvas(R"(<Text text="Late" fontSize="30"/>)");
+    std::optional<Frame> shown;
+    {
+        const Job::HeldWorkers held;
+        shown = Frame::ComposeChanged({}, Frame::Purpose::Motion);
+        ASSERT_TRUE(shown->isPartial);
+    }
+    const std::optional<Frame> next = Frame::ComposeChanged(*shown, Frame::Purpose::Still);
+    ASSERT_TRUE(next);
+    EXPECT_FALSE(next->ChangedSince(*shown).empty());
+}
+
 TEST_F(DrawingTest, AWholeFrameDrawnBySeveralThreadsHasNoSeams)
 {
     BuildOnCanvas(

@@ -123,11 +123,16 @@ bool BitmapCache::EndFrame(std::vector<Patch>& shown, bool inMotion)
         _late.insert(patch.bitmapId);
         return isPartial = true;
     });
+    OfferWaiting();
+    return isPartial;
+}
+
+void BitmapCache::OfferWaiting()
+{
     std::erase_if(_jobs, [](const auto& job) { return job.second.IsDone(); });
     std::erase_if(_late, [this](std::uint64_t id) { return !_jobs.contains(id); });
     for (auto& [id, job] : _jobs)
         job.Queue();
-    return isPartial;
 }
 
 const Bitmap* BitmapCache::Use(const Key& key)

@@ -62,6 +62,8 @@ public:
     /// Completes the bitmaps that are shown. In motion, a small one that the workers have not filled within a moment
     /// is left out of the frame, to show in a later one; true when any was.
     bool EndFrame(std::vector<Patch>& shown, bool inMotion);
+    /// Offers the workers what waits for the end of a frame, when no frame is composed.
+    void OfferWaiting();
     std::size_t bytes() const { return _bytes; }
     /// The largest bitmap that was added since the frame began.
     std::size_t largestNewBytes() const { return _largestNewBytes; }

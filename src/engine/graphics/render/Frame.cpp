@@ -10,6 +10,7 @@
 
 #include <numeric>
 #include <span>
+#include <typeinfo>
 
 namespace ox
 {
@@ -46,30 +47,90 @@ void DropCommonEnds(std::span<const Patch>& a, std::span<const Patch>& b)
     b = {b.begin(), back.second.base()};
 }
 
-} // namespace
+Color Background()
+{
+    const Camera* camera = Camera::main();
+    return camera ? camera->background : Color::Black();
+}
 
-Frame Frame::Compose(Purpose purpose)
+bool PaintsNothing(const DisplayItem& item)
+{
+    return item.alpha <= 0 || item.visual->color.a <= 0 || IsEmpty(item.clip);
+}
+
+/// Whether it may show within its clip. Edges that are put on whole pixels may move by a fraction of one.
+bool MayShow(const DisplayItem& item)
+{
+    const std::optional<Rect> extent = item.visual->Extent(item.rect);
+    if (!extent)
+        return true;
+    constexpr float SlackPixels = 4;
+    const Vec2 slack(SlackPixels / Screen::toPixels().xAxis.x);
+    const Rect bounds = BoundsOf(CornersOf(*extent, item.toScreen));
+    return Rect{bounds.min - slack, bounds.max + slack}.Overlaps(item.clip);
+}
+
+/// What lies beyond the view, such as the rows of a list scrolled away, may move without changing the frame.
+Appearance AppearanceOf(const std::vector<DisplayItem>& items, std::size_t likelyBytes = 0)
+{
+    Appearance appearance = Appearance::Begin(likelyBytes);
+    appearance.Add(Screen::pixelSize(), Screen::toPixels(), Background());
+    for (const DisplayItem& item : items)
+    {
+        if (PaintsNothing(item) || !MayShow(item))
+            continue;
+        appearance.Add(&typeid(*item.visual), item.toScreen, item.rect, item.clip, item.restingScale, item.alpha);
+        if (!item.visual->Describe(appearance))
+        {
+            appearance.MakeUnknown();
+            break;
+        }
+    }
+    return appearance;
+}
+
+Frame Paint(Frame::Purpose purpose, const std::vector<DisplayItem>& items, Appearance appearance)
 {
     auto& cache = Process::Get<BitmapCache>();
     cache.BeginFrame();
     Frame frame{Screen::pixelSize(), purpose};
+    frame.appearance = std::move(appearance);
     const Affine screenToPixels = Screen::toPixels();
 
-    if (const Camera* camera = Camera::main(); camera && camera->background != Color::Black())
+    if (const Color background = Background(); background != Color::Black())
     {
         const Rect screen{Vec2(0), Screen::size()};
-        Painter(frame, screenToPixels, {.clip = screen}).Fill(screen, camera->background);
+        Painter(frame, screenToPixels, {.clip = screen}).Fill(screen, background);
     }
-    for (const DisplayItem& item : BuildDisplayList())
+    for (const DisplayItem& item : items)
     {
-        if (item.alpha <= 0 || item.visual->color.a <= 0 || IsEmpty(item.clip))
+        if (PaintsNothing(item))
             continue;
         Painter painter(frame, screenToPixels, item);
         item.visual->Paint(painter, item.rect);
     }
-    frame.isPartial = cache.EndFrame(frame.patches, purpose == Purpose::Motion);
+    frame.isPartial = cache.EndFrame(frame.patches, purpose == Frame::Purpose::Motion);
     frame.largestNewBytes = cache.largestNewBytes();
     return frame;
+}
+
+} // namespace
+
+Frame Frame::Compose(Purpose purpose)
+{
+    const std::vector<DisplayItem> items = BuildDisplayList();
+    return Paint(purpose, items, AppearanceOf(items));
+}
+
+std::optional<Frame> Frame::ComposeChanged(const Frame& shown, Purpose purpose)
+{
+    const std::vector<DisplayItem> items = BuildDisplayList();
+    Appearance appearance = AppearanceOf(items, shown.appearance.size());
+    if (!shown.isComplete() || appearance != shown.appearance)
+        return Paint(purpose, items, std::move(appearance));
+    // What waits for a frame's end, such as the rough copies made ahead, is not held up by a screen that stands still.
+    Process::Get<BitmapCache>().OfferWaiting();
+    return std::nullopt;
 }
 
 void Frame::Foresee(const Node& node)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/graphics/Appearance.h"
 #include "engine/graphics/render/Bitmap.h"
 #include "engine/graphics/render/Geometry.h"
 
+#include <optional>
 #include <vector>
 
 namespace ox
@@ -56,9 +58,15 @@ struct Frame
     bool isPartial = false;
     /// The largest of the bitmaps that this frame was the first to ask for. A large one holds the frame up.
     std::size_t largestNewBytes = 0;
+    /// In motion, a picture whose bitmap is not ready may show another size of it for now.
+    bool hasStandIns = false;
+    /// What it was painted from.
+    Appearance appearance;
 
     /// Paints the running scene at the screen's pixel size.
     static Frame Compose(Purpose purpose = Purpose::Still);
+    /// The same, unless the scene would look exactly as it does in `shown`: then nothing is painted, and it is empty.
+    static std::optional<Frame> ComposeChanged(const Frame& shown, Purpose purpose);
     /// Lays out and has rasterised what the node's own visual would show, were it active and opaque, where it is.
     /// It waits for nothing.
     static void Foresee(const Node& node);
@@ -68,6 +76,8 @@ struct Frame
 
     /// A few separate boxes of whole pixels, outside which this frame looks like the earlier one.
     std::vector<Rect> ChangedSince(const Frame& earlier) const;
+    /// It lacks nothing that a later frame of the same appearance would show.
+    bool isComplete() const { return !isPartial && !hasStandIns; }
 };
 
 } // namespace ox

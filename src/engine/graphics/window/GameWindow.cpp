@@ -163,16 +163,18 @@ void GameWindow::Draw()
     if (IsMinimized())
         return;
     const auto start = std::chrono::steady_clock::now();
-    Frame frame = Frame::Compose(Frame::Purpose::Motion);
-    if (const std::vector<Rect> changed = frame.ChangedSince(_shown); !changed.empty())
+    if (std::optional<Frame> frame = Frame::ComposeChanged(_shown, Frame::Purpose::Motion))
     {
-        _presenter->Present(frame, changed);
-        _quietFrames = 0;
+        if (const std::vector<Rect> changed = frame->ChangedSince(_shown); !changed.empty())
+        {
+            _presenter->Present(*frame, changed);
+            _quietFrames = 0;
+        }
+        // What was left out is drawn as soon as it is ready.
+        if (frame->isPartial)
+            _quietFrames = 0;
+        _shown = std::move(*frame);
     }
-    // What was left out is drawn as soon as it is ready.
-    if (frame.isPartial)
-        _quietFrames = 0;
-    _shown = std::move(frame);
     Foresight::Step(std::chrono::steady_clock::now() - start);
 }
 
