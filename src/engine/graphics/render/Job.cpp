@@ -55,7 +55,8 @@ class Job::Workers
 public:
     Workers()
     {
-        // One core is left to the main thread.
+        // Each kind leaves one core to the main thread. Those that draw the frame work only while it waits for them,
+        // and then share the cores with those that rasterise.
         const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, MaxWorkers + 1) - 1;
         for (unsigned i = 0; i < count; ++i)
             _threads.emplace_back([this](const std::stop_token& stop) {
