@@ -5,6 +5,8 @@
 #include "engine/platform/BuildSettings.h"
 #include "engine/ui/Pointer.h"
 #include "foundations/common/Colors.h"
+#include "foundations/ui/tabs/TabManager.h"
+#include "lobby/Scene_Lobby.h"
 #include "lobby/buildings/BuildingItem.h"
 #include "lobby/buildings/BuildingPanel.h"
 #include "support/game/LobbyFixture.h"
@@ -329,6 +331,22 @@ TEST_F(Buildings, TheWindowRaisesItsBuildingToo)
     player.Back();
     EXPECT_FALSE(player.IsVisible("BuildingWindow"));
     ExpectLevels({0, 0, 0, 5, 0, 0}, "1");
+}
+
+/// A swipe and a quick tap can leave a building's window open on another screen.
+TEST_F(Buildings, ARaiseInAWindowLeftOpenOverAnotherScreenIsSaved)
+{
+    Open(6, 6);
+    player.Tap("Building3");
+    Scene_Lobby::Instance->tabManager->OnClick(LobbyScreen::Home);
+    RunFor(1);
+    ASSERT_TRUE(player.IsVisible("BuildingWindow"));
+    ScriptedPeer peer;
+    player.Tap("BuildingWindow/Raise5");
+    RunFor(1.2f);
+    EXPECT_EQ(peer.RequestsFor(SavePath).size(), 1u);
+    EXPECT_EQ(ServerAccount().buildingLevels, Levels({0, 0, 0, 5, 0, 0}));
+    ExpectInStepWithServer();
 }
 
 TEST_F(Buildings, TheWindowsCardIsAsTallAsItsTextsNeedAndStaysInsideTheFrameOnAnyScreen)

@@ -267,8 +267,13 @@ void BuildingPanel::AddBuildingLevel(int idx, int level)
 
     building->level += level;
     Player().remainBuildingPoint -= level;
-    _requestTimer = SaveDelaySeconds;
     KeepLevels(LevelsShown());
+    // Off its screen nothing counts the delay down: the building's window may still be open when the pager has moved
+    // on, and a raise there would wait for the screen's next visit.
+    if (node().IsActiveInHierarchy())
+        _requestTimer = SaveDelaySeconds;
+    else
+        SaveBuildingLevels();
 }
 
 Task<bool> BuildingPanel::SaveBuildingLevels()
