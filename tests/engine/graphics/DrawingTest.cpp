@@ -245,7 +245,8 @@ TEST_F(DrawingTest, AStillSceneIsNotPaintedAgainButAnyChangeIsInTheNextFrame)
     for (std::size_t i = 0; i < std::size(changes); ++i)
     {
         changes[i]();
-        const std::optional<Frame> frame = Frame::ComposeChanged(shown, Frame::Purpose::Motion);
+        // Still, for in motion a new bitmap that is late is left out, and the frame may look as before until it comes.
+        const std::optional<Frame> frame = Frame::ComposeChanged(shown, Frame::Purpose::Still);
         ASSERT_TRUE(frame) << "change " << i;
         EXPECT_FALSE(frame->ChangedSince(shown).empty()) << "change " << i;
         shown = Frame::Compose(Frame::Purpose::Still);
