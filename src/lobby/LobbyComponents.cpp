@@ -1,6 +1,7 @@
 #include "lobby/LobbyComponents.h"
 
 #include "engine/scene/Components.h"
+#include "engine/scene/Scene.h"
 #include "lobby/ArchivePanel.h"
 #include "lobby/Scene_Lobby.h"
 #include "lobby/bars/BottomPanel.h"
@@ -38,6 +39,7 @@ using Components::Register;
 void RegisterFrame()
 {
     Register<Scene_Lobby>("Scene_Lobby");
+    Scene::SetHerald(SceneName::Lobby, &Scene_Lobby::ForeseeFirstView);
     Register<ScreenScroller>("ScreenScroller");
     Register<TopPanel>("TopPanel");
     Register<BottomPanel>("BottomPanel");

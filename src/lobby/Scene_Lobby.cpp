@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Foresight.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/platform/Application.h"
@@ -32,6 +33,9 @@
 #include "services/settings/NicknameChangePopup.h"
 #include "services/tutorials/OpeningScenePanel.h"
 #include "services/tutorials/OutgameTutorialPanel.h"
+
+#include <array>
+#include <string_view>
 
 namespace ox
 {
@@ -301,6 +305,14 @@ void Scene_Lobby::SetInputBlocked(bool blocked)
 {
     _inputBlocked = blocked;
     node().GetOrAdd<CanvasGroup>().blocksRaycasts = !blocked;
+}
+
+void Scene_Lobby::ForeseeFirstView(float seconds)
+{
+    // The screens are placed by the pager once it runs, so only the world is named: the camera and the castle behind
+    // the screens, of which it sees the home screen's part, as the lobby always opens there.
+    constexpr std::array<std::string_view, 2> World{"Camera", "Background"};
+    Foresight::PrepareScene(SceneName::Lobby, seconds, World);
 }
 
 void Scene_Lobby::StartGame()

@@ -31,6 +31,9 @@ public:
 
     static inline Ref<Scene_Lobby> Instance;
 
+    /// Has the backdrop of the home screen made ready before the lobby loads, in so many seconds.
+    static void ForeseeFirstView(float seconds);
+
     Utility::CanvasScaler canvasScaler;
     Ref<ScreenScroller> screenScroller;
     /// The top bar, the pager and the tab bar.

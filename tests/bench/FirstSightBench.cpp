@@ -40,9 +40,12 @@ public:
     }
 
 private:
+    /// The way there, such as a fade, runs at the game's own pace.
     void LookAround(const std::string& scene)
     {
+        _game.paced = true;
         _game.WaitForScene(scene, 30);
+        _game.paced = false;
         std::this_thread::sleep_for(Glance);
     }
 
@@ -66,6 +69,7 @@ private:
 
     void ThroughRun()
     {
+        _game.paced = true;
         Runs::StartFromLobby(_game);
         LookAround(SceneName::Game);
         Scene_Game& run = *Scene_Game::Instance;

@@ -4,9 +4,13 @@
 #include "battle/units/GameUnit.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
 #include "foundations/data/ResourceUnit.h"
 #include "support/game/Runs.h"
+
+#include <chrono>
+#include <thread>
 
 namespace ox::bench
 {
@@ -95,6 +99,7 @@ void TimedGame::ForgetTimings()
 
 void TimedGame::RunFrame(float seconds)
 {
+    const auto start = std::chrono::steady_clock::now();
     if (_isEndless)
         KeepEverybodyAlive();
 
@@ -106,6 +111,8 @@ void TimedGame::RunFrame(float seconds)
         sceneLoads[*scene] += frames.back();
     if (!Scene::name().empty() && sceneLoads.try_emplace(Scene::name(), frames.back()).second)
         _startingScene = Scene::name();
+    if (paced)
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / Application::targetFrameRate()));
 }
 
 } // namespace ox::bench

@@ -27,6 +27,9 @@ public:
 
     /// Only every so many frames are drawn.
     int drawEvery = 1;
+    /// Each frame then lasts at least a frame at the game's rate, as for a player: a fade before a scene loads takes
+    /// its real time, which what is made ahead for that scene needs.
+    bool paced = false;
     /// Of each frame: the engine's step, and that together with the drawing.
     Timings logic;
     Timings frames;

@@ -10,6 +10,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
+#include "engine/graphics/Foresight.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/DevConsole.h"
@@ -45,6 +46,11 @@ void LoadOffline(const char* scene)
 }
 
 } // namespace
+
+void Scene_Login::ForeseeFirstView(float seconds)
+{
+    Foresight::PrepareScene(SceneName::Login, seconds);
+}
 
 void Scene_Login::Awake()
 {

@@ -26,6 +26,10 @@ class Toggle;
 class Scene_Login : public Component, public ISceneController
 {
 public:
+    /// Has the login's first frame made ready before it loads, in so many seconds: its backdrop, its texts and their
+    /// fonts.
+    static void ForeseeFirstView(float seconds);
+
     Ref<Node> statusTextObj;
     Ref<Text> statusText;
     Ref<Node> logoPicture;

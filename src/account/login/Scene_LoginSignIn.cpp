@@ -60,13 +60,13 @@ std::string BlockedNotice(const AuthResponseModel& answer)
 }
 
 /// A player who has never fought starts with the battle tutorial.
-void LoadNextScene()
+const char* ChooseNextScene()
 {
     GameManager& manager = GameManager::Get();
     if (manager.data.playedCount != 0 || ZorvPrefs::GetInt(PrefKey::InGameTutorial, -1, true) >= 0)
-        return Scene::Load(SceneName::Lobby);
+        return SceneName::Lobby;
     manager.currentTheme = GameManager::TutorialTheme;
-    Scene::Load(SceneName::Game);
+    return SceneName::Game;
 }
 
 } // namespace
@@ -239,7 +239,9 @@ Task<> Scene_Login::FetchInfo()
 
     GameManager::Get().logined = true;
     ShowStatusText("FetchComplete");
-    WorkTimer::Do(this, FarewellSeconds, LoadNextScene);
+    const char* next = ChooseNextScene();
+    Scene::Announce(next, FarewellSeconds);
+    WorkTimer::Do(this, FarewellSeconds, [next] { Scene::Load(next); });
 }
 
 } // namespace ox

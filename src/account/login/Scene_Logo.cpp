@@ -21,6 +21,8 @@ void Scene_Logo::Awake()
     logoImage->color.a = 0;
     Sequence(this)
         .Append(Tweens::Fade(*logoImage, 1, FadeInSeconds))
+        // The first frames have been drawn by now, and the logo stands still while the login is made ready.
+        .AppendCallback([] { Scene::Announce(SceneName::Login, HoldSeconds + FadeOutSeconds); })
         .AppendInterval(HoldSeconds)
         .Append(Tweens::Fade(*logoImage, 0, FadeOutSeconds))
         .OnComplete(this, [] { Scene::Load(SceneName::Login); });

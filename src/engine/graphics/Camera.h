@@ -30,6 +30,8 @@ public:
     /// Screen points to a world unit when the size last stood still. Sprites are rasterised for this scale, so that
     /// they are sharp at rest and are not made anew in every frame of a zoom.
     float restingScale() const;
+    /// From the world to screen points, as this camera sees it, running or not.
+    Affine View() const;
 
     void Bind(Binder& bind) override;
 
@@ -38,8 +40,6 @@ protected:
     void LateUpdate() override;
 
 private:
-    Affine View() const;
-
     float _lastSize = 0;
     float _restingSize = 0;
 };

@@ -106,6 +106,8 @@ public:
         Shown,
         /// A node's own visual, as if it were active and opaque and had no masks, as far as a screen around the view.
         Ahead,
+        /// What a scene that is still to come will show once it runs.
+        Coming,
     };
 
     explicit Collector(Reach reach = Reach::Shown) : _reach(reach)
@@ -156,6 +158,20 @@ public:
         return std::move(_items);
     }
 
+    std::vector<DisplayItem> CollectComing(const Node& top)
+    {
+        DisplayItem state{.rect = top.rect(), .clip = _screen};
+        if (const Camera* camera = top.GetInChildren<Camera>(true))
+        {
+            state.toScreen = camera->View();
+            state.restingScale = Camera::ScaleOf(camera->orthographicSize);
+        }
+        for (const Node* node : top.children())
+            if (node->IsActive())
+                Visit(*node, state, false);
+        return std::move(_items);
+    }
+
     /// The uppermost nodes that show nothing now: those that are inactive or faded out, and those that lie outside the
     /// view or their masks.
     std::vector<Node*> Scout()
@@ -186,7 +202,7 @@ private:
         if (parts.canvas)
             EnterCanvas(*parts.canvas, state, onCanvas);
         onCanvas = onCanvas || parts.canvas;
-        if (parts.group && _reach == Reach::Shown)
+        if (parts.group && _reach != Reach::Ahead)
         {
             state.alpha *= std::clamp(parts.group->alpha, 0.0f, 1.0f);
             state.blocksRaycasts = state.blocksRaycasts && parts.group->blocksRaycasts;
@@ -197,7 +213,7 @@ private:
     /// What the node leaves its children.
     void ClipToMask(const Parts& parts, DisplayItem& state) const
     {
-        if (parts.mask && _reach == Reach::Shown)
+        if (parts.mask && _reach != Reach::Ahead)
             state.clip = Intersection(state.clip, BoundsOf(CornersOf(state.rect, state.toScreen)));
     }
 
@@ -239,10 +255,21 @@ private:
         {
             state.toScreen = canvas.node().localToWorld();
             state.restingScale = 1;
+            // One that has not run yet is laid out as it will be, over the screen.
+            if (_reach == Reach::Coming)
+                FitToScreen(canvas.node(), state);
         }
         state.sortingOrder = canvas.sortingOrder;
         state.depth = state.toScreen.z;
         state.clip = _screen;
+    }
+
+    /// As `Canvas::FitToScreen` places its node, from the top of the scene.
+    static void FitToScreen(const Node& node, DisplayItem& state)
+    {
+        const Vec2 size = Screen::size();
+        state.toScreen = {{node.localScale.x, 0}, {0, node.localScale.y}, size * node.pivot, state.toScreen.z};
+        state.rect = {-node.pivot * size, (1.0f - node.pivot) * size};
     }
 
     void Add(const Parts& parts, const DisplayItem& state, bool onCanvas)
@@ -296,6 +323,13 @@ std::vector<DisplayItem> BuildDisplayItemAhead(const Node& node)
 std::vector<DisplayItem> BuildDisplayListBelow(const Node& top, float scale)
 {
     return Collector(Collector::Reach::Ahead).CollectBelow(top, scale);
+}
+
+std::vector<DisplayItem> BuildDisplayListOfComing(const Node& top)
+{
+    std::vector<DisplayItem> items = Collector(Collector::Reach::Coming).CollectComing(top);
+    std::stable_sort(items.begin(), items.end(), LiesBehind);
+    return items;
 }
 
 std::vector<Node*> FindUnseenNodes()

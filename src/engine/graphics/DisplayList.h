@@ -40,6 +40,10 @@ std::vector<DisplayItem> BuildDisplayItemAhead(const Node& node);
 /// The visuals below `top`, by their own active flags, as a world camera with `scale` screen points to a unit would
 /// show them, opaque and unclipped. `top` may be inactive: it holds what a scene that is still to come will show.
 std::vector<DisplayItem> BuildDisplayListBelow(const Node& top, float scale);
+/// What the nodes below `top`, which hold a scene that is still to come, will show of it once it runs, back to front:
+/// its world through the camera among them, if any, and its outermost screen canvases laid out over the screen, all as
+/// far as the screen reaches.
+std::vector<DisplayItem> BuildDisplayListOfComing(const Node& top);
 /// The uppermost nodes of the scene that show nothing now, for they are inactive or faded out, or lie beyond the view
 /// or a mask.
 std::vector<Node*> FindUnseenNodes();

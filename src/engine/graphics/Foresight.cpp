@@ -8,8 +8,10 @@
 #include "engine/graphics/render/BitmapCache.h"
 #include "engine/graphics/render/Frame.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/Library.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneBuilder.h"
 
 #include <deque>
 #include <string>
@@ -87,18 +89,51 @@ bool HasRoom()
     return static_cast<float>(cache.bytes()) < BitmapCache::budgetBytes() * CacheShare;
 }
 
+/// What `paint` asks for is kept as if in use until the scene that loads in so many seconds has started.
+template <class Paint>
+void HoldUntilDue(float seconds, Paint paint)
+{
+    auto& cache = Process::Get<BitmapCache>();
+    // The frame that loads the scene, and the next, in which it starts.
+    constexpr int LoadingFrames = 2;
+    cache.HoldNewFor(CeilToInt(seconds * static_cast<float>(Application::targetFrameRate())) + LoadingFrames);
+    try
+    {
+        paint();
+    }
+    catch (...)
+    {
+        cache.HoldNewFor(0);
+        throw;
+    }
+    cache.HoldNewFor(0);
+}
+
 } // namespace
 
 void Foresight::PrepareComing(const Node& top, float scale, float seconds)
 {
-    auto& cache = Process::Get<BitmapCache>();
-    if (!cache.HasDrawn())
+    if (Process::Get<BitmapCache>().HasDrawn())
+        HoldUntilDue(seconds, [&] { Frame::ForeseeComing(top, scale); });
+}
+
+void Foresight::PrepareScene(const std::string& name, float seconds, std::span<const std::string_view> roots)
+{
+    if (!Process::Get<BitmapCache>().HasDrawn())
         return;
-    // The frame that loads the scene, and the next, in which it starts.
-    constexpr int LoadingFrames = 2;
-    cache.HoldNewFor(CeilToInt(seconds * static_cast<float>(Application::targetFrameRate())) + LoadingFrames);
-    Frame::ForeseeComing(top, scale);
-    cache.HoldNewFor(0);
+    Node& coming = Node::Create("Coming" + name);
+    coming.SetActive(false);
+    try
+    {
+        SceneBuilder::BuildInactive(Library::Get().GetScene(name), coming, roots);
+        HoldUntilDue(seconds, [&] { Frame::ForeseeScene(coming); });
+    }
+    catch (...)
+    {
+        coming.Destroy();
+        throw;
+    }
+    coming.Destroy();
 }
 
 void Foresight::Step(Clock::duration frameTime)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <span>
+#include <string>
+#include <string_view>
 
 namespace ox
 {
@@ -20,6 +23,11 @@ void Step(std::chrono::steady_clock::duration frameTime);
 /// through a world camera with `scale` screen points to a unit, as its first frame will ask for it. `top` may be
 /// inactive. The bitmap cache keeps what it makes as if in use until then, and forgets it like any other after.
 void PrepareComing(const Node& top, float scale, float seconds);
+
+/// The same for the scene of that name as a whole: builds its nodes, or the uppermost ones that `roots` names, without
+/// running any of them, and has the workers rasterise what its first frame will show, its world through its camera and
+/// its screen canvases over the screen. Texts are laid out here, so their fonts are read too.
+void PrepareScene(const std::string& name, float seconds, std::span<const std::string_view> roots = {});
 
 } // namespace Foresight
 

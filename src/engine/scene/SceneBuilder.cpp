@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace ox
 {
@@ -95,6 +96,17 @@ void SceneBuilder::Build(const SceneBlueprint& scene)
     if (controller)
         controller->Create();
     Scene::root().RefreshRunningTree();
+}
+
+void SceneBuilder::BuildInactive(const SceneBlueprint& scene, Node& top, std::span<const std::string_view> roots)
+{
+    if (top._activeInHierarchy)
+        throw std::logic_error("A scene is built ahead only below an inactive node");
+    SceneBuilder builder;
+    for (const NodeBlueprint& blueprint : scene.nodes)
+        if (roots.empty() || std::ranges::find(roots, blueprint.name) != roots.end())
+            builder._roots.push_back(&builder.Make(blueprint, top));
+    builder.BindAll();
 }
 
 Node& SceneBuilder::Build(const NodeBlueprint& blueprint, Node& parent, const Node* original)

@@ -3,6 +3,8 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/Blueprint.h"
 
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace ox
@@ -14,6 +16,9 @@ class SceneBuilder
 public:
     /// Adds a scene's nodes to the running scene.
     static void Build(const SceneBlueprint& scene);
+    /// Adds a scene's uppermost nodes that `roots` names, or all when it is empty, below `top`, which is inactive:
+    /// they are made and bound but not created, so that nothing of them runs. It is how a scene to come is painted.
+    static void BuildInactive(const SceneBlueprint& scene, Node& top, std::span<const std::string_view> roots);
     /// `original` is the node being copied, if any: references that lead out of the copy go on from its place.
     static Node& Build(const NodeBlueprint& blueprint, Node& parent, const Node* original);
     static const NodeBlueprint* BlueprintOf(const Node& node) { return node._blueprint; }

@@ -157,6 +157,19 @@ void Frame::ForeseeComing(const Node& top, float scale)
     }
 }
 
+void Frame::ForeseeScene(const Node& top)
+{
+    Frame frame{Screen::pixelSize(), Purpose::Coming};
+    const Affine screenToPixels = Screen::toPixels();
+    for (const DisplayItem& item : BuildDisplayListOfComing(top))
+    {
+        if (PaintsNothing(item))
+            continue;
+        Painter painter(frame, screenToPixels, item);
+        item.visual->Paint(painter, item.rect);
+    }
+}
+
 std::vector<Rect> Frame::ChangedSince(const Frame& earlier) const
 {
     if (size != earlier.size)

@@ -73,6 +73,9 @@ struct Frame
     /// Has rasterised what the nodes below `top` will show through a world camera with `scale` screen points to a unit,
     /// as the first frame of the next scene will ask for it. It waits for nothing.
     static void ForeseeComing(const Node& top, float scale);
+    /// Has rasterised what the first frame of the scene below `top` will show, as it will ask for it: its world through
+    /// its camera and its screen canvases over the screen. It waits for nothing.
+    static void ForeseeScene(const Node& top);
 
     /// A few separate boxes of whole pixels, outside which this frame looks like the earlier one.
     std::vector<Rect> ChangedSince(const Frame& earlier) const;
