@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
 #include "engine/graphics/Text.h"
+#include "engine/graphics/render/Frame.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/SignIn.h"
@@ -14,6 +15,8 @@
 #include "support/game/ScriptedPeer.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace ox
 {
@@ -164,6 +167,28 @@ TEST_F(LoginTest, OnlyAPlayerWhoHasNeverFoughtGoesToTheBattleTutorial)
     ZorvPrefs::DeleteKey(PrefKey::InGameTutorial);
     EditAccount([](server::Account& account) { account.playedCount = 1; });
     expectStartToLeadTo(SceneName::Lobby);
+}
+
+// The logo announces the login, and the sign-in the lobby once it has fetched all, so that each scene's first frame
+// finds its backdrop rasterised during the frames before it: it makes no large bitmap, and shows one.
+TEST_F(LoginTest, TheLoginAndTheLobbyFindTheirBackdropsReady)
+{
+    static constexpr std::size_t LargeBytes = 1 << 20;
+    LogIn();
+    Restart();
+    Launch();
+    for (const char* scene : {SceneName::Login, SceneName::Lobby})
+    {
+        Frame loading;
+        player.WaitUntil([&] {
+            loading = Frame::Compose(Frame::Purpose::Motion);
+            return Scene::name() == scene;
+        });
+        EXPECT_LT(loading.largestNewBytes, LargeBytes) << scene;
+        EXPECT_TRUE(std::ranges::any_of(loading.patches, [](const Patch& patch) {
+            return patch.bitmap->bytes() > LargeBytes;
+        })) << scene;
+    }
 }
 
 TEST_F(LoginTest, TheRegistrationOutlastsTermsThatWereOpenedDuringTheSignIn)

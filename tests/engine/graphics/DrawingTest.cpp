@@ -13,10 +13,12 @@
 #include "engine/graphics/render/SoftwareRenderer.h"
 #include "engine/platform/Content.h"
 #include "engine/platform/Files.h"
+#include "engine/scene/Scene.h"
 #include "support/EngineFixture.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -391,6 +393,36 @@ TEST_F(DrawingTest, WhatIsMadeReadyForTheNextSceneIsKeptUntilItIsDue)
     Foresight::PrepareComing(Find("Coming"), Scale, DueFrames / 60.0f);
     fillFrames(DueFrames * 2);
     EXPECT_GT(showComing(), LargeBytes);
+}
+
+/// A scene that is announced is built without running, and what its first frame will show is rasterised ahead: its
+/// screen canvases laid out over the screen, and its world through its own camera, no more than that camera sees.
+TEST_F(DrawingTest, AnAnnouncedSceneFindsWhatItShowsFirstReady)
+{
+    constexpr std::size_t LargeBytes = 1 << 20;
+    AddPicture("Backdrop", R"(width="90" height="160")", R"(<rect width="90" height="160" fill="#00f"/>)");
+    for (const char* castle : {"Castle", "Yard"})
+        AddPicture(castle, R"(width="600" height="600")", R"(<rect width="600" height="600" fill="#0f0"/>)");
+    Files::WriteSafely(dataDir() + "/Scenes/Coming.xml", R"(<Scene>
+        <Camera name="Camera" orthographicSize="640" at="2000 0 -10"/>
+        <Sprite sprite="Castle" at="2000 0"/>
+        <Sprite sprite="Yard"/>
+        <Canvas><Image sprite="Backdrop" anchor="fill"/></Canvas>
+      </Scene>)");
+    BuildOnCanvas(R"(<Image sprite="Disc"/>)");
+    Frame::Compose(Frame::Purpose::Motion);
+
+    Foresight::PrepareScene("Coming", 0.5f);
+    Scene::Load("Coming");
+    Step();
+    const Frame first = Frame::Compose(Frame::Purpose::Motion);
+    EXPECT_LT(first.largestNewBytes, LargeBytes);
+    EXPECT_EQ(
+        std::ranges::count_if(first.patches, [](const Patch& patch) { return patch.bitmap->bytes() > LargeBytes; }), 2);
+
+    // What its camera did not see is made when it comes into view.
+    Find("Camera").SetPosition(Vec2(0));
+    EXPECT_GT(Frame::Compose(Frame::Purpose::Motion).largestNewBytes, LargeBytes);
 }
 
 /// So do pictures of every size: in motion, one that is shown at a new size keeps its old copy until the new one is
