@@ -27,8 +27,9 @@ double Memory(std::string_view field)
     throw std::runtime_error("The system does not tell the memory in use");
 }
 
-/// Whole runs through all the chapters and back to the lobby, with window, sound and server in the one process.
-/// Growth counts from the fourth run, by when every map has been seen.
+/// Whole runs through all the chapters and back to the lobby, with window, sound and server in the one process. Each
+/// begins at the lobby's start button, as a player's does, through the lobby's fade at its own pace, during which the
+/// battle is made ready. Growth counts from the fourth run, by when every map has been seen.
 void MemoryOverRuns(benchmark::State& state)
 {
     constexpr int Themes = 3;
@@ -36,13 +37,17 @@ void MemoryOverRuns(benchmark::State& state)
     game.drawEvery = 15;
     game.LogInVeteran();
     game.OpenWindow();
+    game.LoadScene(SceneName::Lobby);
+    game.RunFor(2);
 
     std::vector<double> afterRun;
     for (auto _ : state)
         for (int run = 0; run < state.range(); ++run)
         {
             game.EditAccount([](server::Account& account) { account.heart = 10; });
-            Runs::Start(game, {.theme = run % Themes + 1});
+            game.paced = true;
+            Runs::StartFromLobby(game, run % Themes + 1);
+            game.paced = false;
             game.bot.PlayRun();
             game.bot.LeaveResult();
             game.RunFor(3);

@@ -140,7 +140,11 @@ void Foresight::Step(Clock::duration frameTime)
 {
     State& state = Process::Get<State>();
     if (state.scene != Scene::name())
+    {
         state = {Scene::name(), Time::frameCount()};
+        // Its first frame, just drawn, has taken what was made ready for it; the rest need not wait any longer.
+        Process::Get<BitmapCache>().LetGoOfHeld();
+    }
     if (frameTime > QuickFrame || Time::frameCount() < state.firstFrame + StartingFrames)
         return;
     if (!HasRoom())

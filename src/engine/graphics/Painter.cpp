@@ -172,6 +172,8 @@ void Painter::Draw(Picture picture, const Rect& rect, Color color)
     if (!isSeen || (_frame->purpose == Frame::Purpose::Ahead && IsScenery(pixels)))
         return KeepDraft(picture, pixels);
 
+    if (const Bitmap* standIn = StandInWhileLeaving(picture, pixels))
+        return Draw(*standIn, rect, color);
     const Bitmap& bitmap = BitmapOf(picture, pixels, look, need());
     if (const Bitmap* standIn = StandInFor(picture, bitmap))
         return Draw(*standIn, rect, color);
@@ -244,6 +246,22 @@ const Bitmap* Painter::StandInFor(Picture picture, const Bitmap& wanted) const
     if (_frame->purpose == Frame::Purpose::Still || cache.IsComplete(wanted))
         return nullptr;
     const Bitmap* standIn = cache.FindStandIn(KeyOf(picture, wanted.size(), look));
+    _frame->hasStandIns = _frame->hasStandIns || standIn;
+    return standIn;
+}
+
+/// While the cache holds what was made ready for a scene to come, the frames in motion before it are the last of the
+/// scene that is being left: scenery that comes into view or changes its size there shows another size of it that is
+/// ready, if any, rather than take room from the scene to come for a bitmap that would be ready only as it goes.
+const Bitmap* Painter::StandInWhileLeaving(Picture picture, Vec2Int pixels) const
+{
+    auto& cache = Process::Get<BitmapCache>();
+    if (_frame->purpose != Frame::Purpose::Motion || !IsScenery(pixels) || !cache.IsHolding())
+        return nullptr;
+    const BitmapCache::Key key = KeyOf(picture, pixels, look);
+    if (cache.Contains(key))
+        return nullptr;
+    const Bitmap* standIn = cache.FindStandIn(key);
     _frame->hasStandIns = _frame->hasStandIns || standIn;
     return standIn;
 }

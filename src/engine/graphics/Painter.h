@@ -63,6 +63,7 @@ private:
     Vec2Int PixelsFor(Vec2 size) const;
     void KeepDraft(Picture picture, Vec2Int pixels) const;
     const Bitmap* StandInFor(Picture picture, const Bitmap& wanted) const;
+    const Bitmap* StandInWhileLeaving(Picture picture, Vec2Int pixels) const;
     Rect FitToTexels(const Rect& rect, Vec2Int texels) const;
     void DrawSliced(Picture picture, const Rect& rect, Color color);
     /// `texels` count from the bitmap's upper-left corner.

@@ -19,6 +19,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -393,6 +394,67 @@ TEST_F(DrawingTest, WhatIsMadeReadyForTheNextSceneIsKeptUntilItIsDue)
     Foresight::PrepareComing(Find("Coming"), Scale, DueFrames / 60.0f);
     fillFrames(DueFrames * 2);
     EXPECT_GT(showComing(), LargeBytes);
+}
+
+/// Once the scene that it was made for has loaded, what was made ready for it is held no longer, however long the
+/// announcement said, and is forgotten like any other bitmap when the cache needs room.
+TEST_F(DrawingTest, WhatWasMadeReadyIsLetGoOnceItsSceneHasLoaded)
+{
+    constexpr std::size_t LargeBytes = 1 << 20;
+    AddPicture("Field", R"(width="700" height="1400")", R"(<rect width="700" height="1400" fill="#0f0"/>)");
+    for (int i = 0; i < 3; ++i)
+        AddPicture(fmt::format("Filler{}", i), R"(width="2000" height="2000")", "<circle cx='9' cy='9' r='9'/>");
+    Files::WriteSafely(dataDir() + "/Scenes/Field.xml", R"(<Scene>
+        <Camera name="Camera" orthographicSize="640"/>
+        <Sprite name="Field" sprite="Field"/>
+        <Sprite name="Filler" sprite="Filler0" hidden="true"/>
+      </Scene>)");
+    BuildOnCanvas(R"(<Image sprite="Disc"/>)");
+    Frame::Compose(Frame::Purpose::Motion);
+
+    constexpr std::array<std::string_view, 2> Shown{"Camera", "Field"};
+    Foresight::PrepareScene("Field", 100, Shown);
+    Scene::Load("Field");
+    Step();
+    ASSERT_LT(Frame::Compose(Frame::Purpose::Motion).largestNewBytes, LargeBytes);
+    // As the window does after each frame.
+    Foresight::Step({});
+
+    Find("Field").SetActive(false);
+    Find("Filler").SetActive(true);
+    for (int filler = 1; filler <= 6; ++filler)
+    {
+        Find<SpriteRenderer>("Filler").sprite = Picture::Find(fmt::format("Filler{}", filler % 3));
+        ASSERT_GT(Frame::Compose(Frame::Purpose::Motion).largestNewBytes, LargeBytes);
+    }
+    Find("Filler").SetActive(false);
+    Find("Field").SetActive(true);
+    EXPECT_GT(Frame::Compose(Frame::Purpose::Motion).largestNewBytes, LargeBytes);
+}
+
+/// The frames in motion before an announced scene are the last of the one being left: scenery that changes its size
+/// there shows the size that is ready rather than take room for a new one. A still frame is as sharp as ever.
+TEST_F(DrawingTest, BeforeAnAnnouncedSceneSceneryMakesNoNewSizeInMotion)
+{
+    constexpr std::size_t LargeBytes = 1 << 20;
+    AddPicture("Castle", R"(width="600" height="600")", R"(<rect width="600" height="600" fill="#0f0"/>)");
+    AddPicture("Map", R"(width="700" height="1400")", R"(<rect width="700" height="1400" fill="#00f"/>)");
+    Build(R"(<Camera name="Camera" orthographicSize="640"/> <Sprite sprite="Castle"/>
+             <Node name="Coming" hidden="true"><Sprite sprite="Map"/></Node>)");
+    Frame::Compose(Frame::Purpose::Still);
+    const auto zoomAndShow = [&](float size, Frame::Purpose purpose) {
+        Find<Camera>("Camera").orthographicSize = size;
+        // The camera's size is at rest after a frame without change.
+        Step(2);
+        const Frame frame = Frame::Compose(purpose);
+        return frame.largestNewBytes > LargeBytes;
+    };
+
+    EXPECT_TRUE(zoomAndShow(600, Frame::Purpose::Motion));
+    Foresight::PrepareComing(Find("Coming"), 1, 1);
+    EXPECT_FALSE(zoomAndShow(560, Frame::Purpose::Motion));
+    EXPECT_TRUE(zoomAndShow(560, Frame::Purpose::Still));
+    EXPECT_EQ(Frame::Compose(Frame::Purpose::Motion).patches.at(0).bitmap->size().x, 686);
 }
 
 /// A scene that is announced is built without running, and what its first frame will show is rasterised ahead: its

@@ -135,6 +135,19 @@ void BitmapCache::OfferWaiting()
         job.Queue();
 }
 
+void BitmapCache::HoldNewFor(int frames)
+{
+    _heldFrames = frames;
+    _heldUntil = std::max(_heldUntil, _frame + frames);
+}
+
+void BitmapCache::LetGoOfHeld()
+{
+    for (auto& [key, entry] : _entries)
+        entry.lastFrame = std::min(entry.lastFrame, _frame);
+    _heldUntil = _frame;
+}
+
 const Bitmap* BitmapCache::Use(const Key& key)
 {
     const auto entry = _entries.find(key);

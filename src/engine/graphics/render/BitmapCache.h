@@ -55,6 +55,7 @@ public:
     }
 
     bool IsComplete(const Bitmap& bitmap) const;
+    bool Contains(const Key& key) const { return _entries.contains(key); }
     /// The largest complete bitmap that differs from the key in scale alone; null when there is none.
     const Bitmap* FindStandIn(const Key& key);
 
@@ -71,7 +72,12 @@ public:
     bool HasDrawn() const { return _frame > 0; }
     /// What is asked for from now on counts as used by the frame that many frames ahead, and is not forgotten before
     /// then; 0 for the frame at hand.
-    void HoldNewFor(int frames) { _heldFrames = frames; }
+    void HoldNewFor(int frames);
+    /// Whether anything is held so for a frame ahead.
+    bool IsHolding() const { return _heldUntil > _frame; }
+    /// What is held for frames ahead counts from now on as used last by the frame at hand, and is forgotten like any
+    /// other bitmap: for when the scene that it was made for has come, or another instead.
+    void LetGoOfHeld();
     /// Beyond it, what has gone unused the longest is forgotten.
     static float budgetBytes();
 
@@ -103,6 +109,7 @@ private:
     std::size_t _largestNewBytes = 0;
     std::int64_t _frame = 0;
     int _heldFrames = 0;
+    std::int64_t _heldUntil = 0;
 };
 
 } // namespace ox
