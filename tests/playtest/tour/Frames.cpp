@@ -137,6 +137,12 @@ std::string Describe(const Visual& visual)
     return visual.node().path();
 }
 
+/// How far a hole that the script laid about a point reaches from it on each side, to hold the box. Screen points.
+Vec2 ReachAbout(Vec2 centre, const Rect& box)
+{
+    return glm::max(glm::abs(box.min - centre), glm::abs(box.max - centre));
+}
+
 bool Holds(const Rect& outer, const Rect& inner)
 {
     return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
@@ -260,7 +266,25 @@ std::string HoleExcess(const TutorialStep& page, const Node& panel)
     const Vec2 reach = (page.spotMargin + Excess) / unitsPerPoint;
     const Vec2 screen = Screen::size();
     const Rect laid = Pointer::ScreenRectOf(hole);
+    // A hole takes in whole the heroes and their bars that its edge would cut.
+    for (const auto& [piece, drawnPiece] : PiecesOf(drawn))
+        if (Holds(laid, drawnPiece.box))
+            shows = Union(shows, drawnPiece.box);
     Rect allowed{glm::max(shows.min - reach, Vec2(0)), glm::min(shows.max + reach, screen)};
+    if (const std::optional<Vec2> centre = page.fixedCentre())
+    {
+        // Such a hole grows alike on both sides until no edge cuts a thing, and so takes in whole what lies in it.
+        for (const DisplayItem& item : drawn)
+        {
+            if (item.visual->node().IsWithin(panel) || item.visual->node().IsWithin(hole))
+                continue;
+            const std::optional<Rect> thing = ThingOf(item, units);
+            if (thing && Holds(laid, *thing))
+                shows = Union(shows, *thing);
+        }
+        const Vec2 most = ReachAbout(*centre, shows) + reach;
+        allowed = {glm::max(*centre - most, Vec2(0)), glm::min(*centre + most, screen)};
+    }
     if (Holds(allowed, laid))
         return {};
     return fmt::format("its hole reaches from {}, much further than what it focuses and what pokes out of it, {}",
