@@ -177,6 +177,8 @@ Task<> Scene_Lobby::AskForHearts()
     GameManager& game = GameManager::Get();
     const int heartsBefore = game.data.heart;
     const PlayerDataResponseModel answer = co_await RestAPI::RecoverHeart();
+    // The hearts' own notice below is the one that a new heart gives.
+    const GameManager::CallbackHold once;
     // It holds the whole player, as the server has them after whatever was done since the last read.
     if (answer.isSuccess())
     {

@@ -3,7 +3,10 @@
 #include "account/player/ZorvPrefs.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/scene/Scene.h"
+#include "lobby/Scene_Lobby.h"
 #include "support/game/LobbyFixture.h"
+
+#include <map>
 
 namespace ox
 {
@@ -184,6 +187,27 @@ TEST_F(LobbyRefresh, TheHeartClockRunsOutAndFetchesAHeart)
     EXPECT_EQ(player.TextOf("HeartText"), "20/20");
     EXPECT_FALSE(player.IsVisible("HeartTimer"));
     ExpectInStepWithServer();
+}
+
+// A heart's answer holds the whole player, but only what changed is told: the top bar's counters play their show of
+// a change only for a change.
+TEST_F(LobbyRefresh, AHeartsAnswerTellsOnlyWhatChanged)
+{
+    using enum GameManager::CallbackType;
+    EnterLobbyWithHearts(18, 74);
+    std::map<GameManager::CallbackType, int> told;
+    const Lifetime listening;
+    for (const GameManager::CallbackType type : {Gold, Cash, Heart, Exp, LevelUp})
+        manager().Subscribe(type, listening, [&told, type] { ++told[type]; });
+
+    Scene_Lobby::Instance->RecoverHeart();
+    RunFor(1);
+    EXPECT_TRUE(told.empty()) << "an answer without a new heart";
+
+    AdvanceClock(TimeSpan::FromMinutes(9));
+    RunFor(1);
+    EXPECT_EQ(player.TextOf("HeartText"), "19/20");
+    EXPECT_EQ(told, (std::map<GameManager::CallbackType, int>{{Heart, 1}}));
 }
 
 TEST_F(LobbyRefresh, AHeartFoundOnArrivalDoesNotHoldUpTheNext)

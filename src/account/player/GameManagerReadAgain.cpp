@@ -5,6 +5,8 @@
 #include "account/player/GameManager.h"
 #include "engine/core/Log.h"
 
+#include <array>
+
 namespace ox
 {
 namespace
@@ -69,13 +71,16 @@ void GameManager::TakeTotals(const PlayerDataResponseModel& model)
     const CallbackHold once;
     // The server hears of a switch of preset only when a run starts.
     const int preset = data.currentDeckPreset;
-    const int level = data.level;
+    const std::array before{data.gold, data.cash, data.heart, data.exp, data.level};
     HandlePlayerDataResponse(model);
     data.currentDeckPreset = preset;
-    for (const CallbackType change : {CallbackType::Gold, CallbackType::Cash, CallbackType::Heart, CallbackType::Exp})
-        ShootCallback(change);
-    if (data.level != level)
-        ShootCallback(CallbackType::LevelUp);
+    // Only what changed is told, so that no screen plays the show of a change that did not happen.
+    const std::array after{data.gold, data.cash, data.heart, data.exp, data.level};
+    constexpr std::array changes{CallbackType::Gold, CallbackType::Cash, CallbackType::Heart, CallbackType::Exp,
+                                 CallbackType::LevelUp};
+    for (std::size_t i = 0; i < changes.size(); ++i)
+        if (after[i] != before[i])
+            ShootCallback(changes[i]);
 }
 
 void GameManager::TakeCardsReadAgain(const CardListResponseModel& model)

@@ -268,8 +268,7 @@ void BuildingPanel::AddBuildingLevel(int idx, int level)
     building->level += level;
     Player().remainBuildingPoint -= level;
     KeepLevels(LevelsShown());
-    // Off its screen nothing counts the delay down: the building's window may still be open when the pager has moved
-    // on, and a raise there would wait for the screen's next visit.
+    // Mends a raise in a window left open over another screen, which stayed unsaved until the screen or a run came.
     if (node().IsActiveInHierarchy())
         _requestTimer = SaveDelaySeconds;
     else

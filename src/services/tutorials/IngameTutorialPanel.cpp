@@ -14,6 +14,9 @@ namespace ox
 void IngameTutorialPanel::StartTutorial()
 {
     BeginScript({});
+    for (const Pages* pages : {&steps1, &steps2, &steps3, &steps4_1, &steps4_2, &steps5})
+        for (const Ref<TutorialStep>& page : *pages)
+            page->pieces = BoardPieces;
     BlockLaycast(true);
     SetStartButton(false);
     SetTouchCamera(false);

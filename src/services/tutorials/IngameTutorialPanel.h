@@ -56,6 +56,8 @@ private:
     void TeachItemFusion();
     void TeachDamageMeter();
 
+    /// The heroes, the enemies and the items on the board, but not the one in the player's hand.
+    static std::vector<Ref<Node>> BoardPieces();
     void ShowSkillOf(GameUnit& hero);
     void HandOverItem();
 

@@ -3,6 +3,7 @@
 
 #include "services/tutorials/IngameTutorialPanel.h"
 
+#include "battle/board/DragUnit.h"
 #include "battle/board/grid/GridObject.h"
 #include "battle/board/grid/GridTile.h"
 #include "battle/board/grid/UnitGrid.h"
@@ -11,11 +12,13 @@
 #include "battle/flow/Scene_Game.h"
 #include "battle/flow/hud/DealMeterPanel.h"
 #include "battle/flow/hud/MainUI.h"
+#include "battle/flow/hud/tooltips/ItemInfoOptionBox.h"
 #include "battle/flow/hud/tooltips/ItemInfoPanel.h"
 #include "battle/flow/hud/tooltips/UnitInfoPanel.h"
 #include "engine/animation/Tweens.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Canvas.h"
+#include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
@@ -200,26 +203,41 @@ Vec2 PivotOf(const Node& node)
     return box.min + box.size() * node.pivot;
 }
 
-/// The skill's name and the mark of its range, in the upper half of the skill area, for the area hangs from the top of
-/// its panel. The hole takes in the lines, icons and pills that poke out of it.
+Rect Union(const Rect& a, const Rect& b)
+{
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+Rect LinesOf(const Text& label)
+{
+    return Pointer::ScreenRectOf(label.node(), label.LinesBox());
+}
+
+/// The skill that the words speak of, its icon, name and tier with the mark of its range, held about the middle of the
+/// upper half of the skill area.
 void PointAtSkill(TutorialStep& page)
 {
     const UnitInfoPanel& panel = *Hud().unitInfoPanel;
     const Rect area = Pointer::ScreenRectOf(*panel.skillArea);
-    page.PlaceFocusAround({{area.min.x, area.center().y}, area.max}, Hud().node());
+    Rect skill = Union(LinesOf(*panel.skillNameText), LinesOf(*panel.skillTierText));
+    for (const Image* picture : panel.skillArea->GetAllInChildren<Image>())
+        if (&picture->node() != panel.skillArea.Get())
+            skill = Union(skill, Pointer::ScreenRectOf(picture->node()));
+    page.PlaceFocusAbout(area.center() + Vec2(0, area.height() / 4), skill, Hud().node());
 }
 
-/// The item's picture and tier, about ((w + 15) / 4, -h / 4) from the panel's pivot: its upper left quarter, and the
-/// whole of the tier's chip, which reaches beyond it. The hole takes in the lines, pills and rows that poke out of it.
+/// The fused item's picture and tier, and the options that it kept from both items, held about ((w + 15) / 4, -h / 4)
+/// from the panel's pivot.
 void PointAtTier(TutorialStep& page)
 {
     const ItemInfoPanel& panel = *Hud().itemInfoPanel;
     const Vec2 size = Pointer::ScreenRectOf(panel.node()).size();
     const Vec2 centre = PivotOf(panel.node()) + Vec2((size.x + 15) / 4, -size.y / 4);
-    const Rect tier = Pointer::ScreenRectOf(*panel.tierBox);
-    const Vec2 reach = glm::max(Vec2((size.x + 15) / 4, size.y / 4),
-                                glm::max(glm::abs(tier.min - centre), glm::abs(tier.max - centre)));
-    page.PlaceFocusAround({centre - reach, centre + reach}, Hud().node());
+    Rect fused = Union(Pointer::ScreenRectOf(panel.iconImage->node()), Pointer::ScreenRectOf(*panel.tierBox));
+    for (const Ref<ItemInfoOptionBox>& option : panel.options)
+        if (option->node().IsActiveInHierarchy())
+            fused = Union(fused, LinesOf(*option->optionText));
+    page.PlaceFocusAbout(centre, fused, Hud().node());
 }
 
 void ShowWords(const TutorialStep& page, bool later)
@@ -231,6 +249,19 @@ void ShowWords(const TutorialStep& page, bool later)
 }
 
 } // namespace
+
+std::vector<Ref<Node>> IngameTutorialPanel::BoardPieces()
+{
+    std::vector<Ref<Node>> pieces;
+    const DragUnit* dragged = Hud().dragUnit();
+    for (const Board::UnitList* units : {&Game().fieldUnits, &Game().waitingUnits, &Game().enemies})
+        for (const Ref<GameUnit>& unit : *units)
+            if (!dragged || dragged->me != unit)
+                pieces.emplace_back(&unit->node());
+    for (const Ref<ItemUnit>& item : Game().items)
+        pieces.emplace_back(&item->node());
+    return pieces;
+}
 
 void IngameTutorialPanel::TeachFirstBattle()
 {

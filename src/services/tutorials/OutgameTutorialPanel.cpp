@@ -148,9 +148,9 @@ void OutgameTutorialPanel::TourElitePlay()
         home.elitePanel->OnClickAdjust(false);
         const Ref<Button> reward = home.chapterGaugePanel->currentRewardButton;
         Page(3).target = reward;
-        // Without a reward to claim the page shows the gauge. The hole takes in the marks and numbers that poke out.
+        // Without a reward to claim the page shows the gauge.
         const Rect shown = Pointer::ScreenRectOf(reward ? reward->node() : home.chapterGaugePanel->node());
-        Page(3).PlaceFocusAround(shown, home.node());
+        Page(3).PlaceFocusAbout(shown.center(), shown, home.node());
         Show(3);
     };
 

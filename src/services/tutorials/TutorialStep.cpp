@@ -4,6 +4,7 @@
 #include "battle/board/view/TouchCamera2.h"
 #include "engine/audio/Audio.h"
 #include "engine/graphics/Canvas.h"
+#include "engine/graphics/DisplayList.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/Text.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <utility>
 
 namespace ox
@@ -31,71 +33,134 @@ namespace
 /// pass by; a larger one is a surface that frames may lie across. In canvas units.
 constexpr float LargestThing = 100;
 
-/// How opaque the node is drawn, after the canvas groups above it.
-float GroupAlpha(const Node& node)
+/// Fainter pictures count as not drawn.
+constexpr float FaintestAlpha = 0.05f;
+/// A surface at least this opaque hides what lies beneath it.
+constexpr float OpaqueAlpha = 0.9f;
+/// Canvas units.
+constexpr float ThinnestShown = 8;
+/// How many times a hole may grow past what its edges would cut before it stays as it is.
+constexpr int MostGrowths = 32;
+
+/// Its box on the screen, as far as the screen and its masks show it.
+Rect Shown(const DisplayItem& item, const Rect& box)
 {
-    float alpha = 1;
-    for (const Node* above = &node; above; above = above->parent())
-        if (const auto* group = above->Get<CanvasGroup>(); group && group->enabled())
-            alpha *= group->alpha;
-    return alpha;
+    const Rect area = item.toScreen.Bounds(box);
+    return {glm::max(area.min, item.clip.min), glm::min(area.max, item.clip.max)};
 }
 
-/// The boxes on the screen that the lines of the view's texts fill, and those of its icons, pills, bars and rows,
-/// leaving out what lies within `apart`. `unitsPerPoint` measures them in canvas units.
-std::vector<Rect> ThingsOf(const Node& view, const Node& apart, float unitsPerPoint)
+bool IsEmpty(const Rect& box)
 {
-    std::vector<Rect> boxes;
-    const auto isDrawn = [&](const Graphic& graphic) {
-        return graphic.enabled() && graphic.color.a > 0 && !graphic.node().IsWithin(apart) &&
-               GroupAlpha(graphic.node()) > 0;
-    };
-    for (const Text* label : view.GetAllInChildren<Text>())
-        if (isDrawn(*label) && !label->text.empty())
-            boxes.push_back(Pointer::ScreenRectOf(label->node(), label->LinesBox()));
-    for (const Image* picture : view.GetAllInChildren<Image>())
-    {
-        const Rect box = Pointer::ScreenRectOf(picture->node());
-        if (isDrawn(*picture) && std::min(box.width(), box.height()) * unitsPerPoint <= LargestThing)
-            boxes.push_back(box);
-    }
-    return boxes;
+    return box.width() <= 0 || box.height() <= 0;
 }
 
-bool Overlaps(const Rect& a, const Rect& b)
+/// What of the box shows beside the opaque surfaces that lie over it; none when they hide it all.
+std::optional<Rect> Uncovered(Rect box, std::span<const Rect> surfaces)
 {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
-Rect Union(const Rect& a, const Rect& b)
-{
-    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
-}
-
-/// How far beyond `box` the hole may reach on each side, up to `margin`, without a thing of `beyond` coming under its
-/// edge: the low sides first, then the high ones.
-std::pair<Vec2, Vec2> ClearMargins(const Rect& box, Vec2 margin, const std::vector<Rect>& beyond)
-{
-    Vec2 low = margin;
-    Vec2 high = margin;
-    const Rect reach{box.min - margin, box.max + margin};
-    for (const Rect& thing : beyond)
-    {
-        if (!Overlaps(reach, thing))
-            continue;
+    for (const Rect& surface : surfaces)
         for (int axis = 0; axis < 2; ++axis)
         {
             const int other = 1 - axis;
-            // Only a thing beside the box on this axis stands in the way of that side.
-            if (thing.max[other] <= box.min[other] || box.max[other] <= thing.min[other])
+            // Only a surface that lies across the whole of the box one way hides a part of it the other way.
+            if (surface.min[other] > box.min[other] || box.max[other] > surface.max[other])
                 continue;
-            if (thing.max[axis] <= box.min[axis])
-                low[axis] = std::min(low[axis], box.min[axis] - thing.max[axis]);
-            if (box.max[axis] <= thing.min[axis])
-                high[axis] = std::min(high[axis], thing.min[axis] - box.max[axis]);
+            if (surface.min[axis] <= box.min[axis] && box.max[axis] <= surface.max[axis])
+                return std::nullopt;
+            if (surface.min[axis] <= box.min[axis] && box.min[axis] < surface.max[axis])
+                box.min[axis] = surface.max[axis];
+            else if (surface.min[axis] < box.max[axis] && box.max[axis] <= surface.max[axis])
+                box.max[axis] = surface.min[axis];
         }
+    return box;
+}
+
+/// What shows on the screen, in screen points, of the lines of the view's texts, of its icons, pills, bars and rows,
+/// and of the `pieces` of the world, each as far as no opaque surface of the screen that is drawn later hides it.
+/// What lies within `apart` is left out. `unitsPerPoint` measures them in canvas units.
+std::vector<Rect> ThingsOf(const Node* view, const Node& apart, float unitsPerPoint,
+                           const std::vector<Ref<Node>>& pieces)
+{
+    const std::vector<DisplayItem> drawn = BuildDisplayList();
+    // Each box with the number of the surfaces drawn before it.
+    std::vector<std::pair<Rect, std::size_t>> found;
+    std::vector<Rect> surfaces;
+    std::vector<std::optional<std::pair<Rect, std::size_t>>> pieceBoxes(pieces.size());
+    for (const DisplayItem& item : drawn)
+    {
+        const Node& node = item.visual->node();
+        const float alpha = item.alpha * item.visual->color.a;
+        if (alpha < FaintestAlpha || node.IsWithin(apart))
+            continue;
+        if (!Canvas::IsOnScreen(node))
+        {
+            for (std::size_t i = 0; i < pieces.size(); ++i)
+            {
+                const std::optional<Rect> extent = item.visual->Extent(item.rect);
+                if (!pieces[i] || !extent || !node.IsWithin(*pieces[i]))
+                    continue;
+                const Rect box = Shown(item, *extent);
+                if (IsEmpty(box))
+                    continue;
+                auto& piece = pieceBoxes[i];
+                piece = {piece ? Rect{glm::min(piece->first.min, box.min), glm::max(piece->first.max, box.max)} : box,
+                         surfaces.size()};
+            }
+            continue;
+        }
+        if (const auto* label = dynamic_cast<const Text*>(item.visual))
+        {
+            if (view && node.IsWithin(*view) && !label->text.empty())
+                found.emplace_back(Shown(item, label->LinesBox()), surfaces.size());
+            continue;
+        }
+        const Rect box = Shown(item, item.rect);
+        if (!dynamic_cast<const Image*>(item.visual) || IsEmpty(box))
+            continue;
+        if (std::min(box.width(), box.height()) * unitsPerPoint <= LargestThing)
+        {
+            if (view && node.IsWithin(*view))
+                found.emplace_back(box, surfaces.size());
+        }
+        else if (alpha >= OpaqueAlpha)
+            surfaces.push_back(box);
     }
-    return {low, high};
+    for (const auto& piece : pieceBoxes)
+        if (piece)
+            found.push_back(*piece);
+
+    // A strip narrower than a frame's line that shows beside a surface is no thing to hold.
+    const float thinnest = ThinnestShown / unitsPerPoint;
+    std::vector<Rect> shown;
+    for (const auto& [box, before] : found)
+        if (const std::optional<Rect> uncovered = Uncovered(box, std::span(surfaces).subspan(before));
+            uncovered && std::min(uncovered->width(), uncovered->height()) >= thinnest)
+            shown.push_back(*uncovered);
+    return shown;
+}
+
+/// The reach from `centre` along the axis at which the thing lies wholly beyond the hole; negative when it lies across
+/// the centre.
+float ReachShortOf(const Rect& thing, Vec2 centre, int axis)
+{
+    if (thing.min[axis] >= centre[axis])
+        return thing.min[axis] - centre[axis];
+    if (thing.max[axis] <= centre[axis])
+        return centre[axis] - thing.max[axis];
+    return -1;
+}
+
+/// Whether an edge of the hole, `reach` from `centre` each way, runs through the thing along the axis. A thing beside
+/// the hole is not cut, nor one that reaches past both edges of the axis: the hole shows a band of it.
+bool IsCut(const Rect& thing, Vec2 centre, Vec2 reach, int axis)
+{
+    const int other = 1 - axis;
+    if (thing.max[other] <= centre[other] - reach[other] || centre[other] + reach[other] <= thing.min[other])
+        return false;
+    const float low = centre[axis] - reach[axis];
+    const float high = centre[axis] + reach[axis];
+    if (thing.min[axis] <= low && high <= thing.max[axis])
+        return false;
+    return (thing.min[axis] < low && low < thing.max[axis]) || (thing.min[axis] < high && high < thing.max[axis]);
 }
 
 } // namespace
@@ -232,44 +297,92 @@ void TutorialStep::FollowSpots()
         Cover(*box);
 }
 
+std::vector<Ref<Node>> TutorialStep::Pieces() const
+{
+    return pieces ? pieces() : std::vector<Ref<Node>>();
+}
+
 void TutorialStep::PlaceFocus(Rect screenBox)
 {
     spots.clear();
     Cover(screenBox);
 }
 
-void TutorialStep::PlaceFocusAround(Rect screenBox, const Node& view)
+void TutorialStep::PlaceFocusAbout(Vec2 centre, Rect shows, const Node& view)
 {
     spots.clear();
-    _focused = screenBox;
+    _focused = shows;
     const Node& space = *focus->node().parent();
     const Vec2 unitsPerPoint = glm::abs(Pointer::ToLocal(space, Vec2(1)) - Pointer::ToLocal(space, Vec2(0)));
     // The tutorial's own speech and hand lie over all.
     const TutorialPanel* tutorial = node().GetInParent<TutorialPanel>();
     const std::vector<Rect> things =
-        ThingsOf(view, tutorial ? tutorial->node() : node(), std::max(unitsPerPoint.x, unitsPerPoint.y));
+        ThingsOf(&view, tutorial ? tutorial->node() : node(), std::max(unitsPerPoint.x, unitsPerPoint.y), Pieces());
 
-    // What pokes out of the box is taken in, and what pokes out of that, but not what only lies near: the hole does
-    // not creep along a row of neighbours.
-    Rect box = screenBox;
-    std::vector<Rect> beyond = things;
-    for (std::size_t taken = 1; taken > 0;)
-        taken = std::erase_if(beyond, [&](const Rect& thing) {
-            if (!Overlaps(box, thing))
-                return false;
-            box = Union(box, thing);
-            return true;
-        });
-    const auto [low, high] = ClearMargins(box, spotMargin / unitsPerPoint, beyond);
-    LayFocus({Pointer::ToLocal(space, box.min - low), Pointer::ToLocal(space, box.max + high)});
+    // Where an edge cuts a thing, the hole stops short of it if it still holds what it shows, and takes it in
+    // otherwise. Either can bring the edges across another thing, so this goes on until nothing is cut, or until the
+    // hole would run past the screen and so leave its centre.
+    const Vec2 margin = spotMargin / unitsPerPoint;
+    const Vec2 room = glm::min(centre, Screen::size() - centre);
+    // The least reach, which grows with each thing that the hole takes in.
+    Vec2 least = glm::min(glm::max(glm::abs(shows.min - centre), glm::abs(shows.max - centre)), room);
+    Vec2 reach = glm::min(least + margin, room);
+    for (int growth = 0; growth < MostGrowths; ++growth)
+    {
+        const Vec2 before = reach;
+        for (const Rect& thing : things)
+            for (int axis = 0; axis < 2; ++axis)
+            {
+                if (!IsCut(thing, centre, reach, axis))
+                    continue;
+                const int other = 1 - axis;
+                if (const float here = ReachShortOf(thing, centre, axis); here >= least[axis])
+                    reach[axis] = here;
+                else if (const float there = ReachShortOf(thing, centre, other); there >= least[other])
+                    reach[other] = there;
+                else
+                {
+                    const float past = std::max(centre[axis] - thing.min[axis], thing.max[axis] - centre[axis]);
+                    least[axis] = std::min(std::max(least[axis], past), room[axis]);
+                    reach[axis] = std::min(std::max(reach[axis], past + margin[axis]), room[axis]);
+                }
+            }
+        if (reach == before)
+            break;
+    }
+    LayFocus({Pointer::ToLocal(space, centre - reach), Pointer::ToLocal(space, centre + reach)});
+    _fixedCentre = centre;
 }
 
 void TutorialStep::Cover(Rect screenBox)
 {
     _focused = screenBox;
+    _fixedCentre.reset();
     const Node& space = *focus->node().parent();
-    LayFocus(
-        {Pointer::ToLocal(space, screenBox.min) - spotMargin, Pointer::ToLocal(space, screenBox.max) + spotMargin});
+    const Vec2 unitsPerPoint = glm::abs(Pointer::ToLocal(space, Vec2(1)) - Pointer::ToLocal(space, Vec2(0)));
+    const Vec2 margin = spotMargin / unitsPerPoint;
+    // Taking in a piece that an edge cuts can bring the edge across another.
+    const std::vector<Ref<Node>> shown = Pieces();
+    const TutorialPanel* tutorial = node().GetInParent<TutorialPanel>();
+    const std::vector<Rect> boxes = shown.empty() ? std::vector<Rect>()
+                                                  : ThingsOf(nullptr, tutorial ? tutorial->node() : node(),
+                                                             std::max(unitsPerPoint.x, unitsPerPoint.y), shown);
+    Rect box = screenBox;
+    for (int growth = 0; growth < MostGrowths; ++growth)
+    {
+        const Rect before = box;
+        const Vec2 centre = box.center();
+        for (const Rect& piece : boxes)
+            for (int axis = 0; axis < 2; ++axis)
+                if (IsCut(piece, centre, box.size() / 2.0f + margin, axis))
+                {
+                    box.min[axis] = std::min(box.min[axis], piece.min[axis]);
+                    box.max[axis] = std::max(box.max[axis], piece.max[axis]);
+                }
+        if (box.min == before.min && box.max == before.max)
+            break;
+    }
+    LayFocus({Pointer::ToLocal(space, box.min - margin), Pointer::ToLocal(space, box.max + margin)});
 }
 
 void TutorialStep::LayFocus(Rect box)

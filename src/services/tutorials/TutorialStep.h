@@ -5,6 +5,7 @@
 #include "services/tutorials/Gesture.h"
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
     Ref<Button> tapArea;
     /// Appears when a delay has passed. Without it, a delay page goes on by itself.
     Ref<Button> nextButton;
+    /// The pieces of the world, heroes with their bars, that the hole shows whole or not at all.
+    std::function<std::vector<Ref<Node>>()> pieces;
     /// Tells the player's next move while a condition is awaited.
     std::function<Gesture()> hint;
 
@@ -55,16 +58,19 @@ public:
 
     /// Taps count from now until the page is left. Before, the player cannot see what they would answer.
     void BeginListening() { _isListening = true; }
-    /// Lays `focus` over the spots as they stand now.
+    /// Lays `focus` over the spots as they stand now, and over the pieces that its edges would cut.
     void FollowSpots();
     /// Lays `focus` over that box of the screen, in screen points, and leaves it there: the page follows no spots.
     void PlaceFocus(Rect screenBox);
-    /// Lays `focus` over that box of the screen and over whatever of the texts, icons, pills and rows of `view` pokes
-    /// out of it, and leaves it there. The hole reaches `spotMargin` beyond them, less where that would bring a thing
-    /// that lies beyond under its edge. In screen points.
-    void PlaceFocusAround(Rect screenBox, const Node& view);
+    /// Lays `focus` about `centre` and leaves it there. It holds `shows`, reaching `spotMargin` beyond it, and as much
+    /// further, alike on both sides, as it takes for no edge to run through a line of the texts or an icon, pill or row
+    /// of `view`, nor through one of its `pieces`. A thing that reaches past
+    /// both edges of one axis is a band of which the hole shows a part. In screen points.
+    void PlaceFocusAbout(Vec2 centre, Rect shows, const Node& view);
     /// What the hole was last laid over before it grew: its spots, or the box that the script gave. In screen points.
     Rect focused() const { return _focused; }
+    /// The point about which the script laid the hole; none while it follows spots.
+    std::optional<Vec2> fixedCentre() const { return _fixedCentre; }
 
     void OnClick();
     void OnClickNext();
@@ -85,6 +91,7 @@ private:
     /// `box` is in the space of the hole's parent.
     void LayFocus(Rect box);
     void KeepFrameOnScreen();
+    std::vector<Ref<Node>> Pieces() const;
 
     TriggerType _triggerType = TriggerType::Click;
     Callback<> _callback;
@@ -98,6 +105,7 @@ private:
     bool _isListening = false;
     bool _awaitsNext = false;
     Rect _focused;
+    std::optional<Vec2> _fixedCentre;
     /// The frame's parts as they were laid out around the hole, offsets from its corners.
     std::vector<std::pair<Vec2, Vec2>> _frameOffsets;
 };

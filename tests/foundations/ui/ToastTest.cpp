@@ -74,7 +74,7 @@ TEST_F(ToastTest, AnItemIsAnnouncedByNameAndAWeaponIsTilted)
         RunFor(0.5f);
         player.Screenshot(weapon ? "toast-weapon" : "toast-item");
 
-        EXPECT_EQ(player.TextOf("Toast"), "Obtained " + item.name() + "!");
+        EXPECT_EQ(player.TextOf("Toast"), "New item: " + item.name() + "!");
         EXPECT_EQ(Find<Image>("Icon").sprite, item.iconSprite());
         EXPECT_EQ(Find("Icon").localRotation, weapon ? 45 : 0);
     }

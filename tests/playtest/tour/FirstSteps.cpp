@@ -7,6 +7,7 @@
 #include "engine/ui/Pointer.h"
 #include "playtest/tour/Frames.h"
 #include "playtest/tour/Tourist.h"
+#include "services/tutorials/TutorialPanel.h"
 #include "services/tutorials/TutorialStep.h"
 #include "support/game/Pupil.h"
 
@@ -45,8 +46,9 @@ void Register(Tourist& tourist)
     tourist.Open("HaveAccount", "transfer-in");
 }
 
-/// Photographs each page that the pupil reads, and fails unless those are all the pages below the node `script` and
-/// their highlight frames stayed on the screen.
+/// Photographs each page that the pupil reads, and fails unless those are all the pages below the node `script`, their
+/// highlight frames stayed on the screen, their holes showed what they hold whole, and the tutorial's own pieces left
+/// free the hole and every counter that changed with the page.
 void TakeLesson(Tourist& tourist, const char* script, void (Pupil::*play)())
 {
     std::set<std::string> unseen;
@@ -59,26 +61,55 @@ void TakeLesson(Tourist& tourist, const char* script, void (Pupil::*play)())
 
     // The pages' own speech, hand and spotlight lie over what they show.
     const Node& panel = *tourist.player.Find(script).parent();
+    const TutorialPanel& tutorial = *tourist.player.Find(script).GetInParent<TutorialPanel>();
     std::vector<std::string> overflows;
+    std::vector<std::string> covered;
+    // What the page before laid over the screen, and the counters as it showed them.
+    std::string before;
+    std::vector<std::pair<Rect, std::string>> piecesBefore;
+    std::vector<Counter> countersBefore = CountersOf(panel);
     Pupil pupil(tourist.player);
     pupil.onPage = [&](const std::string& page) {
         unseen.erase(page);
         tourist.Look("lesson-" + page, 0);
         const auto shown = pages.find(page);
-        if (shown != pages.end())
+        if (shown == pages.end())
+            return;
+        const TutorialStep& step = *shown->second;
+        if (std::string overflow = FrameOverflow(step); !overflow.empty())
+            overflows.push_back(page + ": " + overflow);
+        for (const std::string& crossing : FrameCrossings(step, panel))
+            overflows.push_back(page + ": " + crossing);
+        if (std::string excess = HoleExcess(step, panel); !excess.empty())
+            overflows.push_back(page + ": " + excess);
+        for (const std::string& cut : PiecesCut(step, panel))
+            overflows.push_back(page + ": " + cut);
+
+        // A counter that changed since the page before, of the same lesson, changed while that page showed, and this
+        // one comes as it shows its new figure. Between two lessons it changed with the battle.
+        const std::vector<std::pair<Rect, std::string>> pieces = TutorialPieces(step, tutorial);
+        const auto pageBefore = pages.find(before);
+        if (pageBefore != pages.end() && pageBefore->second->node().parent() == step.node().parent())
         {
-            if (std::string overflow = FrameOverflow(*shown->second); !overflow.empty())
-                overflows.push_back(page + ": " + overflow);
-            for (const std::string& crossing : FrameCrossings(*shown->second, panel))
-                overflows.push_back(page + ": " + crossing);
-            if (std::string excess = HoleExcess(*shown->second, panel); !excess.empty())
-                overflows.push_back(page + ": " + excess);
+            const std::vector<std::pair<Rect, std::string>> changed = ChangedCounters(countersBefore);
+            for (const std::string& over : PiecesOverCounters(piecesBefore, changed, panel))
+                covered.push_back(before + ": " + over);
+            for (const std::string& over : PiecesOverCounters(pieces, changed, panel))
+                covered.push_back(page + ": " + over);
         }
+        for (const std::string& over : PiecesOverHole(step, pieces))
+            covered.push_back(page + ": " + over);
+        if (std::string unsigned_ = UnsignedSpeech(step); !unsigned_.empty())
+            covered.push_back(page + ": " + unsigned_);
+        before = page;
+        piecesBefore = pieces;
+        countersBefore = CountersOf(panel);
     };
     (pupil.*play)();
     Require(unseen.empty(), "Pages that never showed: " + Join(std::vector(unseen.begin(), unseen.end()), ", "));
-    Require(overflows.empty(),
-            "Highlight frames off the screen, across what they show or far beyond it: " + Join(overflows, "; "));
+    Require(overflows.empty() && covered.empty(),
+            "Highlight frames off the screen, across what they show or far beyond it: " + Join(overflows, "; ") +
+                "; the tutorial's own pieces over what it shows: " + Join(covered, "; "));
 }
 
 } // namespace

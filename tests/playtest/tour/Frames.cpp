@@ -2,6 +2,8 @@
 
 #include "playtest/tour/Frames.h"
 
+#include "battle/board/items/ItemUnit.h"
+#include "battle/units/GameUnit.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/DisplayList.h"
 #include "engine/graphics/Image.h"
@@ -9,6 +11,10 @@
 #include "engine/graphics/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
+#include "foundations/ui/windows/CenterText.h"
+#include "foundations/ui/windows/InverseBlocker.h"
+#include "services/tutorials/TutorialHand.h"
+#include "services/tutorials/TutorialPanel.h"
 #include "services/tutorials/TutorialStep.h"
 #include "support/Reach.h"
 
@@ -17,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <span>
 
@@ -130,6 +137,64 @@ std::string Describe(const Visual& visual)
     return visual.node().path();
 }
 
+/// How far a hole that the script laid about a point reaches from it on each side, to hold the box. Screen points.
+Vec2 ReachAbout(Vec2 centre, const Rect& box)
+{
+    return glm::max(glm::abs(box.min - centre), glm::abs(box.max - centre));
+}
+
+bool Holds(const Rect& outer, const Rect& inner)
+{
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
+
+/// The hero, enemy or item of the board that the visual is drawn for; none for the rest of the world and the screen.
+const Node* PieceOf(const Visual& visual)
+{
+    if (Canvas::IsOnScreen(visual.node()))
+        return nullptr;
+    if (const GameUnit* unit = visual.node().GetInParent<GameUnit>())
+        return &unit->node();
+    if (const ItemUnit* item = visual.node().GetInParent<ItemUnit>())
+        return &item->node();
+    return nullptr;
+}
+
+/// Each piece of the board that is drawn, with its box on the screen and the place after its last visual in `drawn`.
+struct Piece
+{
+    Rect box;
+    std::size_t after = 0;
+};
+
+std::map<const Node*, Piece> PiecesOf(const std::vector<DisplayItem>& drawn)
+{
+    std::map<const Node*, Piece> pieces;
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+    {
+        const DisplayItem& item = drawn[i];
+        const Node* piece = PieceOf(*item.visual);
+        if (!piece || item.alpha * item.visual->color.a < FaintestAlpha)
+            continue;
+        const std::optional<Rect> extent = item.visual->Extent(item.rect);
+        if (!extent)
+            continue;
+        const Rect shown = Shown(item, *extent);
+        if (shown.width() <= 0 || shown.height() <= 0)
+            continue;
+        const auto [found, isNew] = pieces.try_emplace(piece, Piece{shown, i + 1});
+        if (!isNew)
+            found->second = {Union(found->second.box, shown), i + 1};
+    }
+    return pieces;
+}
+
+bool HasFigure(const std::string& text)
+{
+    return std::ranges::any_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 } // namespace
 
 std::string FrameOverflow(const TutorialStep& page)
@@ -189,7 +254,8 @@ std::string HoleExcess(const TutorialStep& page, const Node& panel)
     const float units = std::max(unitsPerPoint.x, unitsPerPoint.y);
     const Rect focused = page.focused();
     Rect shows = focused;
-    for (const DisplayItem& item : BuildDisplayList())
+    const std::vector<DisplayItem> drawn = BuildDisplayList();
+    for (const DisplayItem& item : drawn)
     {
         if (item.visual->node().IsWithin(panel) || item.visual->node().IsWithin(hole))
             continue;
@@ -199,13 +265,181 @@ std::string HoleExcess(const TutorialStep& page, const Node& panel)
     }
     const Vec2 reach = (page.spotMargin + Excess) / unitsPerPoint;
     const Vec2 screen = Screen::size();
-    const Rect allowed{glm::max(shows.min - reach, Vec2(0)), glm::min(shows.max + reach, screen)};
     const Rect laid = Pointer::ScreenRectOf(hole);
-    if (allowed.min.x <= laid.min.x && allowed.min.y <= laid.min.y && laid.max.x <= allowed.max.x &&
-        laid.max.y <= allowed.max.y)
+    // A hole takes in whole the heroes and their bars that its edge would cut.
+    for (const auto& [piece, drawnPiece] : PiecesOf(drawn))
+        if (Holds(laid, drawnPiece.box))
+            shows = Union(shows, drawnPiece.box);
+    Rect allowed{glm::max(shows.min - reach, Vec2(0)), glm::min(shows.max + reach, screen)};
+    if (const std::optional<Vec2> centre = page.fixedCentre())
+    {
+        // Such a hole grows alike on both sides until no edge cuts a thing, and so takes in whole what lies in it.
+        for (const DisplayItem& item : drawn)
+        {
+            if (item.visual->node().IsWithin(panel) || item.visual->node().IsWithin(hole))
+                continue;
+            const std::optional<Rect> thing = ThingOf(item, units);
+            if (thing && Holds(laid, *thing))
+                shows = Union(shows, *thing);
+        }
+        const Vec2 most = ReachAbout(*centre, shows) + reach;
+        allowed = {glm::max(*centre - most, Vec2(0)), glm::min(*centre + most, screen)};
+    }
+    if (Holds(allowed, laid))
         return {};
     return fmt::format("its hole reaches from {}, much further than what it focuses and what pokes out of it, {}",
                        Describe(laid), Describe(shows));
+}
+
+std::vector<std::string> PiecesCut(const TutorialStep& page, const Node& panel)
+{
+    std::vector<std::string> cut;
+    if (!page.focus || !page.focus->node().IsActiveInHierarchy())
+        return cut;
+    const Node& hole = page.focus->node();
+    const float unitsPerPoint = std::abs(Pointer::ToLocal(hole, Vec2(1)).x - Pointer::ToLocal(hole, Vec2(0)).x);
+    const float graze = Graze / unitsPerPoint;
+    const Rect laid = Pointer::ScreenRectOf(hole);
+    const std::vector<DisplayItem> drawn = BuildDisplayList();
+    for (const auto& [piece, shown] : PiecesOf(drawn))
+    {
+        const Rect& box = shown.box;
+        for (int axis = 0; axis < 2 && !piece->IsWithin(panel); ++axis)
+        {
+            const int other = 1 - axis;
+            const float low = std::max(box.min[other], laid.min[other]);
+            const float high = std::min(box.max[other], laid.max[other]);
+            if (high - low <= graze)
+                continue;
+            const std::array edges{laid.min[axis], laid.max[axis]};
+            const auto runsThrough = [&](float edge) {
+                if (edge <= box.min[axis] + graze || box.max[axis] - graze <= edge)
+                    return false;
+                // Where a surface of the screen lies over it, the edge runs across that surface.
+                Rect strip;
+                strip.min[axis] = edge - graze;
+                strip.max[axis] = edge + graze;
+                strip.min[other] = low;
+                strip.max[other] = high;
+                return !IsHidden(strip, {drawn.begin() + static_cast<std::ptrdiff_t>(shown.after), drawn.end()}, hole,
+                                 unitsPerPoint);
+            };
+            if (std::ranges::any_of(edges, runsThrough))
+            {
+                cut.push_back(
+                    fmt::format("an edge of its hole runs through {}, from {}", piece->path(), Describe(box)));
+                break;
+            }
+        }
+    }
+    return cut;
+}
+
+std::vector<Counter> CountersOf(const Node& panel)
+{
+    std::vector<Counter> counters;
+    for (const DisplayItem& item : BuildDisplayList())
+    {
+        const auto* label = dynamic_cast<const Text*>(item.visual);
+        if (label && !label->node().IsWithin(panel) && item.alpha * label->color.a >= FaintestAlpha &&
+            HasFigure(label->text))
+            counters.push_back({Ref<Text>(const_cast<Text*>(label)), label->text});
+    }
+    return counters;
+}
+
+std::vector<std::pair<Rect, std::string>> ChangedCounters(const std::vector<Counter>& before)
+{
+    std::vector<std::pair<Rect, std::string>> changed;
+    for (const Counter& counter : before)
+        if (counter.text && counter.text->node().IsActiveInHierarchy() && counter.text->text != counter.shown)
+            changed.emplace_back(
+                Pointer::ScreenRectOf(counter.text->node(), counter.text->LinesBox()),
+                fmt::format("{} \"{}\" (was \"{}\")", counter.text->node().path(), counter.text->text, counter.shown));
+    return changed;
+}
+
+std::vector<std::pair<Rect, std::string>> TutorialPieces(const TutorialStep& page, const TutorialPanel& panel)
+{
+    std::vector<std::pair<Rect, std::string>> pieces;
+    const auto isShade = [&](const Node& node) {
+        const std::array<const Node*, 5> shades{page.focus ? &page.focus->node() : nullptr,
+                                                &panel.inverseBlocker->node(), &panel.tapBlocker->node(),
+                                                &panel.hand->node(), panel.hand->goalMark.Get()};
+        return std::ranges::any_of(shades, [&](const Node* shade) { return shade && node.IsWithin(*shade); });
+    };
+    const Vec2 screen = Screen::size();
+    for (const DisplayItem& item : BuildDisplayList())
+    {
+        const Node& node = item.visual->node();
+        const bool isNotice = node.GetInParent<CenterText>() != nullptr;
+        if ((!node.IsWithin(panel.node()) && !isNotice) || isShade(node) ||
+            item.alpha * item.visual->color.a < FaintestAlpha)
+            continue;
+        const auto* label = dynamic_cast<const Text*>(item.visual);
+        if (label && label->text.empty())
+            continue;
+        const Rect box = label ? Shown(item, label->LinesBox()) : Shown(item, item.rect);
+        // The shade of a page without a spotlight, and the area that takes its taps, cover the whole screen.
+        if (box.width() <= 0 || box.height() <= 0 ||
+            (box.width() >= 0.9f * screen.x && box.height() >= 0.9f * screen.y))
+            continue;
+        pieces.emplace_back(box, node.path());
+    }
+    return pieces;
+}
+
+namespace
+{
+
+bool LiesOver(const Rect& a, const Rect& b, float graze)
+{
+    return std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x) > graze &&
+           std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y) > graze;
+}
+
+/// A graze in screen points, measured in the space of the node.
+float GrazeIn(const Node& space)
+{
+    return Graze / std::abs(Pointer::ToLocal(space, Vec2(1)).x - Pointer::ToLocal(space, Vec2(0)).x);
+}
+
+} // namespace
+
+std::vector<std::string> PiecesOverHole(const TutorialStep& page,
+                                        const std::vector<std::pair<Rect, std::string>>& pieces)
+{
+    std::vector<std::string> over;
+    if (!page.focus || !page.focus->node().IsActiveInHierarchy())
+        return over;
+    const Rect laid = Pointer::ScreenRectOf(page.focus->node());
+    const float graze = GrazeIn(page.focus->node());
+    for (const auto& [box, name] : pieces)
+        if (LiesOver(box, laid, graze))
+            over.push_back(fmt::format("{} lies over its hole, {}", name, Describe(laid)));
+    return over;
+}
+
+std::vector<std::string> PiecesOverCounters(const std::vector<std::pair<Rect, std::string>>& pieces,
+                                            const std::vector<std::pair<Rect, std::string>>& counters,
+                                            const Node& panel)
+{
+    std::vector<std::string> over;
+    const float graze = GrazeIn(panel);
+    for (const auto& [box, name] : pieces)
+        for (const auto& [counter, what] : counters)
+            if (LiesOver(box, counter, graze))
+                over.push_back(fmt::format("{} lies over {}, which changed", name, what));
+    return over;
+}
+
+std::string UnsignedSpeech(const TutorialStep& page)
+{
+    const Node* speech = page.node().Find("Speech");
+    if (!speech || !speech->IsActiveInHierarchy())
+        return {};
+    const Node* sign = speech->Find("NameSign");
+    return sign && sign->IsActiveInHierarchy() ? "" : "its speech shows without the sign that names the steward";
 }
 
 } // namespace ox::playtest

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
 #include <string>
 #include <vector>
 
 namespace ox
 {
 class Node;
+class Text;
+class TutorialPanel;
 class TutorialStep;
 } // namespace ox
 
@@ -19,7 +24,34 @@ std::string FrameOverflow(const TutorialStep& page);
 /// all.
 std::vector<std::string> FrameCrossings(const TutorialStep& page, const Node& panel);
 /// Where the page's hole reaches much further than what it focuses and the texts, icons, pills and rows that poke out
-/// of that, outside the tutorial's `panel`. Empty when it keeps to them.
+/// of that, outside the tutorial's `panel`. A hole laid about a point may reach as far on one side as it must on the
+/// other. Empty when it keeps to them.
 std::string HoleExcess(const TutorialStep& page, const Node& panel);
+/// Each hero, enemy or item of the board through which an edge of the page's hole runs, where it shows. Empty when
+/// the hole shows each of them whole or not at all.
+std::vector<std::string> PiecesCut(const TutorialStep& page, const Node& panel);
+
+/// A text of the screen that a player reads as a count, with the words that it showed.
+struct Counter
+{
+    Ref<Text> text;
+    std::string shown;
+};
+/// The texts outside the tutorial's `panel` that show a figure, as they are now.
+std::vector<Counter> CountersOf(const Node& panel);
+/// The boxes on the screen of the counters that show other words now than in `before`.
+std::vector<std::pair<Rect, std::string>> ChangedCounters(const std::vector<Counter>& before);
+/// What the tutorial itself lays over the screen with the page: its speech, portrait, name sign, buttons and pill, and
+/// the scene's notice, but not its spotlight, shade or hand. Named boxes in screen points.
+std::vector<std::pair<Rect, std::string>> TutorialPieces(const TutorialStep& page, const TutorialPanel& panel);
+/// Each of the `pieces` that lies over the page's hole. Empty when they leave the hole free.
+std::vector<std::string> PiecesOverHole(const TutorialStep& page,
+                                        const std::vector<std::pair<Rect, std::string>>& pieces);
+/// Each of the `pieces` that lies over one of the `counters`, measured on the canvas of the tutorial's `panel`.
+std::vector<std::string> PiecesOverCounters(const std::vector<std::pair<Rect, std::string>>& pieces,
+                                            const std::vector<std::pair<Rect, std::string>>& counters,
+                                            const Node& panel);
+/// Where the page's speech shows without the sign that names its speaker; empty when it has one or no speech shows.
+std::string UnsignedSpeech(const TutorialStep& page);
 
 } // namespace ox::playtest

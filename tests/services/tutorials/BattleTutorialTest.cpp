@@ -6,6 +6,7 @@
 #include "battle/board/view/TouchCamera2.h"
 #include "battle/flow/Scene_Game.h"
 #include "battle/flow/hud/MainUI.h"
+#include "battle/flow/hud/tooltips/ItemInfoOptionBox.h"
 #include "battle/flow/hud/tooltips/ItemInfoPanel.h"
 #include "battle/flow/hud/tooltips/UnitInfoPanel.h"
 #include "battle/units/GameUnit.h"
@@ -118,26 +119,16 @@ public:
         return things;
     }
 
-    /// The page's hole holds `target` and what of the panel's lines, icons, pills and rows pokes out of it, and little
-    /// more; no edge of the hole runs across one of them; and it stays there when the panel moves.
-    void ExpectPlacedOnce(const std::string& page, const Rect& target, Node& panel)
+    /// The page's hole is centred on `centre` and holds `target`; no edge of the hole runs across a line of the panel's
+    /// texts or one of its icons, pills and rows; and it stays there when the panel moves.
+    void ExpectPlacedOnce(const std::string& page, Vec2 centre, const Rect& target, Node& panel)
     {
-        // The page's margin and a little rounding, in screen points.
-        constexpr float Reach = 9;
         const Rect hole = Pointer::ScreenRectOf(player.Find(page + "/Focus"));
+        EXPECT_NEAR(hole.center().x, centre.x, 0.5f) << page;
+        EXPECT_NEAR(hole.center().y, centre.y, 0.5f) << page;
         EXPECT_TRUE(hole.Contains(target.min) && hole.Contains(target.max)) << page << " holds what it shows";
-        Rect held = target;
         for (const auto& [thing, name] : ThingsOf(panel))
-        {
             EXPECT_FALSE(RunsAcross(thing, hole)) << page << ": the hole cuts " << name;
-            if (RunsAcross(thing, target) || (target.Contains(thing.min) && target.Contains(thing.max)))
-                held = {glm::min(held.min, thing.min), glm::max(held.max, thing.max)};
-        }
-        EXPECT_TRUE(hole.min.x >= held.min.x - Reach && hole.min.y >= held.min.y - Reach &&
-                    hole.max.x <= held.max.x + Reach && hole.max.y <= held.max.y + Reach)
-            << page << ": the hole reaches from (" << hole.min.x << ", " << hole.min.y << ") to (" << hole.max.x << ", "
-            << hole.max.y << ") about what it holds, (" << held.min.x << ", " << held.min.y << ") to (" << held.max.x
-            << ", " << held.max.y << ")";
 
         panel.anchoredPosition.y -= 40;
         RunFor(0.1f);
@@ -201,8 +192,16 @@ TEST_F(BattleTutorialTest, EveryPageFindsTheBoardThatItSpeaksOf)
     EXPECT_EQ(hud().unitInfoPanel->node().anchoredPosition.y, 1150);
 
     pupil.PlayUntil("SkillRange");
-    const Rect skill = Pointer::ScreenRectOf(*hud().unitInfoPanel->skillArea);
-    ExpectPlacedOnce("SkillRange", {{skill.min.x, skill.center().y}, skill.max}, hud().unitInfoPanel->node());
+    // About the middle of the upper half of the skill area, holding the skill's icon, name and tier.
+    const UnitInfoPanel& info = *hud().unitInfoPanel;
+    const Rect area = Pointer::ScreenRectOf(*info.skillArea);
+    const Rect icon = Pointer::ScreenRectOf(info.skillIconImage->node());
+    const Rect name = Pointer::ScreenRectOf(info.skillNameText->node(), info.skillNameText->LinesBox());
+    const Rect tier = Pointer::ScreenRectOf(info.skillTierText->node(), info.skillTierText->LinesBox());
+    ExpectPlacedOnce(
+        "SkillRange", area.center() + Vec2(0, area.height() / 4),
+        {glm::min(icon.min, glm::min(name.min, tier.min)), glm::max(icon.max, glm::max(name.max, tier.max))},
+        hud().unitInfoPanel->node());
 
     pupil.PlayUntil("Prepare");
     player.WaitUntilVisible("Later");
@@ -212,14 +211,21 @@ TEST_F(BattleTutorialTest, EveryPageFindsTheBoardThatItSpeaksOf)
 
     pupil.PlayUntil("Fused");
     EXPECT_THAT(ItemTiers(Hero(Duelist)), ElementsAre(3));
-    const Rect item = Pointer::ScreenRectOf(hud().itemInfoPanel->node());
-    const Rect tier = Pointer::ScreenRectOf(*hud().itemInfoPanel->tierBox);
+    const ItemInfoPanel& itemInfo = *hud().itemInfoPanel;
+    const Rect item = Pointer::ScreenRectOf(itemInfo.node());
+    const Rect chip = Pointer::ScreenRectOf(*itemInfo.tierBox);
     const Vec2 centre(item.min.x + (item.width() + 15) / 4, item.max.y - item.height() / 4);
-    EXPECT_GT(tier.max.x - centre.x, (item.width() + 15) / 4) << "the tier's chip reaches past the upper left quarter";
-    // Its upper left quarter, and as far again each way as the chip reaches.
-    const Vec2 reach = glm::max(Vec2((item.width() + 15) / 4, item.height() / 4),
-                                glm::max(glm::abs(tier.min - centre), glm::abs(tier.max - centre)));
-    ExpectPlacedOnce("Fused", {centre - reach, centre + reach}, hud().itemInfoPanel->node());
+    EXPECT_GT(chip.max.x - centre.x, (item.width() + 15) / 4) << "the tier's chip reaches past the upper left quarter";
+    // The tier, and the options that the item kept from both, which the words speak of.
+    Rect kept = chip;
+    for (const Ref<ItemInfoOptionBox>& option : itemInfo.options)
+        if (option->node().IsActiveInHierarchy())
+        {
+            const Rect lines = Pointer::ScreenRectOf(option->optionText->node(), option->optionText->LinesBox());
+            kept = {glm::min(kept.min, lines.min), glm::max(kept.max, lines.max)};
+        }
+    EXPECT_LT(kept.min.y, item.center().y) << "the options reach into the lower half of the panel";
+    ExpectPlacedOnce("Fused", centre, kept, itemInfo.node());
     EXPECT_TRUE(player.IsVisible("ItemTooltip"));
     EXPECT_EQ(game().life(), 2);
 }

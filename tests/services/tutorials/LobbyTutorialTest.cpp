@@ -1,6 +1,7 @@
 #include "TutorialFixture.h"
 
 #include "account/player/ZorvPrefs.h"
+#include "engine/graphics/Text.h"
 #include "engine/ui/Pointer.h"
 #include "lobby/buildings/BuildingPanel.h"
 #include "lobby/home/ChapterGaugePanel.h"
@@ -230,8 +231,14 @@ TEST_F(LobbyTutorialTest, TheRewardPageFramesTheRewardOnceWhereItWas)
     const Rect hole = Pointer::ScreenRectOf(player.Find("EliteReward/Focus"));
     const Rect framed = Pointer::ScreenRectOf(reward);
     EXPECT_TRUE(hole.Contains(framed.min) && hole.Contains(framed.max - Vec2(0.01f)));
-    // The gauge's marks that poke out of the reward are taken in, and the hole stops there.
+    EXPECT_NEAR(hole.center().x, framed.center().x, 0.5f) << "it is laid about the reward";
+    EXPECT_NEAR(hole.center().y, framed.center().y, 0.5f) << "it is laid about the reward";
+    // It stops short of the caption below the gauge, and its edge does not cut the mark beside the reward.
     EXPECT_LT(hole.height(), 1.5f * framed.height()) << hole.height() << " for a reward " << framed.height() << " high";
+    const Text& mark = *player.Find("ChapterGauge/Track/GoalKey0/Text").Get<Text>();
+    const Rect shown = Pointer::ScreenRectOf(mark.node(), mark.LinesBox());
+    const bool overlaps = shown.min.x < hole.max.x && hole.min.x < shown.max.x;
+    EXPECT_TRUE(!overlaps || (hole.Contains(shown.min) && hole.Contains(shown.max))) << "the mark " << mark.text;
 
     reward.anchoredPosition.x += 40;
     RunFor(0.1f);
