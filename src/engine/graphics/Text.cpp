@@ -32,15 +32,13 @@ struct Language
     std::optional<std::string> Translate(const std::string& key) const { return translator ? translator(key) : key; }
 };
 
-/// The largest version of the text that fits the box with its words whole, or else the smallest allowed. Sizes are
-/// tried without balancing, which changes neither, and which only a text that wraps needs.
+/// The largest version of the text that fits the box with its words whole, or else the smallest allowed.
 std::shared_ptr<const TextBlock> Shrink(TextRequest request, Vec2 box, float least)
 {
     const auto fits = [box](const TextBlock& block) { return block.Fits(box) && !block.splitsWord(); };
     if (auto block = TextBlock::Get(request); least >= 1 || fits(*block))
         return block;
 
-    request.balanced = false;
     float tooLarge = 1;
     float best = least;
     for (int i = 0; i < ShrinkTrials; ++i)
@@ -49,9 +47,6 @@ std::shared_ptr<const TextBlock> Shrink(TextRequest request, Vec2 box, float lea
         (fits(*TextBlock::Get(request)) ? best : tooLarge) = request.shrink;
     }
     request.shrink = best;
-    if (auto block = TextBlock::Get(request); !block->wraps())
-        return block;
-    request.balanced = true;
     return TextBlock::Get(request);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/graphics/text/LineBreaks.h"
 
 #include <cstdint>
 #include <functional>
@@ -34,9 +35,6 @@ struct TextRequest
     float alignment = 0;
     bool bold = false;
     bool richText = true;
-    /// Whether wrapped lines are made as short as they can be without adding one, which leaves no last line nearly
-    /// empty. It changes neither the number of lines nor whether a word is split.
-    bool balanced = true;
 
     bool operator==(const TextRequest&) const = default;
 };
@@ -98,13 +96,16 @@ private:
 
     struct StyledText;
 
-    /// `loose` tells, for each character, how far the ties that hold it to the one before are let go; empty for not
-    /// at all.
-    static StyledText Style(const TextRequest& request, const std::vector<std::uint8_t>& loose);
+    /// The characters shown and what ties them together.
+    static StyledText Style(const TextRequest& request);
+    /// The text to lay out, with a line separator in front of each character of `breaks`, in order, or in place of
+    /// the space before it.
+    static void Compose(StyledText& styled, const std::vector<std::size_t>& breaks);
     void SetText(const TextRequest& request, const StyledText& styled);
-    /// Where a stretch that ties hold together broke anywhere, since it was wider than a line, lets those ties go one
-    /// step further in `loose`, so that it breaks between its words instead. False when that would change nothing.
-    bool Loosen(const StyledText& styled, std::vector<std::uint8_t>& loose) const;
+    /// From the layout of the text on lines as long as its paragraphs.
+    LineBreaks::Choice ChooseBreaks(const TextRequest& request, const StyledText& styled) const;
+    /// In shaping units, each character's width on a line as long as its paragraph.
+    std::vector<float> Advances(const StyledText& styled) const;
     void PlaceLines(const TextRequest& request, const StyledText& styled);
     /// Returns the line's width and its largest font size.
     Vec2 AddRuns(const PangoLayoutLine& line, const TextRequest& request, const StyledText& styled);

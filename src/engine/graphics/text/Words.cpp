@@ -220,6 +220,7 @@ std::vector<Hold> KoreanPhrases(std::u32string_view text)
     bool follows = false;
     bool previousBound = false;
     bool previousShort = false;
+    bool afterSentence = false;
     std::u32string_view previousWord;
     for (std::size_t start = 0; start < text.size();)
     {
@@ -236,11 +237,12 @@ std::vector<Hold> KoreanPhrases(std::u32string_view text)
         const bool bound = IsBoundNoun(word);
         const bool isShort = !bound && word.size() == 1;
         // A bound noun leans on the word before it, a word of one syllable on the word after it; either keeps off
-        // both ends of a line where it can.
+        // both ends of a line where it can. A new sentence may begin a line with a word of one syllable.
         if (follows && (bound || previousShort))
             phrases[start] = Hold::Word;
-        else if (follows && (isShort || previousBound || EndsTwoWordName(previousWord, word)))
+        else if (follows && ((isShort && !afterSentence) || previousBound || EndsTwoWordName(previousWord, word)))
             phrases[start] = Hold::Phrase;
+        afterSentence = std::u32string_view(U".?!").find(text[end - 1]) != std::u32string_view::npos;
         follows = true;
         previousWord = word;
         previousBound = bound;
