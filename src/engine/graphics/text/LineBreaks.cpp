@@ -1,6 +1,7 @@
 #include "engine/graphics/text/LineBreaks.h"
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <limits>
 #include <span>
@@ -192,9 +193,19 @@ bool KoreanLeans(std::u32string_view before, std::u32string_view after)
 constexpr std::array<std::u32string_view, 10> FormalNouns{U"ため", U"こと", U"もの",   U"とき", U"よう",
                                                           U"はず", U"わけ", U"ところ", U"まま", U"ほど"};
 
+bool IsKatakana(char32_t character)
+{
+    return character >= U'\u30a1' && character <= U'\u30fa';
+}
+
+/// の, or a verb or adjective that describes the noun after it, as in 「受けるダメージ」 or 「屈強なクマ」; or a
+/// formal noun after the words that it completes.
 bool JapaneseLeans(std::u32string_view before, std::u32string_view after)
 {
-    return (!before.empty() && before.back() == U'の') || StartsWithAny(after, FormalNouns);
+    if (before.empty() || after.empty())
+        return false;
+    const bool describes = IsOneOf(before.back(), U"るたいな") && (IsHan(after.front()) || IsKatakana(after.front()));
+    return before.back() == U'の' || describes || StartsWithAny(after, FormalNouns);
 }
 
 /// 每 with its measure, as in 「每秒」 or 「每次」, leads into what it counts.
@@ -312,6 +323,23 @@ std::vector<float> Costs(std::u32string_view text, std::string_view language, co
     return costs;
 }
 
+std::vector<float> Costs(std::u32string_view text, std::string_view language)
+{
+    Ties ties;
+    if (Words::AreUnspaced(language))
+        ties.words = Words::Boundaries(text, language);
+    ties.phrases = Words::Phrases(text, language);
+    ties.terms.assign(text.size() + 1, false);
+    const auto inLatinWord = [&](std::size_t i) {
+        const auto isLatin = [](char32_t c) { return c < U'\u0080' && (std::isalnum(static_cast<int>(c)) != 0); };
+        return i > 0 && i < text.size() && isLatin(text[i - 1]) && isLatin(text[i]);
+    };
+    std::vector<bool> mayBreakEasily(text.size() + 1, true);
+    for (std::size_t i = 0; i <= text.size(); ++i)
+        mayBreakEasily[i] = !inLatinWord(i);
+    return Costs(text, language, ties, std::vector<bool>(text.size() + 1, true), mayBreakEasily);
+}
+
 namespace
 {
 
@@ -375,13 +403,14 @@ void BreakParagraph(std::u32string_view text, std::size_t first, std::size_t end
             {
                 const Way& before = ways[from][k];
                 float uneven = 0;
+                const float difference = share(before.width - length);
                 if (from > 0 && isLast && length < before.width)
                 {
-                    const float lack = std::max(0.0f, Cost::LastLineShare * before.width - length);
-                    uneven = Cost::ShortLastLine * share(lack) * share(lack);
+                    const float lack = share(std::max(0.0f, Cost::LastLineShare * before.width - length));
+                    uneven = Cost::ShortLastLine * lack * lack;
                 }
                 else if (from > 0)
-                    uneven = Cost::Uneven * share(before.width - length) * share(before.width - length);
+                    uneven = (isLast ? Cost::LongLastLine : Cost::Uneven) * difference * difference;
                 if (before.cost + uneven < bestCost)
                 {
                     bestCost = before.cost + uneven;

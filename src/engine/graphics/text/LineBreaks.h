@@ -31,16 +31,20 @@ inline constexpr float BoundWord = 1e5f;
 /// its noun.
 inline constexpr float Phrase = 2e4f;
 
+/// Between a number and its unit, counter or noun: "2% chance", "3% 확률로", "50+1071 damage"; and in Chinese
+/// between a verb and the number of its object, 「可获得｜1枚」. A paragraph rather takes another line, or a smaller
+/// size where its box has no room for one.
+inline constexpr float NumberAndUnit = 1.5e4f;
+
 /// Every line. It outweighs every break below, so a paragraph keeps the fewest lines it can, and spends the rest of
 /// its costs on where they break.
 inline constexpr float Line = 1e4f;
 
-/// Between a number and its unit, counter or noun: "2% chance", "3% 확률로", "50+1071 damage"; and in Chinese
-/// between a verb and the number of its object, 「可获得｜1枚」.
-inline constexpr float NumberAndUnit = 500;
+
 /// Between a word and the word it leans on: a Korean verb and its auxiliary or negation ("섞어 두었습니다",
 /// "치르지 않고"), a genitive 의 or a determiner such as 모든 and its noun, a noun and its count ("건물 하나"), a
-/// Japanese の and its noun, a Japanese formal noun such as ため and
+/// Japanese の, verb or adjective and the noun that it describes (「受けるダメージ」), a Japanese formal noun such as
+/// ため and
 /// the word before it, a Chinese 每 with its measure and what follows; in English after a possessive or a short
 /// preposition ("your mind", "of their").
 inline constexpr float Leaning = 300;
@@ -55,13 +59,15 @@ inline constexpr float Sentence = 0;
 
 /// The slack that a line but the last leaves, as a share of the width, squared, costs this much.
 inline constexpr float Slack = 100;
-/// The difference in length between two lines side by side, as a share of the width, squared, costs this much; but
-/// a last line shorter than the one before it is free to be.
+/// The difference in length between two lines side by side, but the last, as a share of the width, squared, costs
+/// this much.
 inline constexpr float Uneven = 800;
+/// The same for a last line that is longer than the one before it.
+inline constexpr float LongLastLine = 200;
 /// A last line shorter than this share of the line before it is far shorter, as a paragraph that ends on a scrap.
 inline constexpr float LastLineShare = 0.5f;
 /// What the last line lacks of that share, as a share of the width, squared, costs this much.
-inline constexpr float ShortLastLine = 3000;
+inline constexpr float ShortLastLine = 1500;
 /// A line wider than the width, which only a character wider than a line makes, costs this much for each width.
 inline constexpr float Overflow = 1e9f;
 
@@ -84,6 +90,10 @@ struct Ties
 /// its own accord.
 std::vector<float> Costs(std::u32string_view text, std::string_view language, const Ties& ties,
                          const std::vector<bool>& mayBreak, const std::vector<bool>& mayBreakEasily);
+
+/// The same for a text without markup, as a reader takes its words, where a line may begin at any character, but
+/// that inside a Latin word it costs the most.
+std::vector<float> Costs(std::u32string_view text, std::string_view language);
 
 struct Choice
 {
