@@ -203,6 +203,26 @@ bool CouldGoOn(const std::vector<std::string>& lines, std::size_t i, float room,
     return WidthOf(words) + (unspaced ? 0.0f : WidthOf(U" ")) <= room;
 }
 
+/// A number parted from its unit, counter or noun, as in "2% / chance" or "3% / 확률로", where the line could have
+/// broken before the number instead.
+std::vector<std::string> FaultsOfCounts(const std::vector<std::string>& lines, std::string_view language)
+{
+    std::vector<std::string> faults;
+    const Paragraph paragraph(lines, Words::AreUnspaced(language));
+    const std::vector<float> costs = LineBreaks::Costs(paragraph.text, language);
+    for (std::size_t i = 1; i < lines.size(); ++i)
+    {
+        const std::size_t at = paragraph.starts[i];
+        const bool counts = costs[at] >= LineBreaks::Cost::NumberAndUnit && costs[at] < LineBreaks::Cost::Phrase;
+        bool couldBreakBefore = false;
+        for (std::size_t j = paragraph.starts[i - 1] + 1; j < at && !couldBreakBefore; ++j)
+            couldBreakBefore = costs[j] >= 0 && costs[j] < LineBreaks::Cost::Line;
+        if (counts && couldBreakBefore)
+            faults.push_back(fmt::format("parts a number from what it counts: \"{} / {}\"", lines[i - 1], lines[i]));
+    }
+    return faults;
+}
+
 /// Names of two words, which a Korean line keeps together.
 constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 3> KoreanNames{{
     {U"최대", U"체력"},
@@ -245,6 +265,7 @@ std::vector<std::string> FaultsOfWording(const std::vector<std::string>& lines, 
             std::ranges::any_of(line, [](char32_t c) { return !IsLatinOrDigit(c) && c != U' '; }))
             show("splits a Latin name");
     }
+    std::ranges::move(FaultsOfCounts(lines, language), std::back_inserter(faults));
     for (std::size_t i = 0; i + 1 < decoded.size(); ++i)
     {
         const float widest = std::max(i > 0 ? WidthOf(decoded[i - 1]) : 0.0f, WidthOf(decoded[i + 1]));

@@ -1,8 +1,8 @@
 #include "engine/graphics/text/LineBreaks.h"
 
 #include <algorithm>
-#include <cctype>
 #include <array>
+#include <cctype>
 #include <limits>
 #include <span>
 
@@ -357,7 +357,7 @@ struct Way
 
 /// Breaks one paragraph, from `first` to the line break or the text's end at `end`.
 void BreakParagraph(std::u32string_view text, std::size_t first, std::size_t end, const std::vector<float>& advances,
-                    const std::vector<float>& costs, float width, Choice& choice)
+                    const std::vector<float>& costs, float width, bool wrapped, Choice& choice)
 {
     std::vector<std::size_t> candidates{first};
     for (std::size_t i = first + 1; i < end; ++i)
@@ -373,7 +373,8 @@ void BreakParagraph(std::u32string_view text, std::size_t first, std::size_t end
             --to;
         return sums[to - first] - sums[from - first];
     };
-    if (lineWidth(first, end) <= width)
+    const bool fits = lineWidth(first, end) <= width;
+    if (fits && !wrapped)
         return;
 
     const std::size_t last = candidates.size() - 1;
@@ -386,6 +387,9 @@ void BreakParagraph(std::u32string_view text, std::size_t first, std::size_t end
         for (std::size_t from = to; from-- > 0;)
         {
             if (ways[from].empty())
+                continue;
+            // A paragraph that is wrapped though it fits takes two lines at least.
+            if (fits && from == 0 && isLast)
                 continue;
             const float length = lineWidth(candidates[from], candidates[to]);
             // Only the first break after a character wider than a line may leave it overflowing.
@@ -420,20 +424,24 @@ void BreakParagraph(std::u32string_view text, std::size_t first, std::size_t end
             ways[to].push_back({from, best, length, bestCost + cost});
         }
     }
+    if (ways[last].empty())
+        return;
     const auto cheapest = std::ranges::min_element(ways[last], {}, &Way::cost);
     std::vector<std::size_t> starts;
     for (const Way* way = &*cheapest; way->from > 0; way = &ways[way->from][way->previous])
-    {
         starts.push_back(candidates[way->from]);
-        choice.splitsWord = choice.splitsWord || costs[candidates[way->from]] >= Cost::Phrase;
-    }
+    const auto costOf = [&](std::size_t start) { return costs[start]; };
+    if (fits && std::ranges::any_of(starts, [&](std::size_t start) { return costOf(start) >= Cost::Line; }))
+        return;
+    choice.splitsWord = choice.splitsWord ||
+                        std::ranges::any_of(starts, [&](std::size_t start) { return costOf(start) >= Cost::Phrase; });
     choice.starts.insert(choice.starts.end(), starts.rbegin(), starts.rend());
 }
 
 } // namespace
 
 Choice Choose(std::u32string_view text, const std::vector<float>& advances, const std::vector<float>& costs,
-              float width)
+              float width, bool wrapped)
 {
     Choice choice;
     for (std::size_t first = 0; first <= text.size();)
@@ -441,7 +449,7 @@ Choice Choose(std::u32string_view text, const std::vector<float>& advances, cons
         std::size_t end = first;
         while (end < text.size() && text[end] != U'\n')
             ++end;
-        BreakParagraph(text, first, end, advances, costs, width, choice);
+        BreakParagraph(text, first, end, advances, costs, width, wrapped, choice);
         first = end + 1;
     }
     return choice;

@@ -40,7 +40,6 @@ inline constexpr float NumberAndUnit = 1.5e4f;
 /// its costs on where they break.
 inline constexpr float Line = 1e4f;
 
-
 /// Between a word and the word it leans on: a Korean verb and its auxiliary or negation ("섞어 두었습니다",
 /// "치르지 않고"), a genitive 의 or a determiner such as 모든 and its noun, a noun and its count ("건물 하나"), a
 /// Japanese の, verb or adjective and the noun that it describes (「受けるダメージ」), a Japanese formal noun such as
@@ -104,8 +103,9 @@ struct Choice
 };
 
 /// The least costly breaks of each paragraph, where `advances` gives each character's width and `width` that of a
-/// line, in the same units. A paragraph that fits on one line is not broken.
+/// line, in the same units. A paragraph that fits on one line is not broken, unless `wrapped` asks for a break that
+/// costs less than a line.
 Choice Choose(std::u32string_view text, const std::vector<float>& advances, const std::vector<float>& costs,
-              float width);
+              float width, bool wrapped = false);
 
 } // namespace ox::LineBreaks

@@ -337,7 +337,7 @@ LineBreaks::Choice TextBlock::ChooseBreaks(const TextRequest& request, const Sty
     }
     const std::vector<float> costs = LineBreaks::Costs(text, request.language, styled.ties, mayBreak, mayBreakEasily);
     const float width = (request.width + FitSlack / 2) / _scale * PANGO_SCALE;
-    return LineBreaks::Choose(text, Advances(styled), costs, width);
+    return LineBreaks::Choose(text, Advances(styled), costs, width, request.wrapped);
 }
 
 std::vector<float> TextBlock::Advances(const StyledText& styled) const

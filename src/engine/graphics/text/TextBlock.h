@@ -35,6 +35,8 @@ struct TextRequest
     float alignment = 0;
     bool bold = false;
     bool richText = true;
+    /// Whether a paragraph that fits on one line is broken all the same, where a break costs less than a line.
+    bool wrapped = false;
 
     bool operator==(const TextRequest&) const = default;
 };
