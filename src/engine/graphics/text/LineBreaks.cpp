@@ -228,10 +228,15 @@ std::u32string Lowered(std::u32string_view word)
     return lowered;
 }
 
+/// Numbers in words, which lead into what they count, as in "one level".
+constexpr std::array<std::u32string_view, 10> EnglishNumbers{U"one", U"two",   U"three", U"four", U"five",
+                                                             U"six", U"seven", U"eight", U"nine", U"ten"};
+
 bool EnglishLeans(std::u32string_view before)
 {
     const std::u32string word = Lowered(before);
     return std::ranges::find(EnglishLeaders, word) != EnglishLeaders.end() ||
+           std::ranges::find(EnglishNumbers, word) != EnglishNumbers.end() ||
            (word.size() > 2 && (word.ends_with(U"'s") || word.ends_with(U"’s")));
 }
 

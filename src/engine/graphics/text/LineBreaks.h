@@ -43,9 +43,8 @@ inline constexpr float Line = 1e4f;
 /// Between a word and the word it leans on: a Korean verb and its auxiliary or negation ("섞어 두었습니다",
 /// "치르지 않고"), a genitive 의 or a determiner such as 모든 and its noun, a noun and its count ("건물 하나"), a
 /// Japanese の, verb or adjective and the noun that it describes (「受けるダメージ」), a Japanese formal noun such as
-/// ため and
-/// the word before it, a Chinese 每 with its measure and what follows; in English after a possessive or a short
-/// preposition ("your mind", "of their").
+/// ため and the word before it, a Chinese 每 with its measure and what follows; in English after a possessive, a short
+/// preposition or a number in words ("your mind", "of their", "one level").
 inline constexpr float Leaning = 300;
 /// A line that begins with a word of one syllable or character, as "용이" or 「為」.
 inline constexpr float OneSyllableStart = 200;
