@@ -245,12 +245,12 @@ TEST_F(TextTest, BalancesWrappedLinesWithoutAddingOne)
     EXPECT_EQ(lines("aaa bbb ccc dd e"), (Paragraphs{{"aaa bbb", "ccc dd e"}}));
     EXPECT_NEAR(label.preferredHeight(), 48, 0.1f);
 
-    // Korean lines go wider rather than leave one much shorter than the lines beside it.
+    // Korean lines go wider rather than leave one much shorter than the lines beside it, or a last line of one word.
     Speak("ko");
     Text& korean = Label(R"(fontSize="20" size="361 200" align="top-left")");
     korean.text = "계정을 다른 기기로 옮길 이전 코드를 발급할까요? 이전을 마치면 이 기기에서는 로그아웃됩니다.";
-    EXPECT_EQ(korean.Lines(), (Paragraphs{{"계정을 다른 기기로 옮길 이전 코드를",
-                                           "발급할까요? 이전을 마치면 이 기기에서는", "로그아웃됩니다."}}));
+    EXPECT_EQ(korean.Lines(), (Paragraphs{{"계정을 다른 기기로 옮길", "이전 코드를 발급할까요? 이전을",
+                                           "마치면 이 기기에서는 로그아웃됩니다."}}));
     Speak("en");
 
     // A word too long for the box breaks, but no word that fits it breaks to narrow the lines.

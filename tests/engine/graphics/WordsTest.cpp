@@ -69,6 +69,7 @@ TEST(WordsTest, KeepsKoreanBoundNounsAndOneSyllableWordsWithTheirNeighbours)
         {"아군 공격 속도가 40% 증가", "아군 | 공격 속도가 | 40% | 증가"},
         {"최대 체력의 1%만큼, 이동 속도", "최대 체력의 | 1%만큼, | 이동 속도"},
         {"체력 공격 속도", "체력 | 공격 속도"},
+        {"발급받은 이전 코드를", "발급받은 | 이전 코드를"},
     };
     for (const auto& [text, phrases] : cases)
         EXPECT_EQ(CutIntoPhrases(text, "ko"), phrases);

@@ -224,10 +224,11 @@ std::vector<std::string> FaultsOfCounts(const std::vector<std::string>& lines, s
 }
 
 /// Names of two words, which a Korean line keeps together.
-constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 3> KoreanNames{{
+constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 4> KoreanNames{{
     {U"최대", U"체력"},
     {U"공격", U"속도"},
     {U"이동", U"속도"},
+    {U"이전", U"코드"},
 }};
 
 /// An English line that ends on an article, a Korean name of two words or a Latin name split across lines, each where

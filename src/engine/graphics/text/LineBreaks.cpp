@@ -232,22 +232,58 @@ std::u32string Lowered(std::u32string_view word)
 constexpr std::array<std::u32string_view, 10> EnglishNumbers{U"one", U"two",   U"three", U"four", U"five",
                                                              U"six", U"seven", U"eight", U"nine", U"ten"};
 
-bool EnglishLeans(std::u32string_view before)
+/// Words that join what follows them to what went before, which a line rather begins with than ends on.
+constexpr std::array<std::u32string_view, 4> EnglishConjunctions{U"and", U"or", U"but", U"nor"};
+/// Pronouns that a verb takes as its object, which stay with it, as in "equip it".
+constexpr std::array<std::u32string_view, 5> EnglishObjects{U"it", U"them", U"him", U"me", U"us"};
+
+/// Without the marks after it, such as "," or ".".
+std::u32string_view WithoutMarksAfter(std::u32string_view word)
+{
+    while (!word.empty() && (EndsClause(word.back()) || Words::MustNotStartLine(word.back())))
+        word.remove_suffix(1);
+    return word;
+}
+
+bool EnglishLeans(std::u32string_view before, std::u32string_view after)
 {
     const std::u32string word = Lowered(before);
-    return std::ranges::find(EnglishLeaders, word) != EnglishLeaders.end() ||
-           std::ranges::find(EnglishNumbers, word) != EnglishNumbers.end() ||
+    const auto isIn = [](const std::u32string& lowered, std::span<const std::u32string_view> words) {
+        return std::ranges::find(words, lowered) != words.end();
+    };
+    return isIn(word, EnglishLeaders) || isIn(word, EnglishNumbers) || isIn(word, EnglishConjunctions) ||
+           isIn(Lowered(WithoutMarksAfter(after)), EnglishObjects) ||
            (word.size() > 2 && (word.ends_with(U"'s") || word.ends_with(U"’s")));
 }
 
-/// A number, or a share, before a word that it counts, as in "2% chance" or "50+1071 damage"; or in Chinese after
-/// the verb whose object it counts, as in 「可获得1枚」.
-bool CountsWord(std::u32string_view before, std::u32string_view after, std::string_view language)
+/// The word in front of `word`, which lies in `text`, past the spaces between them.
+std::u32string_view WordBefore(std::u32string_view text, std::u32string_view word)
+{
+    std::size_t end = static_cast<std::size_t>(word.data() - text.data());
+    while (end > 0 && IsSpace(text[end - 1]))
+        --end;
+    std::size_t start = end;
+    while (start > 0 && !IsSpace(text[start - 1]))
+        --start;
+    return text.substr(start, end - start);
+}
+
+/// Comparatives that a number leads, as in "2 less damage".
+constexpr std::array<std::u32string_view, 3> EnglishComparatives{U"more", U"less", U"fewer"};
+
+/// A number, or a share, before a word that it counts, as in "2% chance", "50+1071 damage" or "2 less damage"; or in
+/// Chinese after the verb whose object it counts, as in 「可获得1枚」.
+bool CountsWord(std::u32string_view text, std::u32string_view before, std::u32string_view after,
+                std::string_view language)
 {
     if (before.empty() || after.empty())
         return false;
     if (language.starts_with("zh") && IsHan(before.back()) && IsDigit(after.front()))
         return true;
+    if (language == "en" && std::ranges::find(EnglishComparatives, Lowered(before)) != EnglishComparatives.end())
+        before = WordBefore(text, before);
+    if (before.empty())
+        return false;
     return (IsDigit(before.back()) || IsOneOf(before.back(), U"%％")) && !IsDigit(after.front()) &&
            !Words::MustNotEndLine(after.front()) && !IsSpace(after.front());
 }
@@ -287,12 +323,12 @@ float WordCost(std::u32string_view text, std::size_t i, std::string_view languag
     if (!before.empty() && EndsClauseOnly(before.back()))
         return Cost::Clause;
     float cost = Cost::Space;
-    if (CountsWord(words.before, words.after, language))
+    if (CountsWord(text, words.before, words.after, language))
         cost = std::max(cost, Cost::NumberAndUnit);
     const bool leans = (language == "ko" && KoreanLeans(words.before, words.after)) ||
                        (language == "ja" && JapaneseLeans(words.before, words.after)) ||
                        (language.starts_with("zh") && ChineseLeans(words.before)) ||
-                       (language == "en" && EnglishLeans(words.before));
+                       (language == "en" && EnglishLeans(words.before, words.after));
     if (leans)
         cost = std::max(cost, Cost::Leaning);
     if (IsOneSyllable(words.after, language))
@@ -384,6 +420,14 @@ void BreakParagraph(std::u32string_view text, std::size_t first, std::size_t end
 
     const std::size_t last = candidates.size() - 1;
     const auto share = [width](float length) { return length / width; };
+    // Whether of two lines side by side, each with the break that ends it, 0 for the last line's, the shorter is not
+    // the last and leaves a gap.
+    const auto leavesGap = [&](float first, std::size_t firstEnd, float second, std::size_t secondEnd) {
+        const bool firstShorter = first < second;
+        const std::size_t end = firstShorter ? firstEnd : secondEnd;
+        return std::min(first, second) < Cost::GapShare * std::max(first, second) && end > 0 &&
+               costs[end] >= Cost::Space;
+    };
     std::vector<std::vector<Way>> ways(candidates.size());
     ways[0].push_back({0, 0, 0, 0});
     for (std::size_t to = 1; to < candidates.size(); ++to)
@@ -416,10 +460,12 @@ void BreakParagraph(std::u32string_view text, std::size_t first, std::size_t end
                 if (from > 0 && isLast && length < before.width)
                 {
                     const float lack = share(std::max(0.0f, Cost::LastLineShare * before.width - length));
-                    uneven = Cost::ShortLastLine * lack * lack;
+                    uneven = Cost::ShorterLastLine * difference * difference + Cost::ShortLastLine * lack * lack;
                 }
                 else if (from > 0)
                     uneven = (isLast ? Cost::LongLastLine : Cost::Uneven) * difference * difference;
+                if (from > 0 && leavesGap(before.width, candidates[from], length, isLast ? 0 : candidates[to]))
+                    uneven += Cost::Gap;
                 if (before.cost + uneven < bestCost)
                 {
                     bestCost = before.cost + uneven;

@@ -31,9 +31,9 @@ inline constexpr float BoundWord = 1e5f;
 /// its noun.
 inline constexpr float Phrase = 2e4f;
 
-/// Between a number and its unit, counter or noun: "2% chance", "3% 확률로", "50+1071 damage"; and in Chinese
-/// between a verb and the number of its object, 「可获得｜1枚」. A paragraph rather takes another line, or a smaller
-/// size where its box has no room for one.
+/// Between a number and its unit, counter or noun: "2% chance", "3% 확률로", "50+1071 damage", "2 less damage"; and in
+/// Chinese between a verb and the number of its object, 「可获得｜1枚」. A paragraph rather takes another line, or a
+/// smaller size where its box has no room for one.
 inline constexpr float NumberAndUnit = 1.5e4f;
 
 /// Every line. It outweighs every break below, so a paragraph keeps the fewest lines it can, and spends the rest of
@@ -44,8 +44,9 @@ inline constexpr float Line = 1e4f;
 /// "치르지 않고"), a genitive 의 or a determiner such as 모든 and its noun, a noun and its count ("건물 하나"), a
 /// Japanese の, verb or adjective and the noun that it describes (「受けるダメージ」), a Japanese formal noun such as
 /// ため and the word before it, a Chinese 每 with its measure and what follows; in English after a possessive, a short
-/// preposition or a number in words ("your mind", "of their", "one level").
-inline constexpr float Leaning = 300;
+/// preposition, a number in words or a conjunction ("your mind", "of their", "one level", "and took"), and before a
+/// pronoun that a verb takes ("equip it").
+inline constexpr float Leaning = 500;
 /// A line that begins with a word of one syllable or character, as "용이" or 「為」.
 inline constexpr float OneSyllableStart = 200;
 /// An ordinary space, or a gap between Japanese or Chinese words.
@@ -59,9 +60,16 @@ inline constexpr float Sentence = 0;
 inline constexpr float Slack = 100;
 /// The difference in length between two lines side by side, but the last, as a share of the width, squared, costs
 /// this much.
-inline constexpr float Uneven = 800;
-/// The same for a last line that is longer than the one before it.
+inline constexpr float Uneven = 300;
+/// A line but the last that is shorter than this share of a line beside it leaves a gap where a reader expects it to
+/// go on, unless it ends a sentence or a clause.
+inline constexpr float GapShare = 0.6f;
+/// What such a gap costs.
+inline constexpr float Gap = 250;
+/// The same for a last line that is longer than the one before it,
 inline constexpr float LongLastLine = 200;
+/// and for one that is shorter, which a reader minds less.
+inline constexpr float ShorterLastLine = 150;
 /// A last line shorter than this share of the line before it is far shorter, as a paragraph that ends on a scrap.
 inline constexpr float LastLineShare = 0.5f;
 /// What the last line lacks of that share, as a share of the width, squared, costs this much.
