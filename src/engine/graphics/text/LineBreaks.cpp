@@ -122,7 +122,7 @@ std::u32string_view WithoutClosingMarks(std::u32string_view word)
     return word;
 }
 
-/// Without the marks around it and the particles after it; what is left of a Korean word.
+/// Without the marks around it; what is left of a Korean word.
 std::u32string_view KoreanStem(std::u32string_view word)
 {
     while (!word.empty() && !IsHangul(word.front()))
@@ -135,12 +135,13 @@ std::u32string_view KoreanStem(std::u32string_view word)
 /// The particles that may follow a Korean noun of one syllable in the same word, as in "용이".
 constexpr std::u32string_view KoreanParticles = U"이가은는을를의에도로와과만";
 
-/// A Korean syllable's vowel, from 0 for ㅏ to 20 for ㅣ, and whether it closes with a consonant.
+/// A Korean syllable's vowel, from 0 for ㅏ to 20 for ㅣ.
 int VowelOf(char32_t syllable)
 {
     return static_cast<int>((syllable - U'가') / 28 % 21);
 }
 
+/// Whether a Korean syllable ends on its vowel.
 bool IsOpen(char32_t syllable)
 {
     return (syllable - U'가') % 28 == 0;

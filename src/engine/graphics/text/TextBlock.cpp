@@ -171,21 +171,77 @@ struct TextBlock::StyledText
     const TextSpan& SpanAt(int byte) const { return spans[std::ranges::upper_bound(ends, byte) - ends.begin()]; }
 };
 
+namespace
+{
+
+/// Remembers what was made for a request in two generations: what was not asked for while the newer one filled up is
+/// forgotten.
+template <class T>
+class Remembered
+{
+public:
+    template <class Make>
+    std::shared_ptr<const T> Get(const TextRequest& request, Make make)
+    {
+        if (const auto found = _recent.find(request); found != _recent.end())
+            return found->second;
+        const auto found = _older.find(request);
+        auto made = found != _older.end() ? found->second : make();
+        if (_recent.size() >= RememberedBlocks)
+            _older = std::exchange(_recent, {});
+        _recent.emplace(request, made);
+        return made;
+    }
+
+private:
+    using Map = std::unordered_map<TextRequest, std::shared_ptr<const T>, RequestHash>;
+    Map _recent;
+    Map _older;
+};
+
+} // namespace
+
+/// What a text's lines are chosen from, which is the same at every width and every shrink, since all text is shaped
+/// at one size.
+struct TextBlock::Measure
+{
+    StyledText styled;
+    /// The text on lines as long as its paragraphs.
+    std::shared_ptr<PangoLayout> layout;
+    /// In shaping units: each character's width, and the widest paragraph's.
+    std::vector<float> advances;
+    float widest = 0;
+    /// What beginning a line at each character costs, found when a line first must break.
+    mutable std::optional<std::vector<float>> costs;
+};
+
 std::shared_ptr<const TextBlock> TextBlock::Get(const TextRequest& request)
 {
-    using Blocks = std::unordered_map<TextRequest, std::shared_ptr<const TextBlock>, RequestHash>;
-    // Two generations: what was not asked for while the newer one filled up is forgotten.
-    static auto& recent = *new Blocks();
-    static auto& older = *new Blocks();
-    if (const auto found = recent.find(request); found != recent.end())
-        return found->second;
+    static auto& blocks = *new Remembered<TextBlock>();
+    return blocks.Get(request, [&] { return std::make_shared<const TextBlock>(request); });
+}
 
-    const auto found = older.find(request);
-    auto block = found != older.end() ? found->second : std::make_shared<const TextBlock>(request);
-    if (recent.size() >= RememberedBlocks)
-        older = std::exchange(recent, {});
-    recent.emplace(request, block);
-    return block;
+std::shared_ptr<const TextBlock::Measure> TextBlock::Measured(const TextRequest& request)
+{
+    static auto& measures = *new Remembered<Measure>();
+    TextRequest shape = request;
+    shape.width = 0;
+    shape.shrink = 1;
+    shape.lineSpacing = 1;
+    shape.alignment = 0;
+    shape.wrapped = false;
+    return measures.Get(shape, [&] {
+        auto measure = std::make_shared<Measure>();
+        measure->styled = Style(request);
+        Compose(measure->styled, {});
+        measure->layout = {pango_layout_new(ContextFor(request.language)), g_object_unref};
+        SetText(measure->layout.get(), request, measure->styled);
+        measure->advances = Advances(measure->layout.get(), measure->styled);
+        PangoRectangle logical;
+        pango_layout_get_extents(measure->layout.get(), nullptr, &logical);
+        measure->widest = static_cast<float>(logical.width);
+        return std::shared_ptr<const Measure>(std::move(measure));
+    });
 }
 
 TextBlock::TextBlock(const TextRequest& request)
@@ -193,22 +249,21 @@ TextBlock::TextBlock(const TextRequest& request)
 {
     if (request.text.empty() || !(_scale > 0))
         return;
-    StyledText styled = Style(request);
-    Compose(styled, {});
-    _layout = {pango_layout_new(ContextFor(request.language)), g_object_unref};
-    SetText(request, styled);
-    // Shaped once on lines as long as its paragraphs, which tells each character's width; laid out once more where
-    // lines must break.
-    if (request.width > 0)
+    // Shaped once on lines as long as its paragraphs, which tells each character's width, and laid out once more
+    // where lines must break.
+    const std::shared_ptr<const Measure> measure = Measured(request);
+    _layout = measure->layout;
+    const LineBreaks::Choice breaks = request.width > 0 ? ChooseBreaks(request, *measure) : LineBreaks::Choice();
+    _splitsWord = breaks.splitsWord;
+    if (breaks.starts.empty())
     {
-        const LineBreaks::Choice breaks = ChooseBreaks(request, styled);
-        if (!breaks.starts.empty())
-        {
-            Compose(styled, breaks.starts);
-            SetText(request, styled);
-        }
-        _splitsWord = breaks.splitsWord;
+        PlaceLines(request, measure->styled);
+        return;
     }
+    StyledText styled = measure->styled;
+    Compose(styled, breaks.starts);
+    _layout = {pango_layout_new(ContextFor(request.language)), g_object_unref};
+    SetText(_layout.get(), request, styled);
     PlaceLines(request, styled);
 }
 
@@ -313,39 +368,45 @@ void TextBlock::Compose(StyledText& styled, const std::vector<std::size_t>& brea
     }
 }
 
-void TextBlock::SetText(const TextRequest& request, const StyledText& styled)
+void TextBlock::SetText(PangoLayout* layout, const TextRequest& request, const StyledText& styled)
 {
-    pango_layout_set_text(_layout.get(), styled.text.data(), static_cast<int>(styled.text.size()));
+    pango_layout_set_text(layout, styled.text.data(), static_cast<int>(styled.text.size()));
     PangoAttrList* attributes = pango_attr_list_new();
     for (std::size_t i = 0; i < styled.spans.size(); ++i)
         AddAttributes(attributes, styled.spans[i], request, i > 0 ? styled.ends[i - 1] : 0, styled.ends[i]);
-    pango_layout_set_attributes(_layout.get(), attributes);
+    pango_layout_set_attributes(layout, attributes);
     pango_attr_list_unref(attributes);
 }
 
-LineBreaks::Choice TextBlock::ChooseBreaks(const TextRequest& request, const StyledText& styled) const
+LineBreaks::Choice TextBlock::ChooseBreaks(const TextRequest& request, const Measure& measure) const
 {
-    const std::u32string_view text = styled.shown;
-    int count = 0;
-    const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(_layout.get(), &count);
-    std::vector<bool> mayBreak(text.size() + 1, false);
-    std::vector<bool> mayBreakEasily(text.size() + 1, false);
-    for (std::size_t i = 0; i < mayBreak.size() && i < static_cast<std::size_t>(count); ++i)
-    {
-        mayBreak[i] = attributes[i].is_char_break;
-        mayBreakEasily[i] = attributes[i].is_line_break;
-    }
-    const std::vector<float> costs = LineBreaks::Costs(text, request.language, styled.ties, mayBreak, mayBreakEasily);
     const float width = (request.width + FitSlack / 2) / _scale * PANGO_SCALE;
-    return LineBreaks::Choose(text, Advances(styled), costs, width, request.wrapped);
+    // Most texts fit on their lines, which needs no costs.
+    if (measure.widest <= width && !request.wrapped)
+        return {};
+    const std::u32string_view text = measure.styled.shown;
+    if (!measure.costs)
+    {
+        int count = 0;
+        const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(measure.layout.get(), &count);
+        std::vector<bool> mayBreak(text.size() + 1, false);
+        std::vector<bool> mayBreakEasily(text.size() + 1, false);
+        for (std::size_t i = 0; i < mayBreak.size() && i < static_cast<std::size_t>(count); ++i)
+        {
+            mayBreak[i] = attributes[i].is_char_break;
+            mayBreakEasily[i] = attributes[i].is_line_break;
+        }
+        measure.costs = LineBreaks::Costs(text, request.language, measure.styled.ties, mayBreak, mayBreakEasily);
+    }
+    return LineBreaks::Choose(text, measure.advances, *measure.costs, width, request.wrapped);
 }
 
-std::vector<float> TextBlock::Advances(const StyledText& styled) const
+std::vector<float> TextBlock::Advances(PangoLayout* layout, const StyledText& styled)
 {
     std::vector<float> advances(styled.shown.size(), 0);
-    const char* text = pango_layout_get_text(_layout.get());
+    const char* text = pango_layout_get_text(layout);
     std::vector<int> widths;
-    for (const GSList* link = pango_layout_get_lines_readonly(_layout.get()); link; link = link->next)
+    for (const GSList* link = pango_layout_get_lines_readonly(layout); link; link = link->next)
         for (const GSList* run = static_cast<const PangoLayoutLine*>(link->data)->runs; run; run = run->next)
         {
             auto* glyphs = static_cast<PangoGlyphItem*>(run->data);

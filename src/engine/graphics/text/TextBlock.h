@@ -97,17 +97,19 @@ private:
     };
 
     struct StyledText;
+    struct Measure;
 
     /// The characters shown and what ties them together.
     static StyledText Style(const TextRequest& request);
     /// The text to lay out, with a line separator in front of each character of `breaks`, in order, or in place of
     /// the space before it.
     static void Compose(StyledText& styled, const std::vector<std::size_t>& breaks);
-    void SetText(const TextRequest& request, const StyledText& styled);
-    /// From the layout of the text on lines as long as its paragraphs.
-    LineBreaks::Choice ChooseBreaks(const TextRequest& request, const StyledText& styled) const;
-    /// In shaping units, each character's width on a line as long as its paragraph.
-    std::vector<float> Advances(const StyledText& styled) const;
+    static void SetText(PangoLayout* layout, const TextRequest& request, const StyledText& styled);
+    /// Equal but for their width, shrink, spacing and alignment, requests share a measure while it is remembered.
+    static std::shared_ptr<const Measure> Measured(const TextRequest& request);
+    /// In shaping units, each character's width in a layout of lines as long as its paragraphs.
+    static std::vector<float> Advances(PangoLayout* layout, const StyledText& styled);
+    LineBreaks::Choice ChooseBreaks(const TextRequest& request, const Measure& measure) const;
     void PlaceLines(const TextRequest& request, const StyledText& styled);
     /// Returns the line's width and its largest font size.
     Vec2 AddRuns(const PangoLayoutLine& line, const TextRequest& request, const StyledText& styled);
