@@ -208,10 +208,11 @@ struct TextBlock::Measure
     StyledText styled;
     /// The text on lines as long as its paragraphs.
     std::shared_ptr<PangoLayout> layout;
-    /// In shaping units: each character's width, and the widest paragraph's.
-    std::vector<float> advances;
+    /// In shaping units: the widest paragraph's width.
     float widest = 0;
-    /// What beginning a line at each character costs, found when a line first must break.
+    /// In shaping units: each character's width, and what beginning a line at each character costs, found when a
+    /// line first must break.
+    mutable std::optional<std::vector<float>> advances;
     mutable std::optional<std::vector<float>> costs;
 };
 
@@ -236,7 +237,6 @@ std::shared_ptr<const TextBlock::Measure> TextBlock::Measured(const TextRequest&
         Compose(measure->styled, {});
         measure->layout = {pango_layout_new(ContextFor(request.language)), g_object_unref};
         SetText(measure->layout.get(), request, measure->styled);
-        measure->advances = Advances(measure->layout.get(), measure->styled);
         PangoRectangle logical;
         pango_layout_get_extents(measure->layout.get(), nullptr, &logical);
         measure->widest = static_cast<float>(logical.width);
@@ -387,6 +387,7 @@ LineBreaks::Choice TextBlock::ChooseBreaks(const TextRequest& request, const Mea
     const std::u32string_view text = measure.styled.shown;
     if (!measure.costs)
     {
+        measure.advances = Advances(measure.layout.get(), measure.styled);
         int count = 0;
         const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(measure.layout.get(), &count);
         std::vector<bool> mayBreak(text.size() + 1, false);
@@ -398,7 +399,7 @@ LineBreaks::Choice TextBlock::ChooseBreaks(const TextRequest& request, const Mea
         }
         measure.costs = LineBreaks::Costs(text, request.language, measure.styled.ties, mayBreak, mayBreakEasily);
     }
-    return LineBreaks::Choose(text, measure.advances, *measure.costs, width, request.wrapped);
+    return LineBreaks::Choose(text, *measure.advances, *measure.costs, width, request.wrapped);
 }
 
 std::vector<float> TextBlock::Advances(PangoLayout* layout, const StyledText& styled)
