@@ -187,10 +187,27 @@ public:
             return found->second;
         const auto found = _older.find(request);
         auto made = found != _older.end() ? found->second : make();
+        Remember(request, made);
+        return made;
+    }
+
+    /// Null for what is not remembered.
+    std::shared_ptr<const T> Find(const TextRequest& request)
+    {
+        if (const auto found = _recent.find(request); found != _recent.end())
+            return found->second;
+        const auto found = _older.find(request);
+        if (found == _older.end())
+            return nullptr;
+        Remember(request, found->second);
+        return found->second;
+    }
+
+    void Remember(const TextRequest& request, std::shared_ptr<const T> made)
+    {
         if (_recent.size() >= RememberedBlocks)
             _older = std::exchange(_recent, {});
-        _recent.emplace(request, made);
-        return made;
+        _recent.emplace(request, std::move(made));
     }
 
 private:
@@ -222,7 +239,7 @@ std::shared_ptr<const TextBlock> TextBlock::Get(const TextRequest& request)
     return blocks.Get(request, [&] { return std::make_shared<const TextBlock>(request); });
 }
 
-std::shared_ptr<const TextBlock::Measure> TextBlock::Measured(const TextRequest& request)
+std::shared_ptr<const TextBlock::Measure> TextBlock::Measured(const TextRequest& request, float width)
 {
     static auto& measures = *new Remembered<Measure>();
     TextRequest shape = request;
@@ -231,17 +248,20 @@ std::shared_ptr<const TextBlock::Measure> TextBlock::Measured(const TextRequest&
     shape.lineSpacing = 1;
     shape.alignment = 0;
     shape.wrapped = false;
-    return measures.Get(shape, [&] {
-        auto measure = std::make_shared<Measure>();
-        measure->styled = Style(request);
-        Compose(measure->styled, {});
-        measure->layout = {pango_layout_new(ContextFor(request.language)), g_object_unref};
-        SetText(measure->layout.get(), request, measure->styled);
-        PangoRectangle logical;
-        pango_layout_get_extents(measure->layout.get(), nullptr, &logical);
-        measure->widest = static_cast<float>(logical.width);
-        return std::shared_ptr<const Measure>(std::move(measure));
-    });
+    if (auto found = measures.Find(shape))
+        return found;
+    auto measure = std::make_shared<Measure>();
+    measure->styled = Style(request);
+    Compose(measure->styled, {});
+    measure->layout = {pango_layout_new(ContextFor(request.language)), g_object_unref};
+    SetText(measure->layout.get(), request, measure->styled);
+    PangoRectangle logical;
+    pango_layout_get_extents(measure->layout.get(), nullptr, &logical);
+    measure->widest = static_cast<float>(logical.width);
+    // Only a text that breaks is measured again, at other widths and sizes.
+    if (width > 0 && (measure->widest > width || request.wrapped))
+        measures.Remember(shape, measure);
+    return measure;
 }
 
 TextBlock::TextBlock(const TextRequest& request)
@@ -251,9 +271,10 @@ TextBlock::TextBlock(const TextRequest& request)
         return;
     // Shaped once on lines as long as its paragraphs, which tells each character's width, and laid out once more
     // where lines must break.
-    const std::shared_ptr<const Measure> measure = Measured(request);
+    const float width = request.width > 0 ? (request.width + FitSlack / 2) / _scale * PANGO_SCALE : 0;
+    const std::shared_ptr<const Measure> measure = Measured(request, width);
     _layout = measure->layout;
-    const LineBreaks::Choice breaks = request.width > 0 ? ChooseBreaks(request, *measure) : LineBreaks::Choice();
+    const LineBreaks::Choice breaks = width > 0 ? ChooseBreaks(request, *measure, width) : LineBreaks::Choice();
     _splitsWord = breaks.splitsWord;
     if (breaks.starts.empty())
     {
@@ -378,9 +399,8 @@ void TextBlock::SetText(PangoLayout* layout, const TextRequest& request, const S
     pango_attr_list_unref(attributes);
 }
 
-LineBreaks::Choice TextBlock::ChooseBreaks(const TextRequest& request, const Measure& measure) const
+LineBreaks::Choice TextBlock::ChooseBreaks(const TextRequest& request, const Measure& measure, float width)
 {
-    const float width = (request.width + FitSlack / 2) / _scale * PANGO_SCALE;
     // Most texts fit on their lines, which needs no costs.
     if (measure.widest <= width && !request.wrapped)
         return {};

@@ -105,11 +105,13 @@ private:
     /// the space before it.
     static void Compose(StyledText& styled, const std::vector<std::size_t>& breaks);
     static void SetText(PangoLayout* layout, const TextRequest& request, const StyledText& styled);
-    /// Equal but for their width, shrink, spacing and alignment, requests share a measure while it is remembered.
-    static std::shared_ptr<const Measure> Measured(const TextRequest& request);
+    /// Equal but for their width, shrink, spacing and alignment, requests share a measure while it is remembered,
+    /// which only a text wider than `width`, in shaping units, is.
+    static std::shared_ptr<const Measure> Measured(const TextRequest& request, float width);
     /// In shaping units, each character's width in a layout of lines as long as its paragraphs.
     static std::vector<float> Advances(PangoLayout* layout, const StyledText& styled);
-    LineBreaks::Choice ChooseBreaks(const TextRequest& request, const Measure& measure) const;
+    /// `width` is in shaping units.
+    static LineBreaks::Choice ChooseBreaks(const TextRequest& request, const Measure& measure, float width);
     void PlaceLines(const TextRequest& request, const StyledText& styled);
     /// Returns the line's width and its largest font size.
     Vec2 AddRuns(const PangoLayoutLine& line, const TextRequest& request, const StyledText& styled);
