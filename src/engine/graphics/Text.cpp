@@ -32,15 +32,13 @@ struct Language
     std::optional<std::string> Translate(const std::string& key) const { return translator ? translator(key) : key; }
 };
 
-/// The largest version of the text that fits the box with its words whole, or else the smallest allowed. Sizes are
-/// tried without balancing, which changes neither, and which only a text that wraps needs.
+/// The largest version of the text that fits the box with its words whole, or else the smallest allowed.
 std::shared_ptr<const TextBlock> Shrink(TextRequest request, Vec2 box, float least)
 {
     const auto fits = [box](const TextBlock& block) { return block.Fits(box) && !block.splitsWord(); };
     if (auto block = TextBlock::Get(request); least >= 1 || fits(*block))
         return block;
 
-    request.balanced = false;
     float tooLarge = 1;
     float best = least;
     for (int i = 0; i < ShrinkTrials; ++i)
@@ -49,9 +47,6 @@ std::shared_ptr<const TextBlock> Shrink(TextRequest request, Vec2 box, float lea
         (fits(*TextBlock::Get(request)) ? best : tooLarge) = request.shrink;
     }
     request.shrink = best;
-    if (auto block = TextBlock::Get(request); !block->wraps())
-        return block;
-    request.balanced = true;
     return TextBlock::Get(request);
 }
 
@@ -90,6 +85,12 @@ void PaintLayer(Painter& painter, const TextBlock& block, Vec2 corner, Layer lay
 }
 
 } // namespace
+
+/// The labels that break alike, by the name that they share.
+struct AlikeLabels
+{
+    std::unordered_map<std::string, std::vector<Ref<Text>>> groups;
+};
 
 /// The outcome of the last fitting, and what it was for.
 struct Text::Fitted
@@ -163,6 +164,9 @@ bool Text::Describe(Appearance& appearance) const
 {
     appearance.Add(color, grayscale, fontSize, minFontSize, alignment, bold, wrap, richText, lineSpacing);
     appearance.Add(outlineWidth, outlineColor, text, Process::Get<Language>().code);
+    // Another label may change where this one breaks.
+    if (!alike.empty())
+        appearance.Add(AnotherAlikeWraps(node().size()));
     return true;
 }
 
@@ -204,6 +208,8 @@ void Text::Bind(Binder& bind)
     bind.Field("wrap", wrap);
     bind.Field("richText", richText);
     bind.Field("lineSpacing", lineSpacing);
+    if (bind.Optional("alike", alike))
+        Process::Get<AlikeLabels>().groups[alike].emplace_back(this);
     bind.Field("outlineWidth", outlineWidth);
     bind.Field("outlineColor", outlineColor);
 }
@@ -240,18 +246,33 @@ bool Text::IsFittedTo(Vec2 box) const
     const TextRequest& request = _fitted->request;
     return request.text == text && request.language == Process::Get<Language>().code && request.fontSize == fontSize &&
            request.width == WrapWidth(box.x) && request.lineSpacing == lineSpacing &&
-           request.alignment == alignment.x && request.bold == bold && request.richText == richText;
+           request.alignment == alignment.x && request.bold == bold && request.richText == richText &&
+           request.wrapped == (!alike.empty() && request.width > 0 && AnotherAlikeWraps(box));
 }
 
 const TextBlock& Text::FitInto(Vec2 box) const
 {
     if (!IsFittedTo(box))
     {
-        const TextRequest request = Request(box.x);
+        TextRequest request = Request(box.x);
+        request.wrapped = !alike.empty() && request.width > 0 && AnotherAlikeWraps(box);
         const float least = minFontSize.value_or(fontSize) / fontSize;
         _fitted = std::make_shared<const Fitted>(Fitted{request, box, minFontSize, Shrink(request, box, least)});
     }
     return *_fitted->block;
+}
+
+bool Text::AnotherAlikeWraps(Vec2 box) const
+{
+    std::vector<Ref<Text>>& group = Process::Get<AlikeLabels>().groups[alike];
+    std::erase_if(group, [](const Ref<Text>& label) { return !label; });
+    return std::ranges::any_of(group, [&](const Ref<Text>& label) {
+        if (label.Get() == this || label->alike != alike || label->text.empty() ||
+            !label->node().IsActiveInHierarchy() || label->node().size() != box)
+            return false;
+        const float least = label->minFontSize.value_or(label->fontSize) / label->fontSize;
+        return Shrink(label->Request(box.x), box, least)->wraps();
+    });
 }
 
 } // namespace ox

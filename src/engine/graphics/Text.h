@@ -38,6 +38,9 @@ public:
     /// Off for texts from players and the server.
     bool richText = true;
     float lineSpacing = 1;
+    /// Labels that share this name, in boxes of one size, break alike: once one of them must wrap, each of the others
+    /// that would fit on one line wraps too, where a break costs less than a line, as the names on a grid of cards.
+    std::string alike;
     float outlineWidth = 0;
     Color outlineColor = Color::Black();
 
@@ -79,6 +82,8 @@ private:
     Vec2 CornerIn(const Rect& rect, const TextBlock& block) const;
     /// The text laid out in a box of that size, shrunk as far as it must and may.
     const TextBlock& FitInto(Vec2 box) const;
+    /// Whether another label that breaks alike, in a box of that size, wraps.
+    bool AnotherAlikeWraps(Vec2 box) const;
 
     /// What `key` read when it was last looked up.
     std::string _keyText;

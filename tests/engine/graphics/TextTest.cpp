@@ -145,6 +145,93 @@ TEST_F(TextTest, KeepsPhrasesAndMarkedTermsWholeWhereTheyFit)
     }
 }
 
+TEST_F(TextTest, ChoosesTheBreaksANativeReaderExpects)
+{
+    struct Case
+    {
+        std::string language;
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        // A number stays with its unit, counter or noun.
+        {"en",
+         "Merging heroes has a 3% chance to gain two levels.",
+         {"Merging heroes has a 3% chance", "to gain two levels."}},
+        {"en", "Deals 50+1071 damage to every adjacent enemy.", {"Deals 50+1071 damage", "to every adjacent enemy."}},
+        {"ko", "영웅을 합성하면 3% 확률로 2레벨이 오릅니다.", {"영웅을 합성하면 3% 확률로", "2레벨이 오릅니다."}},
+        {"zh-cn", "获胜后，每持有10枚银币可获得1枚，最多3枚。", {"获胜后，每持有10枚银币", "可获得1枚，最多3枚。"}},
+        // A word stays with what it leans on.
+        {"en",
+         "An excellent choice! If you change your mind, a reset gives all your points back.",
+         {"An excellent choice! If you change your mind,", "a reset gives all your points back."}},
+        {"ko",
+         "이번만 특별히, 먹이에 졸음 약초를 섞어 두었습니다. 멧돼지들이 한결 약해졌습니다!",
+         {"이번만 특별히, 먹이에 졸음 약초를 섞어 두었습니다.", "멧돼지들이 한결 약해졌습니다!"}},
+        {"ko",
+         "든든한 부대로군요! 카드를 누르면 영웅의 정보를 보고 강화할 수도 있습니다.",
+         {"든든한 부대로군요! 카드를 누르면", "영웅의 정보를 보고 강화할 수도 있습니다."}},
+        {"ja", "召喚した英雄が2%の確率で1レベル高くなる。", {"召喚した英雄が2%の確率で", "1レベル高くなる。"}},
+        {"ja",
+         "屈強なクマに変身し、受けるダメージを2軽減する。",
+         {"屈強なクマに変身し、", "受けるダメージを2軽減する。"}},
+        // Lines rather end at a sentence's end or a clause's mark.
+        {"ko",
+         "지난 전투에서는 누가 가장 활약했을까요? 이 버튼을 눌러 보십시오.",
+         {"지난 전투에서는 누가 가장 활약했을까요?", "이 버튼을 눌러 보십시오."}},
+        {"ja",
+         "24時間以内に1回だけ使えます。アカウントを奪われるおそれがあるため、誰にも教えないでください。",
+         {"24時間以内に1回だけ使えます。", "アカウントを奪われるおそれがあるため、", "誰にも教えないでください。"}},
+        {"zh-cn", "命中后使敌人灼烧，每秒造成该次伤害的16%", {"命中后使敌人灼烧，", "每秒造成该次伤害的16%"}},
+        {"zh-tw", "英雄的攻擊力提升，數值為最大生命值的1%。", {"英雄的攻擊力提升，", "數值為最大生命值的1%。"}},
+        {"en",
+         "Once upon a time, beyond the mountains, lay the little kingdom of Oxbrell.",
+         {"Once upon a time,", "beyond the mountains,", "lay the little kingdom of Oxbrell."}},
+    };
+    // Each in a box a little wider than its widest line, where other breaks fit as well.
+    for (const Case& sample : cases)
+    {
+        Speak(sample.language);
+        Text& line = Label(R"(fontSize="20" wrap="false")");
+        float widest = 0;
+        for (const std::string& text : sample.lines)
+        {
+            line.text = text;
+            widest = std::max(widest, line.preferredWidth());
+        }
+        Text& label = Label("fontSize=\"20\" size=\"" + std::to_string(widest + 4) + " 200\"");
+        label.text = sample.text;
+        EXPECT_EQ(label.Lines(), std::vector<std::vector<std::string>>{sample.lines}) << sample.text;
+    }
+}
+
+TEST_F(TextTest, BreaksLabelsAlikeOnceOneOfThemMustWrap)
+{
+    Speak("ko");
+    Text& measure = Label(R"(fontSize="20" wrap="false")");
+    measure.text = "사파이어 방패";
+    const std::string size = "size=\"" + std::to_string(measure.preferredWidth() + 2) + " 60\"";
+    Text& shield = Label(R"(fontSize="20" alike="Names" )" + size);
+    Text& sword = Label(R"(fontSize="20" alike="Names" )" + size);
+    Text& staff = Label(R"(fontSize="20" alike="Names" )" + size);
+    Text& apart = Label(R"(fontSize="20" )" + size);
+    shield.text = apart.text = "사파이어 방패";
+    sword.text = "자수정 검";
+    staff.text = "사파이어 지팡이";
+    using Paragraphs = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(staff.Lines(), (Paragraphs{{"사파이어", "지팡이"}}));
+    EXPECT_EQ(shield.Lines(), (Paragraphs{{"사파이어", "방패"}}));
+    EXPECT_EQ(apart.Lines(), (Paragraphs{{"사파이어 방패"}})) << "a label of no group";
+    EXPECT_EQ(sword.Lines(), (Paragraphs{{"자수정 검"}})) << "a word of one syllable keeps to the word before it";
+
+    // Once none of them must wrap, none does.
+    staff.text = "사파이어 봉";
+    EXPECT_EQ(shield.Lines(), (Paragraphs{{"사파이어 방패"}}));
+    staff.text = "사파이어 지팡이";
+    staff.node().SetActive(false);
+    EXPECT_EQ(shield.Lines(), (Paragraphs{{"사파이어 방패"}})) << "a hidden label counts for nothing";
+}
+
 TEST_F(TextTest, BalancesWrappedLinesWithoutAddingOne)
 {
     Text& label = Label(R"(fontSize="20" size="121 200" align="top-left")");
@@ -158,12 +245,12 @@ TEST_F(TextTest, BalancesWrappedLinesWithoutAddingOne)
     EXPECT_EQ(lines("aaa bbb ccc dd e"), (Paragraphs{{"aaa bbb", "ccc dd e"}}));
     EXPECT_NEAR(label.preferredHeight(), 48, 0.1f);
 
-    // Korean lines go wider rather than leave one much shorter than the lines beside it.
+    // Korean lines go wider rather than leave one much shorter than the lines beside it, or a last line of one word.
     Speak("ko");
     Text& korean = Label(R"(fontSize="20" size="361 200" align="top-left")");
     korean.text = "계정을 다른 기기로 옮길 이전 코드를 발급할까요? 이전을 마치면 이 기기에서는 로그아웃됩니다.";
-    EXPECT_EQ(korean.Lines(), (Paragraphs{{"계정을 다른 기기로 옮길 이전 코드를",
-                                           "발급할까요? 이전을 마치면 이 기기에서는", "로그아웃됩니다."}}));
+    EXPECT_EQ(korean.Lines(), (Paragraphs{{"계정을 다른 기기로 옮길", "이전 코드를 발급할까요? 이전을",
+                                           "마치면 이 기기에서는 로그아웃됩니다."}}));
     Speak("en");
 
     // A word too long for the box breaks, but no word that fits it breaks to narrow the lines.

@@ -63,10 +63,13 @@ TEST(WordsTest, KeepsKoreanBoundNounsAndOneSyllableWordsWithTheirNeighbours)
         {"깰 때마다 이 게이지에서 보상을", "깰 때마다 이 게이지에서 | 보상을"},
         {"전투 시작을 누르면 영웅이", "전투 | 시작을 | 누르면 | 영웅이"},
         {"마치면, 이 기기에서는", "마치면, 이 기기에서는"},
+        // A new sentence may begin with a word of one syllable.
+        {"활약했을까요? 이 버튼을", "활약했을까요? | 이 버튼을"},
         {"3% 확률로", "3% | 확률로"},
         {"아군 공격 속도가 40% 증가", "아군 | 공격 속도가 | 40% | 증가"},
         {"최대 체력의 1%만큼, 이동 속도", "최대 체력의 | 1%만큼, | 이동 속도"},
         {"체력 공격 속도", "체력 | 공격 속도"},
+        {"발급받은 이전 코드를", "발급받은 | 이전 코드를"},
     };
     for (const auto& [text, phrases] : cases)
         EXPECT_EQ(CutIntoPhrases(text, "ko"), phrases);

@@ -4,6 +4,7 @@
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/Screenshot.h"
 #include "engine/graphics/Text.h"
+#include "engine/graphics/text/LineBreaks.h"
 #include "engine/graphics/text/Markup.h"
 #include "engine/graphics/text/Words.h"
 #include "foundations/common/Enums.h"
@@ -173,16 +174,68 @@ float WidthOf(std::u32string_view line)
 /// A line, but a paragraph's last, that is less than this share of a line beside it.
 constexpr float ShortestShareOfNeighbour = 0.6f;
 
+/// Whether line `i` could have taken, within `room`, the words that begin the next line up to a break that costs no
+/// more than the one made and splits no marked term; else a short line is the cheapest way the paragraph had, as
+/// after a sentence's end.
+bool CouldGoOn(const std::vector<std::string>& lines, std::size_t i, float room, std::string_view language,
+               const std::vector<std::u32string>& terms)
+{
+    const bool unspaced = Words::AreUnspaced(language);
+    const Paragraph paragraph(lines, unspaced);
+    const std::u32string_view text = paragraph.text;
+    const std::vector<float> costs = LineBreaks::Costs(text, language);
+    const std::size_t at = paragraph.starts[i + 1];
+    std::size_t next = at + 1;
+    const auto splitsTerm = [&](std::size_t gap) {
+        return std::ranges::any_of(terms, [&](const std::u32string& term) {
+            for (std::size_t found = text.find(term); !term.empty() && found != std::u32string::npos;
+                 found = text.find(term, found + 1))
+                if (found < gap && gap < found + term.size())
+                    return true;
+            return false;
+        });
+    };
+    while (next < text.size() && !(costs[next] >= 0 && costs[next] <= costs[at] && !splitsTerm(next)))
+        ++next;
+    std::u32string_view words = text.substr(at, next - at);
+    while (!words.empty() && Words::IsSpace(words.back()))
+        words.remove_suffix(1);
+    return WidthOf(words) + (unspaced ? 0.0f : WidthOf(U" ")) <= room;
+}
+
+/// A number parted from its unit, counter or noun, as in "2% / chance" or "3% / 확률로", where the line could have
+/// broken before the number instead.
+std::vector<std::string> FaultsOfCounts(const std::vector<std::string>& lines, std::string_view language)
+{
+    std::vector<std::string> faults;
+    const Paragraph paragraph(lines, Words::AreUnspaced(language));
+    const std::vector<float> costs = LineBreaks::Costs(paragraph.text, language);
+    for (std::size_t i = 1; i < lines.size(); ++i)
+    {
+        const std::size_t at = paragraph.starts[i];
+        const bool counts = costs[at] >= LineBreaks::Cost::NumberAndUnit && costs[at] < LineBreaks::Cost::Phrase;
+        bool couldBreakBefore = false;
+        for (std::size_t j = paragraph.starts[i - 1] + 1; j < at && !couldBreakBefore; ++j)
+            couldBreakBefore = costs[j] >= 0 && costs[j] < LineBreaks::Cost::Line;
+        if (counts && couldBreakBefore)
+            faults.push_back(fmt::format("parts a number from what it counts: \"{} / {}\"", lines[i - 1], lines[i]));
+    }
+    return faults;
+}
+
 /// Names of two words, which a Korean line keeps together.
-constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 3> KoreanNames{{
+constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 4> KoreanNames{{
     {U"최대", U"체력"},
     {U"공격", U"속도"},
     {U"이동", U"속도"},
+    {U"이전", U"코드"},
 }};
 
 /// An English line that ends on an article, a Korean name of two words or a Latin name split across lines, each where
-/// another break fits, and a paragraph with a line much shorter than those beside it.
-std::vector<std::string> FaultsOfWording(const std::vector<std::string>& lines, std::string_view language)
+/// another break fits, and a paragraph with a line much shorter than those beside it, where the words after it could
+/// have come up as cheaply.
+std::vector<std::string> FaultsOfWording(const std::vector<std::string>& lines, std::string_view language,
+                                         const std::vector<std::u32string>& terms)
 {
     std::vector<std::string> faults;
     std::vector<std::u32string> decoded;
@@ -213,10 +266,12 @@ std::vector<std::string> FaultsOfWording(const std::vector<std::string>& lines, 
             std::ranges::any_of(line, [](char32_t c) { return !IsLatinOrDigit(c) && c != U' '; }))
             show("splits a Latin name");
     }
+    std::ranges::move(FaultsOfCounts(lines, language), std::back_inserter(faults));
     for (std::size_t i = 0; i + 1 < decoded.size(); ++i)
     {
         const float widest = std::max(i > 0 ? WidthOf(decoded[i - 1]) : 0.0f, WidthOf(decoded[i + 1]));
-        if (WidthOf(decoded[i]) < ShortestShareOfNeighbour * widest)
+        if (WidthOf(decoded[i]) < ShortestShareOfNeighbour * widest &&
+            CouldGoOn(lines, i, widest - WidthOf(decoded[i]), language, terms))
             faults.push_back(
                 fmt::format("leaves a line much shorter than the one beside it: \"{}\"", fmt::join(lines, " / ")));
     }
@@ -387,7 +442,7 @@ std::vector<std::string> Tourist::NoteLines(std::string_view picture)
         {
             lines.emplace_back(Json::Array(paragraph.begin(), paragraph.end()));
             std::vector<std::string> found = FaultsOfBreaks(paragraph, language, terms);
-            std::ranges::move(FaultsOfWording(paragraph, language), std::back_inserter(found));
+            std::ranges::move(FaultsOfWording(paragraph, language, terms), std::back_inserter(found));
             std::ranges::move(FaultsOfMarks(paragraph, language), std::back_inserter(found));
             for (const std::string& fault : found)
                 faults.push_back(fmt::format("{} {}", label->node().path(), fault));

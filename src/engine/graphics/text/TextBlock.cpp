@@ -4,6 +4,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/graphics/render/BitmapCache.h"
 #include "engine/graphics/render/Geometry.h"
+#include "engine/graphics/text/LineBreaks.h"
 #include "engine/graphics/text/Markup.h"
 #include "engine/graphics/text/Words.h"
 
@@ -27,19 +28,8 @@ constexpr float Baseline = 0.98f;
 /// In canvas units: what rounding may add to a text that was given exactly its preferred size.
 constexpr float FitSlack = 0.5f;
 constexpr std::size_t RememberedBlocks = 512;
-/// Each halves the range of widths left to try when lines are balanced.
-constexpr int BalanceTrials = 5;
-/// In shaping units: how close to the narrowest width balanced lines need come, a quarter of an ideograph.
-constexpr int BalanceTolerance = ShapingSize * PANGO_SCALE / 4;
-/// A line shorter than this share of a line beside it leaves a gap that the eye reads as the paragraph's end.
-constexpr float ShortLineShare = 0.7f;
-/// How many wider measures are tried when balanced lines leave one much shorter than those beside it.
-constexpr int EvenTrials = 8;
-/// Between characters that must stay on one line.
-constexpr char32_t WordJoiner = U'\u2060';
-/// How many times the ties of a text may be let go further, each time with another layout.
-constexpr int Loosenings = 2;
-
+/// Ends a line inside a paragraph.
+constexpr char32_t LineSeparator = U'\u2028';
 struct RequestHash
 {
     std::size_t operator()(const TextRequest& request) const { return std::hash<std::string>()(request.text); }
@@ -84,22 +74,11 @@ PangoContext* ContextFor(const std::string& language)
     return context;
 }
 
-using Words::IsHangul;
 using Words::IsSpace;
-
-bool IsHiragana(char32_t character)
-{
-    return character >= U'\u3041' && character <= U'\u309f';
-}
 
 std::size_t Utf8Length(char32_t character)
 {
     return character < 0x80 ? 1 : character < 0x800 ? 2 : character < 0x10000 ? 3 : 4;
-}
-
-bool IsDigit(char32_t character)
-{
-    return (character >= U'0' && character <= U'9') || (character >= U'０' && character <= U'９');
 }
 
 /// Valid UTF-8 without control characters.
@@ -109,63 +88,6 @@ std::u32string Printable(std::string_view text)
     std::erase_if(result,
                   [](char32_t character) { return character < U' ' && character != U'\n' && character != U'\t'; });
     return result;
-}
-
-/// Punctuation after which a new clause, and so a new line, may begin.
-bool EndsClause(char32_t character)
-{
-    return std::u32string_view(U"、。，．,.：；:;！？!?…‥").find(character) != std::u32string_view::npos;
-}
-
-/// What holds a text's characters together, for each character: whether a line may break in front of it.
-struct Ties
-{
-    /// Where words begin and end, in a language that leaves no spaces between them; empty in the others.
-    std::vector<bool> words;
-    /// How firmly each gap holds a phrase together; empty in a language without phrases.
-    std::vector<Words::Hold> phrases;
-    /// Whether the character goes on the term that markup colours or makes bold in front of it.
-    std::vector<bool> terms;
-};
-
-/// How far the ties that hold a stretch together are let go, once it proved wider than a line.
-enum Looseness : std::uint8_t
-{
-    /// Phrases and marked terms stay whole.
-    Whole,
-    /// Lines break between words, but hiragana stays with the word before it, a Korean bound noun with the word
-    /// before it and a word of one syllable with the word after it.
-    Words,
-    /// Lines break between any words.
-    Loose,
-};
-
-/// Whether no line may break in front of character `i`. Korean words are tied together, or lines would break at any
-/// syllable. Japanese and Chinese, which leave no spaces, break only between words, and keep a number with what it
-/// counts. A phrase and a marked term stay whole, until `loose` lets them go; without phrases, hiragana stays with
-/// the word before it, so that particles and endings such as "を" or "ください" never begin a line, except after a
-/// comma or a full stop. No line begins with a closing mark, and none ends with an opening one.
-bool IsTied(std::u32string_view text, std::size_t i, const Ties& ties, const std::vector<std::uint8_t>& loose)
-{
-    const char32_t before = text[i - 1];
-    const char32_t after = text[i];
-    const int looseness = loose.empty() ? Whole : loose[i];
-    if (IsSpace(after) || before < U' ')
-        return false;
-    const Words::Hold hold = ties.phrases.empty() ? Words::Hold::None : ties.phrases[i];
-    if ((looseness == Whole && (ties.terms[i] || hold != Words::Hold::None)) ||
-        (looseness == Words && hold == Words::Hold::Word))
-        return true;
-    if (IsSpace(before))
-        return false;
-    if (IsHangul(after))
-        return true;
-    if (ties.words.empty())
-        return false;
-    const bool holdsHiragana = looseness == Words || (looseness == Whole && ties.phrases.empty());
-    const bool joinsParticle = holdsHiragana && IsHiragana(after) && !EndsClause(before);
-    return !ties.words[i] || Words::MustNotStartLine(after) || Words::MustNotEndLine(before) ||
-           (IsDigit(before) && !IsDigit(after)) || joinsParticle;
 }
 
 void AddAttributes(PangoAttrList* list, const TextSpan& span, const TextRequest& request, guint start, guint end)
@@ -185,115 +107,6 @@ void AddAttributes(PangoAttrList* list, const TextSpan& span, const TextRequest&
     // This only makes the span a run of its own; its colour is looked up when it is placed.
     if (span.color)
         add(pango_attr_foreground_new(start & 0xffff, 0, 0));
-}
-
-bool StartsInsideWord(PangoLayout* layout, const PangoLayoutLine& line)
-{
-    if (line.is_paragraph_start)
-        return false;
-    const char* text = pango_layout_get_text(layout);
-    int count = 0;
-    const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(layout, &count);
-    return !attributes[g_utf8_pointer_to_offset(text, text + line.start_index)].is_line_break;
-}
-
-/// The number of lines that begin inside a word.
-int SplitWords(PangoLayout* layout)
-{
-    int splits = 0;
-    for (const GSList* link = pango_layout_get_lines_readonly(layout); link; link = link->next)
-        splits += StartsInsideWord(layout, *static_cast<const PangoLayoutLine*>(link->data));
-    return splits;
-}
-
-/// In Pango units: the least width that could hold the lines of each paragraph in as many lines as now.
-int NarrowestConceivable(PangoLayout* layout)
-{
-    int narrowest = 0;
-    int sum = 0;
-    int count = 0;
-    for (const GSList* link = pango_layout_get_lines_readonly(layout);; link = link->next)
-    {
-        const auto* line = link ? static_cast<const PangoLayoutLine*>(link->data) : nullptr;
-        if ((!line || line->is_paragraph_start) && count > 0)
-            narrowest = std::max(narrowest, sum / count);
-        if (!line)
-            return narrowest;
-        if (line->is_paragraph_start)
-            sum = count = 0;
-        PangoRectangle logical;
-        pango_layout_line_get_extents(const_cast<PangoLayoutLine*>(line), nullptr, &logical);
-        sum += logical.width;
-        ++count;
-    }
-}
-
-/// Whether a line of a paragraph, but its last, is much shorter than a line beside it, as when a phrase that would
-/// not fit went down whole and left a gap where a reader expects the line to go on.
-bool IsLopsided(PangoLayout* layout)
-{
-    std::vector<std::vector<int>> paragraphs;
-    for (const GSList* link = pango_layout_get_lines_readonly(layout); link; link = link->next)
-    {
-        auto* line = static_cast<PangoLayoutLine*>(link->data);
-        if (line->is_paragraph_start || paragraphs.empty())
-            paragraphs.emplace_back();
-        PangoRectangle logical;
-        pango_layout_line_get_extents(line, nullptr, &logical);
-        paragraphs.back().push_back(logical.width);
-    }
-    for (const std::vector<int>& widths : paragraphs)
-        for (std::size_t i = 0; i + 1 < widths.size(); ++i)
-        {
-            const int widest = std::max(i > 0 ? widths[i - 1] : 0, widths[i + 1]);
-            if (widths[i] < ShortLineShare * static_cast<float>(widest))
-                return true;
-        }
-    return false;
-}
-
-/// Of the widths from `from` to `to`, the narrowest at which the lines are not lopsided, with as many lines and no
-/// more broken words; `from` when there is none.
-int EvenWidth(PangoLayout* layout, int from, int to, int lines, int splits)
-{
-    for (int step = 1; step <= EvenTrials; ++step)
-    {
-        const int width = from + (to - from) * step / EvenTrials;
-        pango_layout_set_width(layout, width);
-        if (pango_layout_get_line_count(layout) == lines && SplitWords(layout) <= splits && !IsLopsided(layout))
-            return width;
-    }
-    return from;
-}
-
-/// Narrows the lines of a wrapped text as far as they go without another line or another broken word, so that a
-/// paragraph's last line is not left with a character or two. It takes a wider measure instead where that one leaves
-/// a line much shorter than those beside it.
-void Balance(PangoLayout* layout)
-{
-    const int lines = pango_layout_get_line_count(layout);
-    int paragraphs = 0;
-    for (const GSList* link = pango_layout_get_lines_readonly(layout); link; link = link->next)
-        paragraphs += static_cast<const PangoLayoutLine*>(link->data)->is_paragraph_start;
-    if (lines == paragraphs)
-        return;
-    // A word too long for the box may break, but narrower lines must not break another.
-    const int splits = SplitWords(layout);
-    const int widest = pango_layout_get_width(layout);
-    int fits = widest;
-    int tooNarrow = NarrowestConceivable(layout) - 1;
-    int tried = fits;
-    for (int i = 0; i < BalanceTrials && fits - tooNarrow > BalanceTolerance; ++i)
-    {
-        tried = (fits + tooNarrow) / 2;
-        pango_layout_set_width(layout, tried);
-        const bool keeps = pango_layout_get_line_count(layout) == lines && SplitWords(layout) <= splits;
-        (keeps ? fits : tooNarrow) = tried;
-    }
-    if (tried != fits)
-        pango_layout_set_width(layout, fits);
-    if (IsLopsided(layout))
-        pango_layout_set_width(layout, EvenWidth(layout, fits, widest, lines, splits));
 }
 
 /// Traced at the shaping size, so that one set of cached glyphs serves every size, and on a surface without bounds,
@@ -347,30 +160,108 @@ struct TextBlock::StyledText
     std::vector<TextSpan> spans;
     /// The byte of `text` after each span.
     std::vector<int> ends;
-    /// The characters shown, without markup or the joiners that tie them, with the byte of `text` at which each
-    /// begins, and what ties them together.
+    /// The characters shown, without markup or the separators that break its lines, with the byte of `text` at which
+    /// each begins, and what ties them together.
     std::u32string shown;
     std::vector<int> starts;
-    Ties ties;
+    /// How many characters each span shows.
+    std::vector<std::size_t> pieces;
+    LineBreaks::Ties ties;
 
     const TextSpan& SpanAt(int byte) const { return spans[std::ranges::upper_bound(ends, byte) - ends.begin()]; }
 };
 
+namespace
+{
+
+/// Remembers what was made for a request in two generations: what was not asked for while the newer one filled up is
+/// forgotten.
+template <class T>
+class Remembered
+{
+public:
+    template <class Make>
+    std::shared_ptr<const T> Get(const TextRequest& request, Make make)
+    {
+        if (const auto found = _recent.find(request); found != _recent.end())
+            return found->second;
+        const auto found = _older.find(request);
+        auto made = found != _older.end() ? found->second : make();
+        Remember(request, made);
+        return made;
+    }
+
+    /// Null for what is not remembered.
+    std::shared_ptr<const T> Find(const TextRequest& request)
+    {
+        if (const auto found = _recent.find(request); found != _recent.end())
+            return found->second;
+        const auto found = _older.find(request);
+        if (found == _older.end())
+            return nullptr;
+        Remember(request, found->second);
+        return found->second;
+    }
+
+    void Remember(const TextRequest& request, std::shared_ptr<const T> made)
+    {
+        if (_recent.size() >= RememberedBlocks)
+            _older = std::exchange(_recent, {});
+        _recent.emplace(request, std::move(made));
+    }
+
+private:
+    using Map = std::unordered_map<TextRequest, std::shared_ptr<const T>, RequestHash>;
+    Map _recent;
+    Map _older;
+};
+
+} // namespace
+
+/// What a text's lines are chosen from, which is the same at every width and every shrink, since all text is shaped
+/// at one size.
+struct TextBlock::Measure
+{
+    StyledText styled;
+    /// The text on lines as long as its paragraphs.
+    std::shared_ptr<PangoLayout> layout;
+    /// In shaping units: the widest paragraph's width.
+    float widest = 0;
+    /// In shaping units: each character's width, and what beginning a line at each character costs, found when a
+    /// line first must break.
+    mutable std::optional<std::vector<float>> advances;
+    mutable std::optional<std::vector<float>> costs;
+};
+
 std::shared_ptr<const TextBlock> TextBlock::Get(const TextRequest& request)
 {
-    using Blocks = std::unordered_map<TextRequest, std::shared_ptr<const TextBlock>, RequestHash>;
-    // Two generations: what was not asked for while the newer one filled up is forgotten.
-    static auto& recent = *new Blocks();
-    static auto& older = *new Blocks();
-    if (const auto found = recent.find(request); found != recent.end())
-        return found->second;
+    static auto& blocks = *new Remembered<TextBlock>();
+    return blocks.Get(request, [&] { return std::make_shared<const TextBlock>(request); });
+}
 
-    const auto found = older.find(request);
-    auto block = found != older.end() ? found->second : std::make_shared<const TextBlock>(request);
-    if (recent.size() >= RememberedBlocks)
-        older = std::exchange(recent, {});
-    recent.emplace(request, block);
-    return block;
+std::shared_ptr<const TextBlock::Measure> TextBlock::Measured(const TextRequest& request, float width)
+{
+    static auto& measures = *new Remembered<Measure>();
+    TextRequest shape = request;
+    shape.width = 0;
+    shape.shrink = 1;
+    shape.lineSpacing = 1;
+    shape.alignment = 0;
+    shape.wrapped = false;
+    if (auto found = measures.Find(shape))
+        return found;
+    auto measure = std::make_shared<Measure>();
+    measure->styled = Style(request);
+    Compose(measure->styled, {});
+    measure->layout = {pango_layout_new(ContextFor(request.language)), g_object_unref};
+    SetText(measure->layout.get(), request, measure->styled);
+    PangoRectangle logical;
+    pango_layout_get_extents(measure->layout.get(), nullptr, &logical);
+    measure->widest = static_cast<float>(logical.width);
+    // Only a text that breaks is measured again, at other widths and sizes.
+    if (width > 0 && (measure->widest > width || request.wrapped))
+        measures.Remember(shape, measure);
+    return measure;
 }
 
 TextBlock::TextBlock(const TextRequest& request)
@@ -378,22 +269,22 @@ TextBlock::TextBlock(const TextRequest& request)
 {
     if (request.text.empty() || !(_scale > 0))
         return;
-    StyledText styled = Style(request, {});
-    _layout = {pango_layout_new(ContextFor(request.language)), g_object_unref};
-    SetText(request, styled);
-    pango_layout_set_wrap(_layout.get(), PANGO_WRAP_WORD_CHAR);
-    if (request.width > 0)
-        pango_layout_set_width(_layout.get(), ToInt((request.width + FitSlack / 2) / _scale * PANGO_SCALE));
-    // A phrase or a term that is wider than a line breaks between its words, not anywhere.
-    std::vector<std::uint8_t> loose;
-    for (int i = 0; i < Loosenings && Loosen(styled, loose); ++i)
+    // Shaped once on lines as long as its paragraphs, which tells each character's width, and laid out once more
+    // where lines must break.
+    const float width = request.width > 0 ? (request.width + FitSlack / 2) / _scale * PANGO_SCALE : 0;
+    const std::shared_ptr<const Measure> measure = Measured(request, width);
+    _layout = measure->layout;
+    const LineBreaks::Choice breaks = width > 0 ? ChooseBreaks(request, *measure, width) : LineBreaks::Choice();
+    _splitsWord = breaks.splitsWord;
+    if (breaks.starts.empty())
     {
-        styled = Style(request, loose);
-        SetText(request, styled);
-        _splitsWord = true;
+        PlaceLines(request, measure->styled);
+        return;
     }
-    if (request.width > 0 && request.balanced)
-        Balance(_layout.get());
+    StyledText styled = measure->styled;
+    Compose(styled, breaks.starts);
+    _layout = {pango_layout_new(ContextFor(request.language)), g_object_unref};
+    SetText(_layout.get(), request, styled);
     PlaceLines(request, styled);
 }
 
@@ -429,17 +320,16 @@ std::function<void(cairo_t*)> TextBlock::Drawing(Layer layer, const Rect& area, 
     };
 }
 
-TextBlock::StyledText TextBlock::Style(const TextRequest& request, const std::vector<std::uint8_t>& loose)
+TextBlock::StyledText TextBlock::Style(const TextRequest& request)
 {
     StyledText styled;
     styled.spans = request.richText ? Markup::Parse(request.text) : std::vector<TextSpan>{{request.text}};
     // A word may run across spans, so they are segmented together.
-    std::vector<std::u32string> shown;
-    Ties& ties = styled.ties;
+    LineBreaks::Ties& ties = styled.ties;
     const TextSpan* previous = nullptr;
     for (const TextSpan& span : styled.spans)
     {
-        const std::u32string& characters = shown.emplace_back(Printable(span.text));
+        const std::u32string characters = Printable(span.text);
         const bool marked = span.color || span.bold;
         const bool continues = marked && previous && previous->color == span.color && previous->bold == span.bold;
         for (std::size_t i = 0; i < characters.size(); ++i)
@@ -447,96 +337,108 @@ TextBlock::StyledText TextBlock::Style(const TextRequest& request, const std::ve
         if (!characters.empty())
             previous = marked ? &span : nullptr;
         styled.shown += characters;
+        styled.pieces.push_back(characters.size());
     }
     ties.terms.push_back(false);
-    if (Words::AreUnspaced(request.language) && Words::WidenMarks(styled.shown))
-    {
-        std::size_t at = 0;
-        for (std::u32string& characters : shown)
-        {
-            characters = styled.shown.substr(at, characters.size());
-            at += characters.size();
-        }
-    }
+    // It changes no character's place.
     if (Words::AreUnspaced(request.language))
-        ties.words = Words::Boundaries(styled.shown, request.language);
-    ties.phrases = Words::Phrases(styled.shown, request.language);
-
-    std::size_t i = 0;
-    for (const std::u32string& characters : shown)
     {
-        std::u32string tied;
-        std::size_t bytes = styled.text.size();
-        for (const char32_t character : characters)
-        {
-            if (i > 0 && IsTied(styled.shown, i, ties, loose))
-            {
-                tied += WordJoiner;
-                bytes += Utf8Length(WordJoiner);
-            }
-            styled.starts.push_back(static_cast<int>(bytes));
-            tied += character;
-            bytes += Utf8Length(character);
-            ++i;
-        }
-        styled.text += EncodeUtf8(tied);
-        styled.ends.push_back(static_cast<int>(styled.text.size()));
+        Words::WidenMarks(styled.shown);
+        ties.words = Words::Boundaries(styled.shown, request.language);
     }
+    ties.phrases = Words::Phrases(styled.shown, request.language);
     return styled;
 }
 
-void TextBlock::SetText(const TextRequest& request, const StyledText& styled)
+void TextBlock::Compose(StyledText& styled, const std::vector<std::size_t>& breaks)
 {
-    pango_layout_set_text(_layout.get(), styled.text.data(), static_cast<int>(styled.text.size()));
+    styled.text.clear();
+    styled.ends.clear();
+    styled.starts.clear();
+    auto next = breaks.begin();
+    std::size_t i = 0;
+    for (const std::size_t length : styled.pieces)
+    {
+        std::u32string piece;
+        std::size_t bytes = styled.text.size();
+        for (const std::size_t end = i + length; i < end; ++i)
+        {
+            const char32_t character = styled.shown[i];
+            const bool breaksBefore = next != breaks.end() && *next == i;
+            const bool breaksAfter = next != breaks.end() && *next == i + 1;
+            // The space at which a line breaks gives way to the separator; elsewhere it goes in front of the line.
+            if (breaksBefore)
+            {
+                piece += LineSeparator;
+                bytes += Utf8Length(LineSeparator);
+                ++next;
+            }
+            styled.starts.push_back(static_cast<int>(bytes));
+            if (breaksAfter && IsSpace(character) && character != U'\n')
+            {
+                piece += LineSeparator;
+                bytes += Utf8Length(LineSeparator);
+                ++next;
+                continue;
+            }
+            piece += character;
+            bytes += Utf8Length(character);
+        }
+        styled.text += EncodeUtf8(piece);
+        styled.ends.push_back(static_cast<int>(styled.text.size()));
+    }
+}
+
+void TextBlock::SetText(PangoLayout* layout, const TextRequest& request, const StyledText& styled)
+{
+    pango_layout_set_text(layout, styled.text.data(), static_cast<int>(styled.text.size()));
     PangoAttrList* attributes = pango_attr_list_new();
     for (std::size_t i = 0; i < styled.spans.size(); ++i)
         AddAttributes(attributes, styled.spans[i], request, i > 0 ? styled.ends[i - 1] : 0, styled.ends[i]);
-    pango_layout_set_attributes(_layout.get(), attributes);
+    pango_layout_set_attributes(layout, attributes);
     pango_attr_list_unref(attributes);
 }
 
-bool TextBlock::Loosen(const StyledText& styled, std::vector<std::uint8_t>& loose) const
+LineBreaks::Choice TextBlock::ChooseBreaks(const TextRequest& request, const Measure& measure, float width)
 {
-    if (SplitWords(_layout.get()) == 0)
-        return false;
-    const std::u32string_view text = styled.shown;
-    const auto tied = [&](std::size_t i, const std::vector<std::uint8_t>& looseness) {
-        return IsTied(text, i, styled.ties, looseness);
-    };
-    // The characters of the stretches that broke, tied to the one before. A stretch goes on across a space that a
-    // phrase or a term holds, since no line breaks in front of a space.
-    const auto continues = [&](std::size_t i) { return IsSpace(text[i]) || tied(i, loose); };
-    std::vector<std::size_t> broken;
-    for (const GSList* link = pango_layout_get_lines_readonly(_layout.get()); link; link = link->next)
+    // Most texts fit on their lines, which needs no costs.
+    if (measure.widest <= width && !request.wrapped)
+        return {};
+    const std::u32string_view text = measure.styled.shown;
+    if (!measure.costs)
     {
-        const auto& line = *static_cast<const PangoLayoutLine*>(link->data);
-        const auto at =
-            static_cast<std::size_t>(std::ranges::lower_bound(styled.starts, line.start_index) - styled.starts.begin());
-        if (!StartsInsideWord(_layout.get(), line) || at == 0 || at >= text.size())
-            continue;
-        for (std::size_t i = at; i > 0 && continues(i); --i)
-            if (!IsSpace(text[i]))
-                broken.push_back(i);
-        for (std::size_t i = at + 1; i < text.size() && continues(i); ++i)
-            if (!IsSpace(text[i]))
-                broken.push_back(i);
-    }
-    // Two lines may break the same stretch, which is still let go only one step.
-    std::ranges::sort(broken);
-    broken.erase(std::ranges::unique(broken).begin(), broken.end());
-    std::vector<std::uint8_t> looser = loose;
-    looser.resize(text.size() + 1, Whole);
-    for (int step = Whole; step < Loose; ++step)
-    {
-        for (const std::size_t i : broken)
-            looser[i] = std::min<std::uint8_t>(looser[i] + 1, Loose);
-        if (std::ranges::any_of(broken, [&](std::size_t i) { return !tied(i, looser); }))
+        measure.advances = Advances(measure.layout.get(), measure.styled);
+        int count = 0;
+        const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(measure.layout.get(), &count);
+        std::vector<bool> mayBreak(text.size() + 1, false);
+        std::vector<bool> mayBreakEasily(text.size() + 1, false);
+        for (std::size_t i = 0; i < mayBreak.size() && i < static_cast<std::size_t>(count); ++i)
         {
-            loose = std::move(looser);
-            return true;
+            mayBreak[i] = attributes[i].is_char_break;
+            mayBreakEasily[i] = attributes[i].is_line_break;
         }
+        measure.costs = LineBreaks::Costs(text, request.language, measure.styled.ties, mayBreak, mayBreakEasily);
     }
-    return false;
+    return LineBreaks::Choose(text, *measure.advances, *measure.costs, width, request.wrapped);
+}
+
+std::vector<float> TextBlock::Advances(PangoLayout* layout, const StyledText& styled)
+{
+    std::vector<float> advances(styled.shown.size(), 0);
+    const char* text = pango_layout_get_text(layout);
+    std::vector<int> widths;
+    for (const GSList* link = pango_layout_get_lines_readonly(layout); link; link = link->next)
+        for (const GSList* run = static_cast<const PangoLayoutLine*>(link->data)->runs; run; run = run->next)
+        {
+            auto* glyphs = static_cast<PangoGlyphItem*>(run->data);
+            widths.assign(static_cast<std::size_t>(glyphs->item->num_chars), 0);
+            pango_glyph_item_get_logical_widths(glyphs, text, widths.data());
+            const auto at = static_cast<std::size_t>(std::ranges::lower_bound(styled.starts, glyphs->item->offset) -
+                                                     styled.starts.begin());
+            for (std::size_t k = 0; k < widths.size() && at + k < advances.size(); ++k)
+                advances[at + k] = static_cast<float>(widths[k]);
+        }
+    return advances;
 }
 
 std::vector<std::vector<std::string>> TextBlock::Lines() const
@@ -549,8 +451,9 @@ std::vector<std::vector<std::string>> TextBlock::Lines() const
     {
         const auto& line = *static_cast<const PangoLayoutLine*>(link->data);
         std::u32string characters = DecodeUtf8({text + line.start_index, static_cast<std::size_t>(line.length)});
-        std::erase_if(characters,
-                      [](char32_t character) { return character == WordJoiner || character == Words::ZeroWidthSpace; });
+        std::erase_if(characters, [](char32_t character) {
+            return character == LineSeparator || character == Words::ZeroWidthSpace;
+        });
         while (!characters.empty() && IsSpace(characters.back()))
             characters.pop_back();
         if (line.is_paragraph_start || paragraphs.empty())
@@ -573,7 +476,6 @@ void TextBlock::PlaceLines(const TextRequest& request, const StyledText& styled)
             _runs[i].origin += Vec2(-extent.x * request.alignment, top + extent.y * Baseline);
         _size = {std::max(_size.x, extent.x), top + extent.y * LineHeight};
         top += extent.y * LineHeight * request.lineSpacing;
-        _splitsWord = _splitsWord || StartsInsideWord(_layout.get(), line);
         _wraps = _wraps || !line.is_paragraph_start;
     }
     for (Run& run : _runs)

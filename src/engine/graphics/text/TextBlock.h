@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/graphics/text/LineBreaks.h"
 
 #include <cstdint>
 #include <functional>
@@ -34,9 +35,8 @@ struct TextRequest
     float alignment = 0;
     bool bold = false;
     bool richText = true;
-    /// Whether wrapped lines are made as short as they can be without adding one, which leaves no last line nearly
-    /// empty. It changes neither the number of lines nor whether a word is split.
-    bool balanced = true;
+    /// Whether a paragraph that fits on one line is broken all the same, where a break costs less than a line.
+    bool wrapped = false;
 
     bool operator==(const TextRequest&) const = default;
 };
@@ -97,14 +97,21 @@ private:
     };
 
     struct StyledText;
+    struct Measure;
 
-    /// `loose` tells, for each character, how far the ties that hold it to the one before are let go; empty for not
-    /// at all.
-    static StyledText Style(const TextRequest& request, const std::vector<std::uint8_t>& loose);
-    void SetText(const TextRequest& request, const StyledText& styled);
-    /// Where a stretch that ties hold together broke anywhere, since it was wider than a line, lets those ties go one
-    /// step further in `loose`, so that it breaks between its words instead. False when that would change nothing.
-    bool Loosen(const StyledText& styled, std::vector<std::uint8_t>& loose) const;
+    /// The characters shown and what ties them together.
+    static StyledText Style(const TextRequest& request);
+    /// The text to lay out, with a line separator in front of each character of `breaks`, in order, or in place of
+    /// the space before it.
+    static void Compose(StyledText& styled, const std::vector<std::size_t>& breaks);
+    static void SetText(PangoLayout* layout, const TextRequest& request, const StyledText& styled);
+    /// Equal but for their width, shrink, spacing and alignment, requests share a measure while it is remembered,
+    /// which only a text wider than `width`, in shaping units, is.
+    static std::shared_ptr<const Measure> Measured(const TextRequest& request, float width);
+    /// In shaping units, each character's width in a layout of lines as long as its paragraphs.
+    static std::vector<float> Advances(PangoLayout* layout, const StyledText& styled);
+    /// `width` is in shaping units.
+    static LineBreaks::Choice ChooseBreaks(const TextRequest& request, const Measure& measure, float width);
     void PlaceLines(const TextRequest& request, const StyledText& styled);
     /// Returns the line's width and its largest font size.
     Vec2 AddRuns(const PangoLayoutLine& line, const TextRequest& request, const StyledText& styled);

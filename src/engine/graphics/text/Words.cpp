@@ -178,10 +178,11 @@ constexpr std::array<std::u32string_view, 44> Particles{
     U"일",   U"이라", U"이라도", U"이라면", U"째",   U"씩",     U"에야",   U"엔",   U"이면",   U"이야", U"야"};
 
 /// Names written as two words, which stay on one line, as a reader takes them for one.
-constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 3> TwoWordNames{{
+constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 4> TwoWordNames{{
     {U"최대", U"체력"},
     {U"공격", U"속도"},
     {U"이동", U"속도"},
+    {U"이전", U"코드"},
 }};
 
 /// The word without the punctuation around it, when it is all Hangul; else empty.
@@ -220,6 +221,7 @@ std::vector<Hold> KoreanPhrases(std::u32string_view text)
     bool follows = false;
     bool previousBound = false;
     bool previousShort = false;
+    bool afterSentence = false;
     std::u32string_view previousWord;
     for (std::size_t start = 0; start < text.size();)
     {
@@ -236,11 +238,12 @@ std::vector<Hold> KoreanPhrases(std::u32string_view text)
         const bool bound = IsBoundNoun(word);
         const bool isShort = !bound && word.size() == 1;
         // A bound noun leans on the word before it, a word of one syllable on the word after it; either keeps off
-        // both ends of a line where it can.
+        // both ends of a line where it can. A new sentence may begin a line with a word of one syllable.
         if (follows && (bound || previousShort))
             phrases[start] = Hold::Word;
-        else if (follows && (isShort || previousBound || EndsTwoWordName(previousWord, word)))
+        else if (follows && ((isShort && !afterSentence) || previousBound || EndsTwoWordName(previousWord, word)))
             phrases[start] = Hold::Phrase;
+        afterSentence = std::u32string_view(U".?!").find(text[end - 1]) != std::u32string_view::npos;
         follows = true;
         previousWord = word;
         previousBound = bound;

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "engine/graphics/text/Words.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+/// Where a paragraph's lines break, chosen for the whole paragraph at once: of all the ways to break it, the one with
+/// the least total cost, counting each line, how much room it leaves, how unlike its neighbours it is, and what each
+/// break separates.
+namespace ox::LineBreaks
+{
+
+/// What each break costs, by what it separates, and what each line costs, by its shape; one place for a reader of a
+/// language to tune them. A line and its slack are counted in the same units as a break.
+namespace Cost
+{
+
+/// Breaks that lines make only when the text cannot fit otherwise. Each is dearer than a line more, so that a
+/// paragraph rather takes another line than makes one; a text too long for its box shrinks until it makes none.
+/// Inside a Latin word, or between a character and the mark that must stay with it, such as "。" or "「".
+inline constexpr float Anywhere = 1e7f;
+/// Inside a word: between the syllables of a Korean word, inside a Japanese or Chinese word, or between a number
+/// and its counter in Japanese and Chinese, as in 「1枚」.
+inline constexpr float InsideWord = 1e6f;
+/// Between a Korean bound noun and the word before it, a Korean word of one syllable and the word after it, inside
+/// a Latin name among other letters, and in front of the hiragana that end a Japanese word.
+inline constexpr float BoundWord = 1e5f;
+/// Inside a phrase, a compound, a Korean name of two words or a marked term, and between an English article and
+/// its noun.
+inline constexpr float Phrase = 2e4f;
+
+/// Between a number and its unit, counter or noun: "2% chance", "3% 확률로", "50+1071 damage", "2 less damage"; and in
+/// Chinese between a verb and the number of its object, 「可获得｜1枚」. A paragraph rather takes another line, or a
+/// smaller size where its box has no room for one.
+inline constexpr float NumberAndUnit = 1.5e4f;
+
+/// Every line. It outweighs every break below, so a paragraph keeps the fewest lines it can, and spends the rest of
+/// its costs on where they break.
+inline constexpr float Line = 1e4f;
+
+/// Between a word and the word it leans on: a Korean verb and its auxiliary or negation ("섞어 두었습니다",
+/// "치르지 않고"), a genitive 의 or a determiner such as 모든 and its noun, a noun and its count ("건물 하나"), a
+/// Japanese の, verb or adjective and the noun that it describes (「受けるダメージ」), a Japanese formal noun such as
+/// ため and the word before it, a Chinese 每 with its measure and what follows; in English after a possessive, a short
+/// preposition, a number in words or a conjunction ("your mind", "of their", "one level", "and took"), and before a
+/// pronoun that a verb takes ("equip it").
+inline constexpr float Leaning = 500;
+/// A line that begins with a word of one syllable or character, as "용이" or 「為」.
+inline constexpr float OneSyllableStart = 200;
+/// An ordinary space, or a gap between Japanese or Chinese words.
+inline constexpr float Space = 60;
+/// After a clause's mark: 、，, ; :
+inline constexpr float Clause = 25;
+/// After a sentence's end: 。！？. ! ?
+inline constexpr float Sentence = 0;
+
+/// The slack that a line but the last leaves, as a share of the width, squared, costs this much.
+inline constexpr float Slack = 100;
+/// The difference in length between two lines side by side, but the last, as a share of the width, squared, costs
+/// this much.
+inline constexpr float Uneven = 300;
+/// A line but the last that is shorter than this share of a line beside it leaves a gap where a reader expects it to
+/// go on, unless it ends a sentence or a clause.
+inline constexpr float GapShare = 0.6f;
+/// What such a gap costs.
+inline constexpr float Gap = 250;
+/// The same for a last line that is longer than the one before it,
+inline constexpr float LongLastLine = 200;
+/// and for one that is shorter, which a reader minds less.
+inline constexpr float ShorterLastLine = 150;
+/// A last line shorter than this share of the line before it is far shorter, as a paragraph that ends on a scrap.
+inline constexpr float LastLineShare = 0.5f;
+/// What the last line lacks of that share, as a share of the width, squared, costs this much.
+inline constexpr float ShortLastLine = 1500;
+/// A line wider than the width, which only a character wider than a line makes, costs this much for each width.
+inline constexpr float Overflow = 1e9f;
+
+} // namespace Cost
+
+/// What holds a text's characters together.
+struct Ties
+{
+    /// Where words begin and end, in a language that leaves no spaces between them; empty in the others.
+    std::vector<bool> words;
+    /// How firmly each gap holds a phrase together; empty in a language without phrases.
+    std::vector<Words::Hold> phrases;
+    /// Whether the character goes on the term that markup colours or makes bold in front of it.
+    std::vector<bool> terms;
+};
+
+/// For each character of `text` and its end, what beginning a line there costs, or a negative number where no line
+/// may begin: at the first character, in front of a space, after a line break, or where `mayBreak`, the shaper's
+/// opinion, forbids it at any cost (inside a cluster). `mayBreakEasily` tells where the shaper would break lines of
+/// its own accord.
+std::vector<float> Costs(std::u32string_view text, std::string_view language, const Ties& ties,
+                         const std::vector<bool>& mayBreak, const std::vector<bool>& mayBreakEasily);
+
+/// The same for a text without markup, as a reader takes its words, where a line may begin at any character, but
+/// that inside a Latin word it costs the most.
+std::vector<float> Costs(std::u32string_view text, std::string_view language);
+
+struct Choice
+{
+    /// The characters that begin a line, but a paragraph's first, in order.
+    std::vector<std::size_t> starts;
+    /// Whether a break inside a word, a phrase or a marked term was needed.
+    bool splitsWord = false;
+};
+
+/// The least costly breaks of each paragraph, where `advances` gives each character's width and `width` that of a
+/// line, in the same units. A paragraph that fits on one line is not broken, unless `wrapped` asks for a break that
+/// costs less than a line.
+Choice Choose(std::u32string_view text, const std::vector<float>& advances, const std::vector<float>& costs,
+              float width, bool wrapped = false);
+
+} // namespace ox::LineBreaks
