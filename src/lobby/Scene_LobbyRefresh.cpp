@@ -260,6 +260,9 @@ bool Scene_Lobby::TellSettled(const RestAPI::SettledDeal& settled)
 {
     using Outcome = RestAPI::SettledDeal::Outcome;
     const std::string& uri = settled.deal.uri;
+    // A deck is shown as the server holds it, and an advert's report pays for what was given already.
+    if (uri.starts_with("/deck") || uri == "/player/ad")
+        return false;
     if (settled.outcome == Outcome::Unknown)
         popup->Show(L("DealMayHaveGoneThrough"));
     else if (uri == "/game/revive" && settled.outcome == Outcome::NotDone)
@@ -273,10 +276,11 @@ bool Scene_Lobby::TellSettled(const RestAPI::SettledDeal& settled)
         if (!request || !answer.isSuccess())
             return false;
         const auto eliteLevels = WorldPanel::EliteLevelsOf(settled.deal.context);
-        popup->Show(L("OpenRunStartDone"), Popup::Type::Ok, {this, [=](bool) {
-                        if (WorldPanel::Instance)
-                            WorldPanel::Instance->BeginPaidRun(*request, eliteLevels, answer);
-                    }});
+        popup->Show(L("OpenRunStartDone"), Popup::Type::Ok,
+                    {this, [=](bool) {
+                         if (WorldPanel::Instance)
+                             WorldPanel::Instance->BeginPaidRun(*request, eliteLevels, answer);
+                     }});
         return true;
     }
     else

@@ -223,9 +223,9 @@ TEST_F(Deals, AGatewaysOwnAnswerLeavesTheOutcomeUnknown)
         int status;
         const char* text;
     };
-    for (const Gateway gateway : {Gateway{504, R"({"code":504,"msg":"upstream request timeout"})"},
-                                  Gateway{502, "<html>Bad gateway</html>"}, Gateway{503, R"({"error":"unavailable"})"},
-                                  Gateway{200, R"({"message":"no healthy upstream"})"}})
+    for (const Gateway gateway :
+         {Gateway{504, R"({"code":504,"msg":"upstream request timeout"})"}, Gateway{502, "<html>Bad gateway</html>"},
+          Gateway{503, R"({"error":"unavailable"})"}, Gateway{200, R"({"message":"no healthy upstream"})"}})
         for (const bool keys : {true, false})
         {
             SCOPED_TRACE(std::to_string(gateway.status) + (keys ? " with keys" : " without keys"));

@@ -1,7 +1,7 @@
 #include "account/player/ZorvPrefs.h"
 #include "engine/core/JsonRecord.h"
-#include "engine/platform/BuildSettings.h"
 #include "engine/graphics/render/Frame.h"
+#include "engine/platform/BuildSettings.h"
 #include "engine/scene/Scene.h"
 #include "support/game/Bot.h"
 #include "support/game/LobbyFixture.h"

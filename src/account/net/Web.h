@@ -41,8 +41,8 @@ struct Request
     /// be refused as the first one's double.
     bool settles() const { return !dealKey.empty() && changesState() && !uri.starts_with("/auth"); }
     /// A deal that is written down on the device until its outcome is known. Not a run report, which is kept beside
-    /// the stored report.
-    bool isKept() const { return settles() && uri != "/game/complete"; }
+    /// the stored report, nor a save of building levels, which are kept with the account as they change.
+    bool isKept() const { return settles() && uri != "/game/complete" && uri != "/player/building/save"; }
 };
 
 /// The header that carries a deal's key. A server that keeps keys gives it back on its answer.

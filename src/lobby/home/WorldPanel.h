@@ -90,7 +90,8 @@ public:
     /// Checks theme, deck and hearts, pays for the run and leaves for the battle.
     void GameStart();
     /// Leaves for a run that the server started for an earlier sign-in, whose answer came only now.
-    void BeginPaidRun(const GameStartRequestModel& request, const std::array<int, Rules::EliteSettingCount>& eliteLevels,
+    void BeginPaidRun(const GameStartRequestModel& request,
+                      const std::array<int, Rules::EliteSettingCount>& eliteLevels,
                       const GameStartResponseModel& answer);
     /// What a start keeps with its deal, to begin the run with should its answer come only at a later sign-in.
     static std::string ContextOf(const std::array<int, Rules::EliteSettingCount>& eliteLevels);

@@ -108,8 +108,7 @@ Task<> WorldPanel::RequestGameStart()
         lobby->SetInputBlocked(false);
         co_return;
     }
-    const GameStartResponseModel answer =
-        co_await lobby->WaitFor(RestAPI::GameStart(request, ContextOf(eliteLevels)));
+    const GameStartResponseModel answer = co_await lobby->WaitFor(RestAPI::GameStart(request, ContextOf(eliteLevels)));
     if (!answer.isSuccess())
     {
         lobby->SetInputBlocked(false);

@@ -1,8 +1,8 @@
 #include "account/net/Web.h"
 #include "account/player/GameManager.h"
-#include "engine/scene/Scene.h"
 #include "battle/flow/windows/RevivePanel.h"
 #include "battle/flow/windows/WindowFixture.h"
+#include "engine/scene/Scene.h"
 #include "foundations/ui/windows/Popup.h"
 #include "support/game/ScriptedPeer.h"
 
