@@ -129,6 +129,7 @@ public:
     Task<> SettleOpenDealsThenCheckSavedGame();
     /// Whether a run begins for it.
     bool TellSettled(const RestAPI::SettledDeal& settled);
+    void TellBoxesSettled(const RestAPI::SettledDeal& settled);
 
     void Bind(Binder& bind) override;
 

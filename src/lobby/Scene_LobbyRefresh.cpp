@@ -283,9 +283,23 @@ bool Scene_Lobby::TellSettled(const RestAPI::SettledDeal& settled)
                      }});
         return true;
     }
+    else if (uri == "/shop" && settled.outcome == Outcome::Done && settled.answer.www)
+        TellBoxesSettled(settled);
     else
         popup->Show(L(settled.outcome == Outcome::Done ? "OpenDealDone" : "OpenDealNotDone"));
     return false;
+}
+
+/// What a box held is shown too, though the account has it already and the totals are read again.
+void Scene_Lobby::TellBoxesSettled(const RestAPI::SettledDeal& settled)
+{
+    const auto request = FromJson<BuyRequestModel>(settled.deal.json);
+    const BuyResponseModel answer = Web::ReadAnswer<BuyResponseModel>(*settled.answer.www);
+    const auto showBoxes = [itemId = request ? request->itemId : 0, boxes = answer.gachas](bool) {
+        if (ShopPanel::Instance)
+            ShopPanel::Instance->ShowBoxesGivenAlready(itemId, boxes);
+    };
+    popup->Show(L("OpenDealDone"), Popup::Type::Ok, {this, showBoxes});
 }
 
 void Scene_Lobby::CheckSavedGame()

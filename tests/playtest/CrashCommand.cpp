@@ -1,6 +1,7 @@
 #include "battle/board/items/ItemUnit.h"
 #include "battle/flow/Scene_Game.h"
 #include "engine/core/JsonRecord.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "foundations/common/Collections.h"
 #include "foundations/data/ResourceItem.h"
@@ -24,6 +25,10 @@ constexpr int CrashesPerTrial = 10;
 /// The most frames that a process lives, and that it outlives a request which has set its end.
 constexpr int LongestLife = 12'000;
 constexpr int LongestFuse = 150;
+/// How long a deal's answer may be held back, so that the process can end while it is on its way.
+constexpr float LongestHeldAnswerSeconds = 2.5f;
+constexpr int ShortestFuseOverAnAnswer = 1;
+constexpr int LongestFuseOverAnAnswer = 60;
 
 /// What the player would notice to be different in a run. Positions are left out: moving a piece does not save.
 struct Standing
@@ -91,9 +96,18 @@ Standing StandingOf(const Scene_Game& run)
     return standing;
 }
 
+/// A call that changes what the server holds, such as "POST /shop", but for the sign-ins and the heart clock's poll.
+bool IsDealOnTheWire(const HttpRequest& request)
+{
+    const std::string_view path = PathOf(request);
+    return request.method != "GET" && !path.starts_with("/auth") && path != "/player/heart/recover";
+}
+
 struct Tally
 {
     std::map<std::string, int> crashesByScene;
+    /// Crashes while the answer to a deal had not reached the game, by the deal's call.
+    std::map<std::string, int> crashesInDeals;
     int resumes = 0;
     int runsPaid = 0;
     int boxesReplayed = 0;
@@ -142,14 +156,35 @@ private:
 
     void LightFuse() { _framesLeft = _play.random.Range(1, _play.Chance(0.2f) ? LongestLife / 30 : LongestLife); }
 
-    /// The moments around a deal are few, and the most delicate.
+    /// The moments around a deal are few, and the most delicate: the process often ends while one is on its way.
     void Hear(HttpExchange& exchange)
     {
         exchange.delaySeconds = _play.Chance(0.5f) ? 0 : _play.random.Value();
-        const std::string_view path = PathOf(exchange.request);
-        const bool isDeal = exchange.request.method == "POST" && (path.starts_with("/game") || path == "/shop");
-        if (isDeal && _play.Chance(0.5f))
+        if (!IsDealOnTheWire(exchange.request))
+            return;
+        const std::string call = exchange.request.method + " " + std::string(PathOf(exchange.request));
+        if (_play.Chance(0.3f))
+        {
+            exchange.delaySeconds = _play.random.Range(0.5f, LongestHeldAnswerSeconds);
+            _framesLeft = _play.random.Range(ShortestFuseOverAnAnswer, LongestFuseOverAnAnswer);
+        }
+        else if (_play.Chance(0.4f))
             _framesLeft = _play.random.Range(1, LongestFuse);
+        _onItsWay.push_back({call, Time::realTime() + exchange.delaySeconds});
+        if (call == "POST /game/revive")
+            _revivesBeforeSending = _play.ledger.SuccessesOf(call);
+        if (call == "POST /game/start")
+            _startsBeforeSending = _play.ledger.startedRuns();
+    }
+
+    /// The deals whose answers the game had not heard when it ended.
+    std::set<std::string> DealsOnTheirWay() const
+    {
+        std::set<std::string> calls;
+        for (const auto& [call, heardAt] : _onItsWay)
+            if (Time::realTime() < heardAt)
+                calls.insert(call);
+        return calls;
     }
 
     void NoteBoxes(const HttpExchange& exchange)
@@ -181,20 +216,48 @@ private:
 
     void WatchRun(const Scene_Game& run)
     {
-        if (const auto saved = std::exchange(_savedRun, std::nullopt))
+        if (auto saved = std::exchange(_savedRun, std::nullopt))
         {
+            // A revive paid for as the process ended is given at the next launch, once.
+            if (std::exchange(_reviveOnItsWay, false) && saved->life == 0 &&
+                _play.ledger.SuccessesOf("POST /game/revive") > _revivesBeforeSending)
+                saved->life = 1;
             const Standing resumed = StandingOf(run);
             Require(resumed == *saved, fmt::format("Saved: {}. Resumed: {}", saved->text(), resumed.text()));
             ++_tally.resumes;
         }
         const std::string& gameId = run.gameCompleteRequestModel.gameId;
         if (Bot::turn() == Bot::Turn::Preparation && _play.ledger.HasStarted(gameId))
+        {
             _runs.insert(gameId);
+            _runsOwed.erase(gameId);
+        }
+    }
+
+    /// A start that the server carries out, before the end or at the next launch, is a run that the player gets.
+    void NoteDealsOnTheirWay()
+    {
+        const std::set<std::string> calls = DealsOnTheirWay();
+        _onItsWay.clear();
+        for (const std::string& call : calls)
+            ++_tally.crashesInDeals[call];
+        _reviveOnItsWay = calls.contains("POST /game/revive");
+        _startOnItsWay = calls.contains("POST /game/start");
+    }
+
+    void NoteRunsOwed()
+    {
+        if (!std::exchange(_startOnItsWay, false))
+            return;
+        for (const std::string& gameId : _play.ledger.startedRuns())
+            if (!_startsBeforeSending.contains(gameId) && !_runs.contains(gameId))
+                _runsOwed.insert(gameId);
     }
 
     void Crash()
     {
         ++_tally.crashesByScene[Scene::name()];
+        NoteDealsOnTheirWay();
         --_crashesLeft;
         LightFuse();
         // The server has put a box's contents into the account, but only its answer could have named them.
@@ -219,6 +282,8 @@ private:
     /// The player has resumed every run, so all have come to an end.
     void Settle()
     {
+        NoteRunsOwed();
+        Require(_runsOwed.empty(), "A run that was paid for as the game ended was never begun");
         Require(!_savedRun, "A saved run was not offered again");
         Require(_box == Box::None && !_hasSkippedBox, "A box was bought and never shown");
         for (const std::string& gameId : _runs)
@@ -239,6 +304,14 @@ private:
     std::set<std::string> _runs;
     Box _box = Box::None;
     bool _hasSkippedBox = false;
+    /// The deals heard since the last crash, and when their answers reach the game.
+    std::vector<std::pair<std::string, double>> _onItsWay;
+    bool _reviveOnItsWay = false;
+    bool _startOnItsWay = false;
+    int _revivesBeforeSending = 0;
+    std::set<std::string> _startsBeforeSending;
+    /// Runs that the server started for a start on its way as the process ended, and that have not been begun.
+    std::set<std::string> _runsOwed;
 };
 
 } // namespace
@@ -249,9 +322,12 @@ std::string PlayCrashes(Trials& trials, const CrashOptions& options)
     for (int left = options.count; left > 0; left -= CrashesPerTrial)
         trials.Run([&](std::uint64_t seed) { CrashTrial(seed, tally).Play(std::min(left, CrashesPerTrial)); });
 
+    const int crashes = PrintCounts(tally.crashesByScene);
+    const int crashesInDeals = PrintCounts(tally.crashesInDeals);
     return fmt::format(
-        "{} crashes, {} runs resumed as saved, {} runs paid once, {} boxes shown again, {} granted without an answer",
-        PrintCounts(tally.crashesByScene), tally.resumes, tally.runsPaid, tally.boxesReplayed, tally.boxesUnheardOf);
+        "{} crashes, {} of them while a deal was on its way, {} runs resumed as saved, {} runs paid once, "
+        "{} boxes shown again, {} granted without an answer",
+        crashes, crashesInDeals, tally.resumes, tally.runsPaid, tally.boxesReplayed, tally.boxesUnheardOf);
 }
 
 } // namespace ox::playtest
