@@ -206,7 +206,8 @@ Task<SettledDeal> SendAgain(Owner, DealJournal::OpenDeal deal)
                                                                                .json = deal.json,
                                                                                .accessToken = accessToken(),
                                                                                .dealKey = deal.key,
-                                                                               .context = deal.context});
+                                                                               .context = deal.context,
+                                                                               .resends = false});
     if (settled.answer.isSuccess())
         settled.outcome = SettledDeal::Outcome::Done;
     else if (!settled.answer.mayHaveGoneThrough)

@@ -34,6 +34,9 @@ struct Request
     std::string dealKey;
     /// What the caller needs to apply the deal's outcome at a later sign-in, should it not be known before.
     std::string context;
+    /// Whether a lost answer makes it go again at once. A deal that the player did not ask for just now goes once, so
+    /// that those he asks for wait no longer than one call's deadline behind it.
+    bool resends = true;
 
     /// Only a read leaves the player as they were.
     bool changesState() const { return verb != "Get"; }
@@ -216,8 +219,8 @@ Task<T> SettleDeal(Owner, Owner signIn, Request request, Deadline deadline)
     // whole but holds what the game cannot hold, which would come the same again.
     bool mayHaveGoneThrough = MayHaveGoneThrough(answer);
     const auto sendsAgain = [&] {
-        return mayHaveGoneThrough && IsLost(answer) && answer.msg != UnusableAnswerKey && ServerKeepsDealKeys() &&
-               signIn.IsAlive();
+        return request.resends && mayHaveGoneThrough && IsLost(answer) && answer.msg != UnusableAnswerKey &&
+               ServerKeepsDealKeys() && signIn.IsAlive();
     };
     for (int tries = 1; sendsAgain(); ++tries)
     {
