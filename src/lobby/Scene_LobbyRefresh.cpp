@@ -295,11 +295,9 @@ void Scene_Lobby::TellBoxesSettled(const RestAPI::SettledDeal& settled)
 {
     const auto request = FromJson<BuyRequestModel>(settled.deal.json);
     const BuyResponseModel answer = Web::ReadAnswer<BuyResponseModel>(*settled.answer.www);
-    const auto showBoxes = [itemId = request ? request->itemId : 0, boxes = answer.gachas](bool) {
-        if (ShopPanel::Instance)
-            ShopPanel::Instance->ShowBoxesGivenAlready(itemId, boxes);
-    };
-    popup->Show(L("OpenDealDone"), Popup::Type::Ok, {this, showBoxes});
+    popup->Show(L("OpenDealDone"));
+    if (request && ShopPanel::Instance)
+        ShopPanel::Instance->ShowBoxesGivenAlready(request->itemId, answer.gachas);
 }
 
 void Scene_Lobby::CheckSavedGame()

@@ -103,6 +103,14 @@ bool IsDealOnTheWire(const HttpRequest& request)
     return request.method != "GET" && !path.starts_with("/auth") && path != "/player/heart/recover";
 }
 
+struct DealOnItsWay
+{
+    std::string call;
+    std::string key;
+    /// When its answer reaches the game, on the frame clock's real time.
+    double heardAt = 0;
+};
+
 struct Tally
 {
     std::map<std::string, int> crashesByScene;
@@ -123,7 +131,8 @@ public:
     void Play(int crashes)
     {
         _play.LaunchAsKnownPlayer();
-        _guide.bot.revival = _play.Chance(0.5f) ? Bot::Revival::Accept : Bot::Revival::Decline;
+        _guide.bot.revival =
+            Utility::Pick(std::array{Bot::Revival::Accept, Bot::Revival::Pay, Bot::Revival::Decline}, _play.random);
         _play.network.beforeSend = [this](HttpExchange& exchange) { Hear(exchange); };
         _play.network.afterAnswer = [this](HttpExchange& exchange) { NoteBoxes(exchange); };
         _play.afterFrame = [this] { Watch(); };
@@ -163,28 +172,30 @@ private:
         if (!IsDealOnTheWire(exchange.request))
             return;
         const std::string call = exchange.request.method + " " + std::string(PathOf(exchange.request));
-        if (_play.Chance(0.3f))
+        if (_play.Chance(0.4f))
         {
             exchange.delaySeconds = _play.random.Range(0.5f, LongestHeldAnswerSeconds);
             _framesLeft = _play.random.Range(ShortestFuseOverAnAnswer, LongestFuseOverAnAnswer);
         }
         else if (_play.Chance(0.4f))
             _framesLeft = _play.random.Range(1, LongestFuse);
-        _onItsWay.push_back({call, Time::realTime() + exchange.delaySeconds});
-        if (call == "POST /game/revive")
+        _onItsWay.push_back({call, DealKey(exchange.request), Time::realTime() + exchange.delaySeconds});
+        // Not when the lobby sends again one that was left open.
+        if (call == "POST /game/revive" && Scene::name() == SceneName::Game)
+        {
+            _reviveSent = true;
             _revivesBeforeSending = _play.ledger.SuccessesOf(call);
-        if (call == "POST /game/start")
-            _startsBeforeSending = _play.ledger.startedRuns();
+        }
     }
 
     /// The deals whose answers the game had not heard when it ended.
-    std::set<std::string> DealsOnTheirWay() const
+    std::vector<DealOnItsWay> DealsOnTheirWay() const
     {
-        std::set<std::string> calls;
-        for (const auto& [call, heardAt] : _onItsWay)
-            if (Time::realTime() < heardAt)
-                calls.insert(call);
-        return calls;
+        std::vector<DealOnItsWay> deals;
+        for (const DealOnItsWay& deal : _onItsWay)
+            if (Time::realTime() < deal.heardAt)
+                deals.push_back(deal);
+        return deals;
     }
 
     void NoteBoxes(const HttpExchange& exchange)
@@ -218,8 +229,8 @@ private:
     {
         if (auto saved = std::exchange(_savedRun, std::nullopt))
         {
-            // A revive paid for as the process ended is given at the next launch, once.
-            if (std::exchange(_reviveOnItsWay, false) && saved->life == 0 &&
+            // A revive paid for as the process ended, its answer unheard, is given at the next launch, once.
+            if (std::exchange(_reviveInQuestion, false) && saved->life == 0 &&
                 _play.ledger.SuccessesOf("POST /game/revive") > _revivesBeforeSending)
                 saved->life = 1;
             const Standing resumed = StandingOf(run);
@@ -228,30 +239,32 @@ private:
         }
         const std::string& gameId = run.gameCompleteRequestModel.gameId;
         if (Bot::turn() == Bot::Turn::Preparation && _play.ledger.HasStarted(gameId))
-        {
             _runs.insert(gameId);
-            _runsOwed.erase(gameId);
-        }
     }
 
-    /// A start that the server carries out, before the end or at the next launch, is a run that the player gets.
+    /// A start that the server carries out, before the end or at the next launch, is a run that the player gets: all
+    /// but one whose process ends for the last time, which is not played on.
     void NoteDealsOnTheirWay()
     {
-        const std::set<std::string> calls = DealsOnTheirWay();
+        std::set<std::string> calls;
+        for (const DealOnItsWay& deal : DealsOnTheirWay())
+        {
+            calls.insert(deal.call);
+            if (deal.call == "POST /game/start" && _crashesLeft > 1)
+                _startsOwed.insert(deal.key);
+        }
         _onItsWay.clear();
         for (const std::string& call : calls)
             ++_tally.crashesInDeals[call];
-        _reviveOnItsWay = calls.contains("POST /game/revive");
-        _startOnItsWay = calls.contains("POST /game/start");
+        _reviveInQuestion = std::exchange(_reviveSent, false) || _reviveInQuestion;
     }
 
-    void NoteRunsOwed()
+    void CheckRunsOwedWereBegun() const
     {
-        if (!std::exchange(_startOnItsWay, false))
-            return;
-        for (const std::string& gameId : _play.ledger.startedRuns())
-            if (!_startsBeforeSending.contains(gameId) && !_runs.contains(gameId))
-                _runsOwed.insert(gameId);
+        for (const std::string& key : _startsOwed)
+            if (const std::optional<std::string> answer = _play.ledger.AnswerOf(key))
+                Require(_runs.contains(FromJson<GameStartResponseModel>(*answer).value().gameId),
+                        "A run that was paid for as the game ended was never begun");
     }
 
     void Crash()
@@ -282,8 +295,7 @@ private:
     /// The player has resumed every run, so all have come to an end.
     void Settle()
     {
-        NoteRunsOwed();
-        Require(_runsOwed.empty(), "A run that was paid for as the game ended was never begun");
+        CheckRunsOwedWereBegun();
         Require(!_savedRun, "A saved run was not offered again");
         Require(_box == Box::None && !_hasSkippedBox, "A box was bought and never shown");
         for (const std::string& gameId : _runs)
@@ -304,14 +316,14 @@ private:
     std::set<std::string> _runs;
     Box _box = Box::None;
     bool _hasSkippedBox = false;
-    /// The deals heard since the last crash, and when their answers reach the game.
-    std::vector<std::pair<std::string, double>> _onItsWay;
-    bool _reviveOnItsWay = false;
-    bool _startOnItsWay = false;
+    /// The deals heard since the last crash.
+    std::vector<DealOnItsWay> _onItsWay;
+    /// A revive was sent since the last crash, and the count of revives that the server had carried out before.
+    bool _reviveSent = false;
+    bool _reviveInQuestion = false;
     int _revivesBeforeSending = 0;
-    std::set<std::string> _startsBeforeSending;
-    /// Runs that the server started for a start on its way as the process ended, and that have not been begun.
-    std::set<std::string> _runsOwed;
+    /// The keys of the starts that were on their way as the process ended.
+    std::set<std::string> _startsOwed;
 };
 
 } // namespace
