@@ -208,6 +208,8 @@ TEST_F(GameStart, AStartCutShortByAKillBeginsItsRunAtTheNextLaunch)
     Launch();
     WaitForScene(SceneName::Lobby, 30);
     player.WaitUntil([] { return Message() == L("OpenRunStartDone"); }, 10, "the start's outcome");
+    RunFor(0.5f);
+    CheckScreen("start-settled");
     player.Tap("Popup/Ok");
     WaitForScene(SceneName::Game);
     EXPECT_EQ(peer.RequestsFor("/game/start").size(), 1u);

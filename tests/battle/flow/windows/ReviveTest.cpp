@@ -174,6 +174,8 @@ TEST_F(Revive, APaymentCutShortByAKillRevivesTheRunAtTheNextLaunch)
     WaitForScene(SceneName::Lobby, 30);
     const auto message = [] { return GameManager::Get().GetPopup()->contentText->text; };
     player.WaitUntil([&] { return message() == L("OpenReviveDone"); }, 10, "the revive's outcome");
+    RunFor(0.5f);
+    CheckScreen("revive-settled");
     player.Tap("Popup/Ok");
     player.WaitUntil([&] { return message() == L("RestartOldGame"); }, 10, "the offer to resume");
     player.Tap("Popup/Yes");
