@@ -248,7 +248,13 @@ Task<> Scene_Lobby::SettleOpenDealsThenCheckSavedGame()
     const std::vector<RestAPI::SettledDeal> settled = co_await RestAPI::SendOpenDealsAgain();
     bool runBegins = false;
     for (const RestAPI::SettledDeal& deal : settled)
-        runBegins = TellSettled(deal) || runBegins;
+    {
+        // A run found paid for is struck off once it is saved, and begun again at the next launch until then.
+        if (TellSettled(deal))
+            runBegins = true;
+        else
+            RestAPI::CloseSettledDeal(deal);
+    }
     // A deal answered from the server's record carries the totals of when it was done.
     if (!settled.empty())
         GameManager::Get().ReadStateAgain();

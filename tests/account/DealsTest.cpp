@@ -311,6 +311,9 @@ TEST_F(Deals, ADealLeftOpenByASignOutIsSettledAtThatAccountsNextSignIn)
     EXPECT_EQ(settled[0].deal.uri, "/player/building/point");
     EXPECT_EQ(localServer.ReadAccount("tester").buildingPoint, points + 1);
     EXPECT_EQ(again.RequestsFor("/player/building/point").size(), 1u);
+    // It stays written down until the lobby has applied it, so that a kill in between loses nothing.
+    EXPECT_EQ(DealJournal::Read("tester").size(), 1u);
+    RestAPI::CloseSettledDeal(settled[0]);
     EXPECT_TRUE(DealJournal::Read("tester").empty());
 }
 

@@ -203,19 +203,29 @@ TEST_F(GameStart, AStartCutShortByAKillBeginsItsRunAtTheNextLaunch)
         RunFor(1);
         ASSERT_EQ(ServerAccount().heart, hearts - 5);
     }
-    Restart();
+    // Killed again while it tells so: the run is still owed at the launch after.
+    for (int launch = 0; launch < 2; ++launch)
+    {
+        Restart();
+        Launch();
+        WaitForScene(SceneName::Lobby, 30);
+        player.WaitUntil([] { return Message() == L("OpenRunStartDone"); }, 10, "the start's outcome");
+    }
     ScriptedPeer peer;
-    Launch();
-    WaitForScene(SceneName::Lobby, 30);
-    player.WaitUntil([] { return Message() == L("OpenRunStartDone"); }, 10, "the start's outcome");
     RunFor(0.5f);
     CheckScreen("start-settled");
     player.Tap("Popup/Ok");
     WaitForScene(SceneName::Game);
-    EXPECT_EQ(peer.RequestsFor("/game/start").size(), 1u);
+    EXPECT_TRUE(peer.RequestsFor("/game/start").empty());
     EXPECT_EQ(ServerAccount().heart, hearts - 5);
     EXPECT_EQ(manager().data.heart, hearts - 5);
     EXPECT_FALSE(manager().currentGameId.empty());
+
+    // Once the run is saved, the start is settled: the next launch offers the run itself.
+    player.WaitUntil([] { return !ZorvPrefs::GetString(PrefKey::SavedGameData).empty(); });
+    Step();
+    RestartIntoLobby();
+    EXPECT_EQ(Message(), L("RestartOldGame"));
 }
 
 // The answer is lost and the server stays out of reach past the deal's limit, so the game says that the start may

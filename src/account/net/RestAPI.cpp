@@ -207,7 +207,8 @@ Task<SettledDeal> SendAgain(Owner, DealJournal::OpenDeal deal)
                                                                                .accessToken = accessToken(),
                                                                                .dealKey = deal.key,
                                                                                .context = deal.context,
-                                                                               .resends = false});
+                                                                               .resends = false,
+                                                                               .closesOnSuccess = false});
     if (settled.answer.isSuccess())
         settled.outcome = SettledDeal::Outcome::Done;
     else if (!settled.answer.mayHaveGoneThrough)
@@ -228,6 +229,19 @@ Task<std::vector<SettledDeal>> SendAllAgain(Owner)
 Task<std::vector<SettledDeal>> SendOpenDealsAgain()
 {
     return SendAllAgain(Owner::Process());
+}
+
+void CloseSettledDeal(const SettledDeal& settled)
+{
+    DealJournal::Close(Web::AccountOnDevice(), settled.deal.key);
+}
+
+void CloseOpenStarts()
+{
+    const std::string account = Web::AccountOnDevice();
+    for (const DealJournal::OpenDeal& deal : DealJournal::Read(account))
+        if (deal.uri == "/game/start")
+            DealJournal::Close(account, deal.key);
 }
 
 Task<GameResponseModel> GameComplete(const GameCompleteRequestModel& request, std::string dealKey)

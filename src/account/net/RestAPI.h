@@ -77,7 +77,11 @@ struct SettledDeal
 };
 /// Sends each open deal of the account that signed in again under its key, one after another, and tells what became
 /// of them; the totals are read again afterwards. Those of other accounts stay as they are.
+/// A deal found done stays written down until its caller has applied it, so that a kill in between loses nothing.
 Task<std::vector<SettledDeal>> SendOpenDealsAgain();
+void CloseSettledDeal(const SettledDeal& settled);
+/// A run has begun and is saved: the start that paid for it, found done at a sign-in, has been applied.
+void CloseOpenStarts();
 /// The same report sent again, under the key it went out with first, so that it is paid once.
 Task<GameResponseModel> GameComplete(const GameCompleteRequestModel& request, std::string dealKey);
 /// The context is kept with the deal, for the lobby to revive the stored run with should its answer come only at a

@@ -37,6 +37,8 @@ struct Request
     /// Whether a lost answer makes it go again at once. A deal that the player did not ask for just now goes once, so
     /// that those he asks for wait no longer than one call's deadline behind it.
     bool resends = true;
+    /// A deal sent again at a sign-in stays written down when it succeeds, until its outcome has been applied.
+    bool closesOnSuccess = true;
 
     /// Only a read leaves the player as they were.
     bool changesState() const { return verb != "Get"; }
@@ -236,7 +238,7 @@ Task<T> SettleDeal(Owner, Owner signIn, Request request, Deadline deadline)
         NoteDoneAfterLeaving(account);
     answer.mayHaveGoneThrough = mayHaveGoneThrough && IsLost(answer);
     // One whose outcome is still unknown stays written down, to go again at the account's next sign-in.
-    if (!answer.mayHaveGoneThrough && request.isKept())
+    if (!answer.mayHaveGoneThrough && request.isKept() && (request.closesOnSuccess || !answer.isSuccess()))
         DealJournal::Close(account, request.dealKey);
     co_return answer;
 }
