@@ -317,6 +317,20 @@ TEST_F(Deals, ADealLeftOpenByASignOutIsSettledAtThatAccountsNextSignIn)
     EXPECT_TRUE(DealJournal::Read("tester").empty());
 }
 
+// While a revive's outcome is unknown, the same revive goes under its key; one for another run is another deal.
+TEST_F(Deals, ARepeatWhileTheOutcomeIsUnknownIsTheSameDealOnlyForTheSameThing)
+{
+    HideDealKeys();
+    peer.LoseAnswer("/game/revive");
+    EXPECT_TRUE(Await(RestAPI::GameRevive("run-a")).mayHaveGoneThrough);
+    Await(RestAPI::GameRevive("run-a"));
+    Await(RestAPI::GameRevive("run-b"));
+    const std::vector<HttpRequest> sent = peer.RequestsFor("/game/revive");
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(KeyOf(sent[1]), KeyOf(sent[0]));
+    EXPECT_NE(KeyOf(sent[2]), KeyOf(sent[0]));
+}
+
 // A deal older than the server's keys could be carried out again: it is not sent, and is told as unknown.
 TEST_F(Deals, AnOpenDealOlderThanTheServersKeysIsNotSentAgain)
 {

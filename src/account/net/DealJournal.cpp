@@ -65,10 +65,10 @@ std::vector<OpenDeal> Read(const std::string& account)
 }
 
 std::optional<std::string> KeyOf(const std::string& account, std::string_view verb, std::string_view uri,
-                                 std::string_view json)
+                                 std::string_view json, std::string_view context)
 {
     for (const OpenDeal& deal : Load(account).deals)
-        if (deal.IsFor(verb, uri, json))
+        if (deal.IsFor(verb, uri, json, context))
             return deal.key;
     return std::nullopt;
 }

@@ -30,9 +30,11 @@ struct OpenDeal
     std::string context;
     OX_JSON_FIELDS(key, verb, uri, json, madeAt, context)
 
-    bool IsFor(std::string_view otherVerb, std::string_view otherUri, std::string_view otherJson) const
+    /// The same act: the same request, made for the same thing (a revive for the same run).
+    bool IsFor(std::string_view otherVerb, std::string_view otherUri, std::string_view otherJson,
+               std::string_view otherContext) const
     {
-        return verb == otherVerb && uri == otherUri && json == otherJson;
+        return verb == otherVerb && uri == otherUri && json == otherJson && context == otherContext;
     }
 };
 
@@ -41,9 +43,9 @@ std::int64_t KeyLifeMilliseconds();
 
 /// The open deals of the account whose prefix is given, oldest first.
 std::vector<OpenDeal> Read(const std::string& account);
-/// The key of an open deal with this very request, if there is one.
+/// The key of an open deal with this very request and context, if there is one.
 std::optional<std::string> KeyOf(const std::string& account, std::string_view verb, std::string_view uri,
-                                 std::string_view json);
+                                 std::string_view json, std::string_view context);
 /// Writes the deal down and puts it on disk at once, so that it is there before the request leaves. A deal already
 /// written down keeps its first time and context.
 void Open(const std::string& account, OpenDeal deal);

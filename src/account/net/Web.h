@@ -252,7 +252,7 @@ Task<T> Send(Owner owner, Request request, std::optional<Deadline> within = std:
     // The same request made again while the first one's outcome is unknown is the same deal.
     if (request.isKept())
         if (std::optional<std::string> key =
-                DealJournal::KeyOf(AccountOnDevice(), request.verb, request.uri, request.json))
+                DealJournal::KeyOf(AccountOnDevice(), request.verb, request.uri, request.json, request.context))
             request.dealKey = std::move(*key);
     Turn turn(request);
     co_await turn.Come();
