@@ -331,6 +331,16 @@ TEST_F(Deals, ARepeatWhileTheOutcomeIsUnknownIsTheSameDealOnlyForTheSameThing)
     EXPECT_NE(KeyOf(sent[2]), KeyOf(sent[0]));
 }
 
+// Once an account is deleted its sign-in id finds none, and a new one may be registered under it: the deletion is
+// never written down, to go again for that one.
+TEST_F(Deals, AnAccountsDeletionIsNotKeptToGoAgain)
+{
+    HideDealKeys();
+    peer.LoseAnswer("/player");
+    EXPECT_TRUE(Await(RestAPI::LeftAccount()).mayHaveGoneThrough);
+    EXPECT_TRUE(DealJournal::Read("tester").empty());
+}
+
 // A deal older than the server's keys could be carried out again: it is not sent, and is told as unknown.
 TEST_F(Deals, AnOpenDealOlderThanTheServersKeysIsNotSentAgain)
 {

@@ -46,8 +46,14 @@ struct Request
     /// be refused as the first one's double.
     bool settles() const { return !dealKey.empty() && changesState() && !uri.starts_with("/auth"); }
     /// A deal that is written down on the device until its outcome is known. Not a run report, which is kept beside
-    /// the stored report, nor a save of building levels, which are kept with the account as they change.
-    bool isKept() const { return settles() && uri != "/game/complete" && uri != "/player/building/save"; }
+    /// the stored report, nor a save of building levels, which are kept with the account as they change, nor the
+    /// account's deletion: once it is done the sign-in id finds no account, and the next one registered under it would
+    /// be deleted in its place.
+    bool isKept() const
+    {
+        return settles() && uri != "/game/complete" && uri != "/player/building/save" &&
+               !(verb == "Delete" && uri == "/player");
+    }
 };
 
 /// The header that carries a deal's key. A server that keeps keys gives it back on its answer.
