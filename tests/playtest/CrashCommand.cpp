@@ -2,8 +2,10 @@
 #include "battle/flow/Scene_Game.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Http.h"
 #include "engine/scene/Scene.h"
 #include "foundations/common/Collections.h"
+#include "foundations/common/text/Localizer.h"
 #include "foundations/data/ResourceItem.h"
 #include "lobby/shop/GachaPanel.h"
 #include "lobby/shop/ShopPanel.h"
@@ -96,6 +98,20 @@ Standing StandingOf(const Scene_Game& run)
     return standing;
 }
 
+constexpr float DeletionChance = 0.03f;
+constexpr float AnswerPatienceSeconds = 60;
+
+/// The player deletes the account. The sensible player then registers a new one under the same sign-in id.
+void DeleteTheAccount(Driver& player, RandomStream&)
+{
+    player.Tap("SettingsButton");
+    player.Tap("Delete");
+    player.Tap("Popup/Yes");
+    player.Type("Phrase", L("DeleteAccountConfirmMessage"));
+    player.Tap("ConfirmDeletion/Confirm");
+    player.WaitUntil([] { return Http::pendingCount() == 0; }, AnswerPatienceSeconds, "the server");
+}
+
 /// A call that changes what the server holds, such as "POST /shop", but for the sign-ins and the heart clock's poll.
 bool IsDealOnTheWire(const HttpRequest& request)
 {
@@ -120,6 +136,7 @@ struct Tally
     int runsPaid = 0;
     int boxesReplayed = 0;
     int boxesUnheardOf = 0;
+    int deletions = 0;
 };
 
 /// A player goes about the game, and its process is dropped again and again.
@@ -155,7 +172,9 @@ private:
 
     void GoAbout()
     {
-        if (_play.Chance(0.4f))
+        if (_play.Chance(DeletionChance))
+            _guide.Run({"deletion", DeleteTheAccount});
+        else if (_play.Chance(0.4f))
             _guide.Run({"box", OpenABox});
         else if (_play.Chance(0.6f))
             _guide.Run(Utility::Pick(AllErrands(), _play.random));
@@ -221,6 +240,8 @@ private:
             WatchBox(*ShopPanel::Instance->gachaPanel);
         if (Scene_Game::Instance)
             WatchRun(*Scene_Game::Instance);
+        if (_play.ledger.SuccessesOf("DELETE /player") != _deletions)
+            ForgetTheAccount();
         if (_crashesLeft > 0 && --_framesLeft <= 0)
             Crash();
     }
@@ -276,9 +297,23 @@ private:
         // The server has put a box's contents into the account, but only its answer could have named them.
         _tally.boxesUnheardOf += _box == Box::OnItsWay;
         _box = _box == Box::Owed || _box == Box::Interrupted ? Box::Interrupted : Box::None;
-        if (GameManager::Get().logined)
+        // An account that the server has deleted leaves nothing to resume.
+        if (GameManager::Get().logined && _play.ServerAccount())
             NoteSavedRun();
         throw ProcessEnded();
+    }
+
+    /// The server has deleted the account: its runs, boxes and starts are gone with it.
+    void ForgetTheAccount()
+    {
+        _deletions = _play.ledger.SuccessesOf("DELETE /player");
+        ++_tally.deletions;
+        _savedRun.reset();
+        _runs.clear();
+        _startsOwed.clear();
+        _reviveInQuestion = _reviveSent = false;
+        _box = Box::None;
+        _hasSkippedBox = false;
     }
 
     void NoteSavedRun()
@@ -322,6 +357,7 @@ private:
     bool _reviveSent = false;
     bool _reviveInQuestion = false;
     int _revivesBeforeSending = 0;
+    int _deletions = 0;
     /// The keys of the starts that were on their way as the process ended.
     std::set<std::string> _startsOwed;
 };
@@ -338,8 +374,9 @@ std::string PlayCrashes(Trials& trials, const CrashOptions& options)
     const int crashesInDeals = PrintCounts(tally.crashesInDeals);
     return fmt::format(
         "{} crashes, {} of them while a deal was on its way, {} runs resumed as saved, {} runs paid once, "
-        "{} boxes shown again, {} granted without an answer",
-        crashes, crashesInDeals, tally.resumes, tally.runsPaid, tally.boxesReplayed, tally.boxesUnheardOf);
+        "{} boxes shown again, {} granted without an answer, {} accounts deleted",
+        crashes, crashesInDeals, tally.resumes, tally.runsPaid, tally.boxesReplayed, tally.boxesUnheardOf,
+        tally.deletions);
 }
 
 } // namespace ox::playtest
