@@ -114,7 +114,10 @@ void Scene_Lobby::Awake()
     TellDealsDoneAfterLeaving();
     if (std::exchange(game.tutorialSkipped, false))
         centerText->Show(L("YouSkippedTutorial"), 0, NoticeSeconds);
-    CheckSavedGame();
+    if (std::exchange(game.openDealsToSettle, false))
+        SettleOpenDealsThenCheckSavedGame();
+    else
+        CheckSavedGame();
 }
 
 void Scene_Lobby::Init()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/net/RestAPI.h"
 #include "account/player/ISceneController.h"
 #include "engine/core/Task.h"
 #include "engine/graphics/Canvas.h"
@@ -126,6 +127,12 @@ public:
     void TellDealsDoneAfterLeaving();
     /// Offers to resume a run that was interrupted.
     void CheckSavedGame();
+    /// Sends again the deals of the account that signed in whose outcome it never learnt, tells the player what
+    /// became of each and applies it, and then offers the run that was interrupted.
+    Task<> SettleOpenDealsThenCheckSavedGame();
+    /// Whether a run begins for it.
+    bool TellSettled(const RestAPI::SettledDeal& settled);
+    void TellBoxesSettled(const RestAPI::SettledDeal& settled);
 
     void Bind(Binder& bind) override;
 

@@ -3,6 +3,7 @@
 #include "lobby/Scene_Lobby.h"
 
 #include "account/net/RestAPI.h"
+#include "account/net/Web.h"
 #include "account/player/GameManager.h"
 #include "account/player/ZorvPrefs.h"
 #include "battle/flow/SaveGameData.h"
@@ -222,6 +223,89 @@ Task<> Scene_Lobby::CheckLastGameCompleteRequest()
             co_return;
     }
     ZorvPrefs::SetString(PrefKey::LastGameCompleteRequest, "");
+}
+
+namespace
+{
+
+/// The stored run lost its last life while a revive was being paid for; the revive went through.
+bool ReviveStoredRun(const std::string& gameId)
+{
+    std::optional<SaveGameData> saved = SavedRun::Read();
+    if (!saved || saved->gameCompleteRequestModel.gameId != gameId || saved->life != 0)
+        return false;
+    // As the window would have left it: the loss counted, the revive spent and the life given back.
+    ++saved->gameCompleteRequestModel.loseCount;
+    saved->gameCompleteRequestModel.revived = true;
+    saved->remainReviveCount = std::max(saved->remainReviveCount - 1, 0);
+    saved->life = 1;
+    SavedRun::Write(*saved);
+    return true;
+}
+
+} // namespace
+
+Task<> Scene_Lobby::SettleOpenDealsThenCheckSavedGame()
+{
+    const std::vector<RestAPI::SettledDeal> settled = co_await RestAPI::SendOpenDealsAgain();
+    bool runBegins = false;
+    for (const RestAPI::SettledDeal& deal : settled)
+    {
+        // A run found paid for is struck off once it is saved, and begun again at the next launch until then.
+        if (TellSettled(deal))
+            runBegins = true;
+        else
+            RestAPI::CloseSettledDeal(deal);
+    }
+    // A deal answered from the server's record carries the totals of when it was done.
+    if (!settled.empty())
+        GameManager::Get().ReadStateAgain();
+    if (!runBegins)
+        CheckSavedGame();
+}
+
+bool Scene_Lobby::TellSettled(const RestAPI::SettledDeal& settled)
+{
+    using Outcome = RestAPI::SettledDeal::Outcome;
+    const std::string& uri = settled.deal.uri;
+    // A deck is shown as the server holds it, and an advert's report pays for what was given already.
+    if (uri.starts_with("/deck") || uri == "/player/ad")
+        return false;
+    if (settled.outcome == Outcome::Unknown)
+        popup->Show(L("DealMayHaveGoneThrough"));
+    else if (uri == "/game/revive" && settled.outcome == Outcome::NotDone)
+        popup->Show(L("OpenReviveNotDone"));
+    else if (uri == "/game/revive" && ReviveStoredRun(settled.deal.context))
+        popup->Show(L("OpenReviveDone"));
+    else if (uri == "/game/start" && settled.outcome == Outcome::Done && settled.answer.www)
+    {
+        const auto request = FromJson<GameStartRequestModel>(settled.deal.json);
+        const GameStartResponseModel answer = Web::ReadAnswer<GameStartResponseModel>(*settled.answer.www);
+        if (!request || !answer.isSuccess())
+            return false;
+        const auto eliteLevels = WorldPanel::EliteLevelsOf(settled.deal.context);
+        popup->Show(L("OpenRunStartDone"), Popup::Type::Ok,
+                    {this, [=](bool) {
+                         if (WorldPanel::Instance)
+                             WorldPanel::Instance->BeginPaidRun(*request, eliteLevels, answer);
+                     }});
+        return true;
+    }
+    else if (uri == "/shop" && settled.outcome == Outcome::Done && settled.answer.www)
+        TellBoxesSettled(settled);
+    else
+        popup->Show(L(settled.outcome == Outcome::Done ? "OpenDealDone" : "OpenDealNotDone"));
+    return false;
+}
+
+/// What a box held is shown too, though the account has it already and the totals are read again.
+void Scene_Lobby::TellBoxesSettled(const RestAPI::SettledDeal& settled)
+{
+    const auto request = FromJson<BuyRequestModel>(settled.deal.json);
+    const BuyResponseModel answer = Web::ReadAnswer<BuyResponseModel>(*settled.answer.www);
+    popup->Show(L("OpenDealDone"));
+    if (request && ShopPanel::Instance)
+        ShopPanel::Instance->ShowBoxesGivenAlready(request->itemId, answer.gachas);
 }
 
 void Scene_Lobby::CheckSavedGame()

@@ -25,6 +25,8 @@ int CodeOf(Refusal refusal)
         return ResponseCode::RepeatedReport;
     case Refusal::ImpossibleReport:
         return ResponseCode::ImpossibleReport;
+    case Refusal::KeyReused:
+        return ResponseCode::KeyReused;
     default:
         return ResponseCode::Refused;
     }

@@ -36,6 +36,8 @@ enum class Refusal
     NotReached,
     AlreadyClaimed,
     Expired,
+    /// A deal's key given again with another request than the one it was first given with.
+    KeyReused,
 };
 
 inline void Require(bool condition, Refusal otherwise)

@@ -3,6 +3,8 @@
 #include "server/calls/Calls.h"
 #include "server/rules/CatchUp.h"
 
+#include "engine/core/Crypto.h"
+
 namespace ox::server
 {
 namespace
@@ -32,6 +34,19 @@ bool IsKeptDeal(const Call& call)
     return !call.request.dealKey.empty() && call.request.method != "GET" && !call.request.path.starts_with("/auth");
 }
 
+/// What a deal's key is bound to: the method, the path and a digest of the body.
+std::string RequestOf(const Call& call)
+{
+    return call.request.method + " " + call.request.path + " " + Crypto::Sha256(call.request.body);
+}
+
+/// Records kept before keys were bound to their bodies hold the method and the path only.
+bool IsSameRequest(const std::string& kept, const Call& call)
+{
+    const std::string request = RequestOf(call);
+    return kept == request || kept == request.substr(0, request.rfind(' '));
+}
+
 std::string Carry(Call& call, const std::string& uid, std::string (*carryOut)(Call&, const std::string&))
 {
     if (!IsKeptDeal(call))
@@ -39,18 +54,17 @@ std::string Carry(Call& call, const std::string& uid, std::string (*carryOut)(Ca
 
     const std::string& key = call.request.dealKey;
     Require(key.size() <= LongestDealKey, Refusal::BadRequest);
-    const std::string request = call.request.method + " " + call.request.path;
     // Calls go one at a time, so a repeat that came while the first was carried out finds its answer here.
     if (std::optional<Store::Deal> done = call.store.FindDeal(uid, key))
     {
-        Require(done->request == request, Refusal::BadRequest);
+        Require(IsSameRequest(done->request, call), Refusal::KeyReused);
         return done->answer;
     }
     std::string answer = carryOut(call, uid);
     call.store.DeleteDealsMadeBefore(call.now - call.tuning.dealKeyLife, DealsForgottenPerDeal);
     // A deleted account takes its deals with it; a repeat of the deletion finds no account.
     if (call.store.HasAccount(uid))
-        call.store.SaveDeal(uid, key, {request, answer}, call.now);
+        call.store.SaveDeal(uid, key, {RequestOf(call), answer}, call.now);
     return answer;
 }
 

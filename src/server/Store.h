@@ -61,7 +61,7 @@ public:
     /// A deal's answer, kept under the key that the game gave it.
     struct Deal
     {
-        /// Method and path, so that a key given again to another call is told apart.
+        /// Method, path and a digest of the body, so that a key given again to another request is told apart.
         std::string request;
         std::string answer;
     };

@@ -2,6 +2,7 @@
 #include "account/net/RestAPI.h"
 #include "account/net/Web.h"
 #include "account/player/ZorvPrefs.h"
+#include "engine/core/Time.h"
 #include "engine/platform/BuildSettings.h"
 #include "support/game/ScriptedPeer.h"
 
@@ -204,6 +205,152 @@ TEST_F(Deals, AReadSentWhileADealIsOnItsWayIsNotAppliedBeforeIt)
     EXPECT_TRUE(slowDeal.result().isSuccess());
     EXPECT_TRUE(late.isSuccess());
     EXPECT_EQ(late.gold, ServerAccount().gold);
+}
+
+std::string HeaderOf(const HttpRequest& request, std::string_view name)
+{
+    const auto found = std::ranges::find(request.headers, name, &std::pair<std::string, std::string>::first);
+    return found == request.headers.end() ? "" : found->second;
+}
+
+// A gateway passes the revive on, then gives up on the server's answer and writes one of its own. Its status says that
+// nothing is known: to a server that keeps keys the deal goes again and is answered from the record; to one that does
+// not, the player is told that it may have gone through and the totals are read back.
+TEST_F(Deals, AGatewaysOwnAnswerLeavesTheOutcomeUnknown)
+{
+    struct Gateway
+    {
+        int status;
+        const char* text;
+    };
+    for (const Gateway gateway :
+         {Gateway{504, R"({"code":504,"msg":"upstream request timeout"})"}, Gateway{502, "<html>Bad gateway</html>"},
+          Gateway{503, R"({"error":"unavailable"})"}, Gateway{200, R"({"message":"no healthy upstream"})"}})
+        for (const bool keys : {true, false})
+        {
+            SCOPED_TRACE(std::to_string(gateway.status) + (keys ? " with keys" : " without keys"));
+            if (!keys)
+                HideDealKeys();
+            bool passedOn = false;
+            Http::Intercept({.beforeSend = [&](HttpExchange& exchange) {
+                if (passedOn || PathOf(exchange.request) != "/game/revive")
+                    return;
+                passedOn = true;
+                localServer.Answer({.method = "POST",
+                                    .path = "/game/revive",
+                                    .accessToken = HeaderOf(exchange.request, "accessToken"),
+                                    .dealKey = keys ? HeaderOf(exchange.request, "Idempotency-Key") : ""});
+                exchange.response = HttpResponse{.status = gateway.status, .text = gateway.text};
+            }});
+            const int cash = ServerAccount().cash;
+            const GameResponseModel answer = Await(RestAPI::GameRevive());
+            Http::Intercept({});
+            RunFor(1);
+            EXPECT_EQ(ServerAccount().cash, cash - 5);
+            EXPECT_EQ(answer.isSuccess(), keys) << answer.code << " " << answer.msg;
+            EXPECT_EQ(answer.mayHaveGoneThrough, !keys);
+            if (keys)
+                EXPECT_EQ(answer.playerCash, cash - 5);
+            else
+            {
+                EXPECT_EQ(answer.failureText(L("ResultDoubleFailed")), L("DealMayHaveGoneThrough"));
+                EXPECT_EQ(manager().data.cash, cash - 5);
+            }
+            Web::SetEndPoint(Session::Get().host, false);
+            Await(RestAPI::Login(RestAPI::accessToken().value()));
+            EditAccount([](server::Account& account) { account.cash = 20; });
+        }
+}
+
+// While the heart recovery's answers are lost, a deal of the player's waits for no sendings of it: the recovery is
+// polled, and is not sent again by itself.
+TEST_F(Deals, ADealWaitsForNoResendingOfTheHeartRecovery)
+{
+    for (int i = 0; i < 40; ++i)
+        peer.LoseAnswer("/player/heart/recover");
+    const Task<PlayerDataResponseModel> recovery = RestAPI::RecoverHeart();
+    RunFor(0.1f);
+    const double sent = Time::realTime();
+    const BuildingResponseModel point = Await(RestAPI::BuyBuildingPoint());
+    EXPECT_TRUE(point.isSuccess());
+    EXPECT_LT(Time::realTime() - sent, 2.0);
+    EXPECT_TRUE(recovery.IsDone());
+    EXPECT_EQ(peer.RequestsFor("/player/heart/recover").size(), 1u);
+    RunFor(2);
+    EXPECT_EQ(manager().data.heart, ServerAccount().heart);
+}
+
+// The player signs out while a lost deal is being sent again, which stops it. It stays written down with the account
+// that made it: another account's sign-in does not send it, and at the account's own next sign-in it goes again under
+// its key and is found done, once.
+TEST_F(Deals, ADealLeftOpenByASignOutIsSettledAtThatAccountsNextSignIn)
+{
+    BuildSettings::Set("callDeadlineSeconds", 2);
+    const int points = ServerAccount().buildingPoint;
+    peer.LoseAnswer("/player/building/point");
+    for (int i = 0; i < 20; ++i)
+        peer.Disconnect("/player/building/point");
+    const Task<BuildingResponseModel> point = RestAPI::BuyBuildingPoint();
+    RunFor(1);
+    RestAPI::ClearAccessToken();
+    RunFor(5);
+    ASSERT_EQ(localServer.ReadAccount("tester").buildingPoint, points + 1);
+    ASSERT_EQ(DealJournal::Read("tester").size(), 1u);
+
+    LogIn({.id = "second", .name = "Second"});
+    EXPECT_TRUE(Await(RestAPI::SendOpenDealsAgain()).empty());
+
+    ScriptedPeer again;
+    ZorvPrefs::keyPrefix() = "tester";
+    const AuthResponseModel auth = Await(RestAPI::Auth("tester"));
+    ASSERT_TRUE(auth.isSuccess());
+    RestAPI::SetAccessToken(auth.accessToken);
+    const std::vector<RestAPI::SettledDeal> settled = Await(RestAPI::SendOpenDealsAgain());
+    ASSERT_EQ(settled.size(), 1u);
+    EXPECT_EQ(settled[0].outcome, RestAPI::SettledDeal::Outcome::Done);
+    EXPECT_EQ(settled[0].deal.uri, "/player/building/point");
+    EXPECT_EQ(localServer.ReadAccount("tester").buildingPoint, points + 1);
+    EXPECT_EQ(again.RequestsFor("/player/building/point").size(), 1u);
+    // It stays written down until the lobby has applied it, so that a kill in between loses nothing.
+    EXPECT_EQ(DealJournal::Read("tester").size(), 1u);
+    RestAPI::CloseSettledDeal(settled[0]);
+    EXPECT_TRUE(DealJournal::Read("tester").empty());
+}
+
+// While a revive's outcome is unknown, the same revive goes under its key; one for another run is another deal.
+TEST_F(Deals, ARepeatWhileTheOutcomeIsUnknownIsTheSameDealOnlyForTheSameThing)
+{
+    HideDealKeys();
+    peer.LoseAnswer("/game/revive");
+    EXPECT_TRUE(Await(RestAPI::GameRevive("run-a")).mayHaveGoneThrough);
+    Await(RestAPI::GameRevive("run-a"));
+    Await(RestAPI::GameRevive("run-b"));
+    const std::vector<HttpRequest> sent = peer.RequestsFor("/game/revive");
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(KeyOf(sent[1]), KeyOf(sent[0]));
+    EXPECT_NE(KeyOf(sent[2]), KeyOf(sent[0]));
+}
+
+// Once an account is deleted its sign-in id finds none, and a new one may be registered under it: the deletion is
+// never written down, to go again for that one.
+TEST_F(Deals, AnAccountsDeletionIsNotKeptToGoAgain)
+{
+    HideDealKeys();
+    peer.LoseAnswer("/player");
+    EXPECT_TRUE(Await(RestAPI::LeftAccount()).mayHaveGoneThrough);
+    EXPECT_TRUE(DealJournal::Read("tester").empty());
+}
+
+// A deal older than the server's keys could be carried out again: it is not sent, and is told as unknown.
+TEST_F(Deals, AnOpenDealOlderThanTheServersKeysIsNotSentAgain)
+{
+    DealJournal::Open("tester", {.key = "old", .verb = "Post", .uri = "/player/building/point"});
+    AdvanceClock(TimeSpan::FromHours(25));
+    const std::vector<RestAPI::SettledDeal> settled = Await(RestAPI::SendOpenDealsAgain());
+    ASSERT_EQ(settled.size(), 1u);
+    EXPECT_EQ(settled[0].outcome, RestAPI::SettledDeal::Outcome::Unknown);
+    EXPECT_TRUE(peer.RequestsFor("/player/building/point").empty());
+    EXPECT_TRUE(DealJournal::Read("tester").empty());
 }
 
 // The player signs out while a paid revive is on its way, and another signs in; the answer comes late. Nothing of it

@@ -149,6 +149,28 @@ TEST_F(LoginTest, ANewPlayerPicksALanguageAgreesRegistersAndIsKnownAfterARestart
     EXPECT_EQ(ZorvPrefs::keyPrefix(), id);
 }
 
+// An account was deleted while the device kept some of it, an open deal among it; a new one is registered under the
+// same sign-in id. It inherits nothing, and the former account's deal is never sent for it.
+TEST_F(LoginTest, ANewAccountUnderTheIdOfAFormerOneInheritsNothingOfIt)
+{
+    OpenRegistration();
+    const std::string id = ZorvPrefs::GetString(PrefKey::LastLoginId, "", false);
+    ASSERT_FALSE(id.empty());
+    ZorvPrefs::keyPrefix() = id;
+    ZorvPrefs::SetString(PrefKey::SavedGameData, "{}");
+    DealJournal::Open(id, {.key = "former", .verb = "Post", .uri = "/player/building/point"});
+    ScriptedPeer peer;
+
+    EnterNames("Aldric", "Highmoor");
+    player.Tap("NameConfirm/Confirm");
+    WaitUntilLoggedIn();
+    EXPECT_TRUE(DealJournal::Read(id).empty());
+    EXPECT_FALSE(ZorvPrefs::HasKey(PrefKey::SavedGameData));
+    LoadScene(SceneName::Lobby);
+    RunFor(2);
+    EXPECT_TRUE(peer.RequestsFor("/player/building/point").empty());
+}
+
 TEST_F(LoginTest, OnlyAPlayerWhoHasNeverFoughtGoesToTheBattleTutorial)
 {
     const auto expectStartToLeadTo = [&](const char* scene) {

@@ -1,6 +1,7 @@
 #include "account/player/ZorvPrefs.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/graphics/render/Frame.h"
+#include "engine/platform/BuildSettings.h"
 #include "engine/scene/Scene.h"
 #include "support/game/Bot.h"
 #include "support/game/LobbyFixture.h"
@@ -187,6 +188,69 @@ TEST_F(GameStart, ARefusalIsShownAndThePlayerMayTryAgain)
     player.Tap("Popup/Ok");
     player.Tap("StartButton");
     WaitForScene(SceneName::Game);
+}
+
+// Killed while the start's answer is slow: at the next launch the start goes again under its key, is answered from
+// the server's record, and the run that was paid for begins. The hearts go once.
+TEST_F(GameStart, AStartCutShortByAKillBeginsItsRunAtTheNextLaunch)
+{
+    EnterLobby();
+    const int hearts = ServerAccount().heart;
+    {
+        ScriptedPeer peer;
+        peer.Delay("/game/start", 3);
+        player.Tap("StartButton");
+        RunFor(1);
+        ASSERT_EQ(ServerAccount().heart, hearts - 5);
+    }
+    // Killed again while it tells so: the run is still owed at the launch after.
+    for (int launch = 0; launch < 2; ++launch)
+    {
+        Restart();
+        Launch();
+        WaitForScene(SceneName::Lobby, 30);
+        player.WaitUntil([] { return Message() == L("OpenRunStartDone"); }, 10, "the start's outcome");
+    }
+    ScriptedPeer peer;
+    RunFor(0.5f);
+    CheckScreen("start-settled");
+    player.Tap("Popup/Ok");
+    WaitForScene(SceneName::Game);
+    EXPECT_TRUE(peer.RequestsFor("/game/start").empty());
+    EXPECT_EQ(ServerAccount().heart, hearts - 5);
+    EXPECT_EQ(manager().data.heart, hearts - 5);
+    EXPECT_FALSE(manager().currentGameId.empty());
+
+    // Once the run is saved, the start is settled: the next launch offers the run itself.
+    player.WaitUntil([] { return !ZorvPrefs::GetString(PrefKey::SavedGameData).empty(); });
+    Step();
+    RestartIntoLobby();
+    EXPECT_EQ(Message(), L("RestartOldGame"));
+}
+
+// The answer is lost and the server stays out of reach past the deal's limit, so the game says that the start may
+// have gone through. Start tapped again is the same deal: one run, paid once.
+TEST_F(GameStart, AStartTappedAgainAfterItMayHaveGoneThroughIsPaidOnce)
+{
+    BuildSettings::Set("callDeadlineSeconds", 2);
+    BuildSettings::Set("dealSettleSeconds", 3);
+    EnterLobby();
+    const int hearts = ServerAccount().heart;
+    {
+        ScriptedPeer peer;
+        peer.LoseAnswer("/game/start");
+        for (int i = 0; i < 20; ++i)
+            peer.Disconnect("/game/start");
+        player.Tap("StartButton");
+        player.WaitUntil([] { return !Message().empty(); }, 10, "the start's failure");
+        EXPECT_EQ(Message(), L("DealMayHaveGoneThrough"));
+    }
+    player.Tap("Popup/Ok");
+    RunFor(1);
+    player.Tap("StartButton");
+    WaitForScene(SceneName::Game);
+    EXPECT_EQ(ServerAccount().heart, hearts - 5);
+    EXPECT_EQ(manager().data.heart, hearts - 5);
 }
 
 TEST_F(GameStart, ASavedRunResumesForFreeAfterARestart)

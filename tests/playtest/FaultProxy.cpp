@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "foundations/common/Enums.h"
 
+#include <fmt/format.h>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -31,6 +33,22 @@ constexpr std::size_t MostConnections = 32;
 constexpr float PastDeadline = 1.5f;
 constexpr float ShortestTrickleStepSeconds = 0.05f;
 constexpr float LongestTrickleStepSeconds = 0.6f;
+
+/// What gateways write when they give up on the server: their own statuses, and answers without the server's shape.
+constexpr std::string_view GatewayAnswers[][2] = {
+    {"504 Gateway Timeout", R"({"code":504,"msg":"upstream request timeout"})"},
+    {"502 Bad Gateway", "<html><body><h1>502 Bad Gateway</h1></body></html>"},
+    {"503 Service Unavailable", R"({"error":"no healthy upstream"})"},
+    {"504 Gateway Timeout", ""},
+    {"200 OK", R"({"message":"upstream connect error"})"},
+};
+
+std::string GatewayAnswer(std::size_t which)
+{
+    const auto [status, body] = GatewayAnswers[which % std::size(GatewayAnswers)];
+    return fmt::format("HTTP/1.1 {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", status,
+                       body.starts_with('<') ? "text/html" : "application/json", body.size(), body);
+}
 
 double SecondsSince(Clock::time_point start)
 {
@@ -304,13 +322,16 @@ FaultProxy::Plan FaultProxy::Choose(const std::string& request)
         return {};
 
     --_faultsLeft;
-    Plan plan{static_cast<Fault>(_random.Range(static_cast<int>(Fault::Delayed), static_cast<int>(Fault::Held) + 1))};
+    Plan plan{
+        static_cast<Fault>(_random.Range(static_cast<int>(Fault::Delayed), static_cast<int>(Fault::Gateway) + 1))};
     if (plan.fault == Fault::Delayed)
         plan.seconds = _random.Range(0.1f, PastDeadline * _deadlineSeconds);
     else if (plan.fault == Fault::Held)
         plan.seconds = _random.Range(0.5f * _deadlineSeconds, PastDeadline * _deadlineSeconds);
     else if (plan.fault == Fault::Trickled)
         plan.seconds = _random.Range(ShortestTrickleStepSeconds, LongestTrickleStepSeconds);
+    else if (plan.fault == Fault::Gateway)
+        plan.gateway = static_cast<std::size_t>(_random.Range(0, static_cast<int>(std::size(GatewayAnswers))));
     ++_faults[std::string(Utility::EnumName(plan.fault))];
     Log::Info("The proxy spoils {} by {}", call, Utility::EnumName(plan.fault));
     return plan;
@@ -346,6 +367,9 @@ void FaultProxy::Deliver(int game, std::string_view answer, const Plan& plan)
         SendAll(game, answer.substr(0, plan.bytes));
         break;
     case Fault::Dropped:
+        break;
+    case Fault::Gateway:
+        SendAll(game, GatewayAnswer(plan.gateway));
         break;
     case Fault::Reset:
         SendAll(game, answer.substr(0, plan.bytes));

@@ -15,9 +15,9 @@ namespace ox::playtest
 {
 
 /// Stands on a loopback port between the game and its server, and spoils calls at random: it holds answers back, lets
-/// them trickle, cuts them short, drops them or resets the connection, or it holds the request on its way, to pass it
-/// on once the game may have given up. The server always has the whole request, and answers it before the game hears
-/// anything, so what it has done can be booked from `TakeExchanges`.
+/// them trickle, cuts them short, drops them, resets the connection or puts a gateway's answer in their place, or it
+/// holds the request on its way, to pass it on once the game may have given up. The server always has the whole
+/// request, and answers it before the game hears anything, so what it has done can be booked from `TakeExchanges`.
 /// Every wait is bounded; the proxy ends its connections and stops when it is destroyed.
 class FaultProxy
 {
@@ -65,6 +65,8 @@ private:
         Reset,
         /// The request, which the server gets late.
         Held,
+        /// A gateway in front of the server gives up on its answer, and writes one of its own.
+        Gateway,
     };
 
     /// What becomes of one answer.
@@ -75,6 +77,8 @@ private:
         double seconds = 0;
         /// What a cut or a reset lets through.
         std::size_t bytes = 0;
+        /// Which of the gateway's answers.
+        std::size_t gateway = 0;
     };
 
     struct Connection

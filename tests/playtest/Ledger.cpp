@@ -76,6 +76,12 @@ void Ledger::Book(const HttpExchange& exchange, const std::optional<server::Acco
         _repeats.push_back(call);
 }
 
+std::optional<std::string> Ledger::AnswerOf(const std::string& key) const
+{
+    const auto found = _keysDone.find(key);
+    return found == _keysDone.end() ? std::nullopt : std::optional(found->second);
+}
+
 int Ledger::PaymentsFor(const std::string& gameId) const
 {
     return CountOf(_payments, gameId);

@@ -32,6 +32,8 @@ public:
     int PaymentsFor(const std::string& gameId) const;
     /// Whether the server has started that run. A tutorial replayed from the settings has no id of the server's.
     bool HasStarted(const std::string& gameId) const { return _startedRuns.contains(gameId); }
+    /// The server's answer to the deal of that key, if it carried it out.
+    std::optional<std::string> AnswerOf(const std::string& key) const;
     /// How many calls such as "POST /shop" the server has carried out.
     int SuccessesOf(const std::string& call) const;
     const std::map<std::string, int>& successes() const { return _successes; }

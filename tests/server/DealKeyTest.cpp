@@ -53,7 +53,7 @@ TEST_F(DealKey, AKeyIsHeldToItsCallAndOnlyASuccessIsKept)
 {
     dealKey = "point";
     BuyPoint();
-    EXPECT_TRUE(Refused(Refusal::BadRequest, "DELETE /player/building/point"));
+    EXPECT_TRUE(Refused(Refusal::KeyReused, "DELETE /player/building/point"));
     dealKey = std::string(101, 'k');
     EXPECT_TRUE(Refused(Refusal::BadRequest, "POST /player/building/point"));
 
@@ -71,6 +71,25 @@ TEST_F(DealKey, AKeyIsHeldToItsCallAndOnlyASuccessIsKept)
     const int goldBefore = Ask<PlayerDataResponseModel>("GET /player").gold;
     Edit([](Account& account) { account.gold += 1; });
     EXPECT_EQ(Ask<PlayerDataResponseModel>("GET /player").gold, goldBefore + 1);
+}
+
+TEST_F(DealKey, AKeyGivenAgainWithAnotherBodyIsRefusedAndChangesNothing)
+{
+    dealKey = "rename";
+    Ask("POST /player/rename", ChangeNicknameRequestModel{"Alpha", "Keep", 1, 1});
+    const Account renamed = account();
+    ASSERT_EQ(renamed.name, "Alpha");
+
+    const std::string refused = Answer("POST /player/rename", ToJson(ChangeNicknameRequestModel{"Beta", "Keep", 1, 1}));
+    EXPECT_EQ(Json::Parse(refused)["code"].AsInt(), ResponseCode::KeyReused) << refused;
+    EXPECT_EQ(Json::Parse(refused)["msg"].AsString(), "Refusal_KeyReused");
+    EXPECT_EQ(ToJson(account()), ToJson(renamed));
+
+    // The very same request is still answered from its record.
+    EXPECT_EQ(Ask<ChangeNicknameResponseModel>("POST /player/rename", ChangeNicknameRequestModel{"Alpha", "Keep", 1, 1})
+                  .playerCash,
+              renamed.cash);
+    EXPECT_EQ(ToJson(account()), ToJson(renamed));
 }
 
 TEST_F(DealKey, AKeyIsForgottenOnceItsLifeIsOverAndAnAccountTakesItsKeysAlong)

@@ -153,6 +153,26 @@ TEST_F(SettingsWindow, DeletionNeedsTheExactPhraseAndTakesOnlyThatAccountsPrefer
     EXPECT_EQ(manager().settings.locale, "EN_US");
 }
 
+// The account is deleted and the answer lost; sent again, the deletion finds no account, which is what it asked for.
+TEST_F(SettingsWindow, ADeletionWhoseAnswerIsLostEndsAsADeletion)
+{
+    Open();
+    ScriptedPeer peer;
+    peer.LoseAnswer("/player");
+    player.Tap("Delete");
+    player.Tap("Popup/Yes");
+    ConfirmDeletion("Delete my account");
+
+    EXPECT_EQ(NextMessage(), L("DeleteAccountDone"));
+    EXPECT_ANY_THROW(ServerAccount());
+    EXPECT_EQ(peer.RequestsFor("/player").size(), 2u);
+    EXPECT_FALSE(RestAPI::accessToken());
+    EXPECT_FALSE(ZorvPrefs::HasKey(PrefKey::LobbyTutorial));
+    player.Tap("Popup/Ok");
+    WaitForScene(SceneName::Login);
+    EXPECT_FALSE(player.FindText(L("ServerConnectError")));
+}
+
 TEST_F(SettingsWindow, AFailedDeletionLeavesThePlayerSignedIn)
 {
     Open();

@@ -1,6 +1,7 @@
 #include "account/login/NameField.h"
 #include "account/login/Scene_Login.h"
 #include "account/net/RestAPI.h"
+#include "account/player/ZorvPrefs.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/InputField.h"
@@ -9,6 +10,19 @@
 
 namespace ox
 {
+namespace
+{
+
+/// A new account under a sign-in id that had one before, deleted since: what the device kept of the former account,
+/// its open deals among it, is not the new one's.
+void ForgetFormerAccount(const std::string& id)
+{
+    const std::string signedIn = std::exchange(ZorvPrefs::keyPrefix(), id);
+    ZorvPrefs::DeleteAccountKeys();
+    ZorvPrefs::keyPrefix() = signedIn;
+}
+
+} // namespace
 
 void Scene_Login::OpenRegisterPanel()
 {
@@ -68,6 +82,7 @@ Task<> Scene_Login::Register(std::string id)
         Log::Warning("Register failed: {}", answer.msg);
         co_return popup->Show(answer.failureText());
     }
+    ForgetFormerAccount(id);
     ShowLogin(true);
     Auth(id);
 }

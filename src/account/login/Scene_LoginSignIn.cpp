@@ -43,6 +43,7 @@ void BeginSession(const AuthResponseModel& answer)
 
     GameManager& manager = GameManager::Get();
     manager.offlineMode = false;
+    manager.openDealsToSettle = true;
     manager.missionModel.reset();
     manager.postModel.reset();
     const DateTime serverTime = answer.serverTime_();

@@ -2,6 +2,7 @@
 
 #include "account/net/Web.h"
 #include "account/player/ZorvPrefs.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
 #include "engine/platform/Application.h"
 #include "foundations/common/text/Localizer.h"
@@ -60,9 +61,11 @@ Task<PlayerDataResponseModel> GetPlayerInfo()
     return Web::Get<PlayerDataResponseModel>("/player", accessToken());
 }
 
+/// Polled by the lobby, and the same whenever it comes: it goes without a key and is never sent again by itself, so
+/// that no deal of the player's waits behind its sendings for more than one call's deadline.
 Task<PlayerDataResponseModel> RecoverHeart()
 {
-    return Web::Post<PlayerDataResponseModel>("/player/heart/recover", "", accessToken());
+    return Web::Post<PlayerDataResponseModel>("/player/heart/recover", "", accessToken(), "");
 }
 
 Task<ChangeNicknameResponseModel> ChangeNickname(const ChangeNicknameRequestModel& request)
@@ -155,9 +158,14 @@ Task<PostReceiveResponseModel> ReceivePost(const PostReceiveRequestModel& reques
     return Web::Post<PostReceiveResponseModel>("/post/receive", ToJson(request), accessToken());
 }
 
-Task<GameStartResponseModel> GameStart(const GameStartRequestModel& request)
+Task<GameStartResponseModel> GameStart(const GameStartRequestModel& request, std::string context)
 {
-    return Web::Post<GameStartResponseModel>("/game/start", ToJson(request), accessToken());
+    return Web::Send<GameStartResponseModel>(Session::Get().signIn, {.verb = "Post",
+                                                                     .uri = "/game/start",
+                                                                     .json = ToJson(request),
+                                                                     .accessToken = accessToken(),
+                                                                     .dealKey = Web::NewDealKey(),
+                                                                     .context = std::move(context)});
 }
 
 Task<GameResponseModel> GameComplete(const GameCompleteRequestModel& request)
@@ -175,14 +183,79 @@ std::string NewDealKey()
     return Web::NewDealKey();
 }
 
+namespace
+{
+
+/// A deal older than the server's keys might be carried out a second time, and is not sent again.
+bool MaySendAgain(const DealJournal::OpenDeal& deal)
+{
+    return Web::ServerKeepsDealKeys() &&
+           DateTime::Now().milliseconds - deal.madeAt < DealJournal::KeyLifeMilliseconds();
+}
+
+Task<SettledDeal> SendAgain(Owner, DealJournal::OpenDeal deal)
+{
+    SettledDeal settled{.deal = deal};
+    if (!MaySendAgain(deal))
+    {
+        DealJournal::Close(Web::AccountOnDevice(), deal.key);
+        co_return settled;
+    }
+    settled.answer = co_await Web::Send<ResponseModel>(Session::Get().signIn, {.verb = deal.verb,
+                                                                               .uri = deal.uri,
+                                                                               .json = deal.json,
+                                                                               .accessToken = accessToken(),
+                                                                               .dealKey = deal.key,
+                                                                               .context = deal.context,
+                                                                               .resends = false,
+                                                                               .closesOnSuccess = false});
+    if (settled.answer.isSuccess())
+        settled.outcome = SettledDeal::Outcome::Done;
+    else if (!settled.answer.mayHaveGoneThrough)
+        settled.outcome = SettledDeal::Outcome::NotDone;
+    co_return settled;
+}
+
+Task<std::vector<SettledDeal>> SendAllAgain(Owner)
+{
+    std::vector<SettledDeal> settled;
+    for (DealJournal::OpenDeal& deal : DealJournal::Read(Web::AccountOnDevice()))
+        settled.push_back(co_await SendAgain(Owner::Process(), std::move(deal)));
+    co_return settled;
+}
+
+} // namespace
+
+Task<std::vector<SettledDeal>> SendOpenDealsAgain()
+{
+    return SendAllAgain(Owner::Process());
+}
+
+void CloseSettledDeal(const SettledDeal& settled)
+{
+    DealJournal::Close(Web::AccountOnDevice(), settled.deal.key);
+}
+
+void CloseOpenStarts()
+{
+    const std::string account = Web::AccountOnDevice();
+    for (const DealJournal::OpenDeal& deal : DealJournal::Read(account))
+        if (deal.uri == "/game/start")
+            DealJournal::Close(account, deal.key);
+}
+
 Task<GameResponseModel> GameComplete(const GameCompleteRequestModel& request, std::string dealKey)
 {
     return Web::Post<GameResponseModel>("/game/complete", ToJson(request), accessToken(), std::move(dealKey));
 }
 
-Task<GameResponseModel> GameRevive()
+Task<GameResponseModel> GameRevive(std::string context)
 {
-    return Web::Post<GameResponseModel>("/game/revive", "", accessToken());
+    return Web::Send<GameResponseModel>(Session::Get().signIn, {.verb = "Post",
+                                                                .uri = "/game/revive",
+                                                                .accessToken = accessToken(),
+                                                                .dealKey = Web::NewDealKey(),
+                                                                .context = std::move(context)});
 }
 
 Task<RankingResponseModel> GetRanking(int theme, bool useCache)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/net/DealJournal.h"
 #include "account/wire/GameCompleteRequestModel.h"
 #include "account/wire/Responses.h"
 #include "engine/core/Task.h"
@@ -49,16 +50,43 @@ Task<BuyResponseModel> BuyShopItem(const BuyRequestModel& request);
 Task<PostResponseModel> GetAllPosts();
 Task<PostReceiveResponseModel> ReceivePost(const PostReceiveRequestModel& request);
 
-Task<GameStartResponseModel> GameStart(const GameStartRequestModel& request);
+/// The context is kept with the deal, for the lobby to begin the run with should its answer come only at a later
+/// sign-in.
+Task<GameStartResponseModel> GameStart(const GameStartRequestModel& request, std::string context = "");
 Task<GameResponseModel> GameComplete(const GameCompleteRequestModel& request);
 /// How many deals of the account that logged in were carried out after its player had signed out, since they were
 /// last told. Forgets them.
 int TakeDealsDoneAfterLeaving();
 /// A key of its own for a deal, to send it again under.
 std::string NewDealKey();
+
+/// A deal written down on the device whose outcome the game had not learnt, sent again at its account's sign-in.
+struct SettledDeal
+{
+    enum class Outcome
+    {
+        Done,
+        NotDone,
+        /// Still unknown: no answer came, or the deal is older than the server's keys and cannot be sent again.
+        Unknown,
+    };
+    DealJournal::OpenDeal deal;
+    Outcome outcome = Outcome::Unknown;
+    /// Its answer, when one came.
+    ResponseModel answer;
+};
+/// Sends each open deal of the account that signed in again under its key, one after another, and tells what became
+/// of them; the totals are read again afterwards. Those of other accounts stay as they are.
+/// A deal found done stays written down until its caller has applied it, so that a kill in between loses nothing.
+Task<std::vector<SettledDeal>> SendOpenDealsAgain();
+void CloseSettledDeal(const SettledDeal& settled);
+/// A run has begun and is saved: the start that paid for it, found done at a sign-in, has been applied.
+void CloseOpenStarts();
 /// The same report sent again, under the key it went out with first, so that it is paid once.
 Task<GameResponseModel> GameComplete(const GameCompleteRequestModel& request, std::string dealKey);
-Task<GameResponseModel> GameRevive();
+/// The context is kept with the deal, for the lobby to revive the stored run with should its answer come only at a
+/// later sign-in.
+Task<GameResponseModel> GameRevive(std::string context = "");
 Task<RankingResponseModel> GetRanking(int theme, bool useCache);
 
 Task<MissionResponseModel> GetAllMissions();

@@ -133,10 +133,26 @@ bool ServerKeepsDealKeys()
     return Process::Get<DealKeys>().kept;
 }
 
+bool IsServersOwn(const HttpResponse& response)
+{
+    const bool gateway = response.status == 502 || response.status == 503 || response.status == 504;
+    const std::optional<Json> json = Json::TryParse(response.text);
+    const Json* code = json && json->isObject() ? json->Find("code") : nullptr;
+    if (!code || !code->IsSameKindAs(Json(std::int64_t{0})))
+        return !gateway && !json;
+    return !gateway || (response.status == ResponseCode::Maintenance && code->AsDouble() == ResponseCode::Maintenance);
+}
+
+bool IsDeletionDone(const Request& request, const ResponseModel& answer)
+{
+    return request.verb == "Delete" && request.uri == "/player" && answer.code == ResponseCode::UnknownToken;
+}
+
 void NoteDealKeys(const Request& request, const HttpResponse& response)
 {
-    // A network error or an answer cut short tells nothing of the server.
-    if (request.dealKey.empty() || response.isNetworkError() || !FromJson<ResponseModel>(response.text))
+    // A network error, an answer cut short or a gateway's tells nothing of the server.
+    if (request.dealKey.empty() || response.isNetworkError() || !FromJson<ResponseModel>(response.text) ||
+        !IsServersOwn(response))
         return;
     Process::Get<DealKeys>().kept = response.Header(DealKeyHeader) == request.dealKey;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/net/DealJournal.h"
 #include "account/net/Session.h"
 #include "account/wire/AnswerChecks.h"
 #include "account/wire/Responses.h"
@@ -31,9 +32,28 @@ struct Request
     /// Names a deal, the same each time it goes out, so that a server that keeps keys carries it out once. Empty for
     /// a read.
     std::string dealKey;
+    /// What the caller needs to apply the deal's outcome at a later sign-in, should it not be known before.
+    std::string context;
+    /// Whether a lost answer makes it go again at once. A deal that the player did not ask for just now goes once, so
+    /// that those he asks for wait no longer than one call's deadline behind it.
+    bool resends = true;
+    /// A deal sent again at a sign-in stays written down when it succeeds, until its outcome has been applied.
+    bool closesOnSuccess = true;
 
     /// Only a read leaves the player as they were.
     bool changesState() const { return verb != "Get"; }
+    /// A deal that goes again under its key while its outcome is unknown. Not a sign-in: a second registration would
+    /// be refused as the first one's double.
+    bool settles() const { return !dealKey.empty() && changesState() && !uri.starts_with("/auth"); }
+    /// A deal that is written down on the device until its outcome is known. Not a run report, which is kept beside
+    /// the stored report, nor a save of building levels, which are kept with the account as they change, nor the
+    /// account's deletion: once it is done the sign-in id finds no account, and the next one registered under it would
+    /// be deleted in its place.
+    bool isKept() const
+    {
+        return settles() && uri != "/game/complete" && uri != "/player/building/save" &&
+               !(verb == "Delete" && uri == "/player");
+    }
 };
 
 /// The header that carries a deal's key. A server that keeps keys gives it back on its answer.
@@ -147,11 +167,17 @@ Task<AuthResponseModel> Authenticate(Owner owner, std::string id, bool mayRenew,
 /// Gets and keeps a new token for the last sign-in id; none when that fails or the player has logged out.
 Task<Token> RenewToken(Owner owner, Owner signIn, Deadline deadline);
 
-/// An answer whose totals or counts the game cannot hold is refused, as if it could not be read.
+/// Whether the answer comes from the game server itself, in its shape: a JSON object with a code. A gateway that gives
+/// up on the server (502, 503, 504) answers for it, whatever it writes, and then nothing tells what the server did;
+/// but a maintenance notice that comes with a 503 is the server's own.
+bool IsServersOwn(const HttpResponse& response);
+
+/// An answer whose totals or counts the game cannot hold is refused, as if it could not be read. One that is not the
+/// server's own tells nothing, as if none had come.
 template <class T>
 T ReadAnswer(HttpResponse response)
 {
-    T answer = FromJson<T>(response.text).value_or(T());
+    T answer = IsServersOwn(response) ? FromJson<T>(response.text).value_or(T()) : T();
     answer.www = std::move(response);
     if (answer.isSuccess() && !IsUsable(answer))
         RefuseAsUnusable(answer);
@@ -177,6 +203,10 @@ Task<T> SendAndRenew(Owner owner, Owner signIn, Request request, Deadline deadli
     co_return answer;
 }
 
+/// A deletion of the account that may have reached the server, sent again and told that the account is unknown: the
+/// first sending deleted it.
+bool IsDeletionDone(const Request& request, const ResponseModel& answer);
+
 /// A deal whose answer is lost goes out again under its key, as long as the server is known to keep keys, until an
 /// answer comes or the deal's longer limit has passed. It is the process's, so that an answer that comes after its
 /// player has left is still heard, and told to them when they come back.
@@ -185,14 +215,20 @@ Task<T> SettleDeal(Owner, Owner signIn, Request request, Deadline deadline)
 {
     const std::string account = AccountOnDevice();
     const Deadline settleBy = std::max(deadline, SettleDeadlineFromNow());
+    if (request.isKept())
+        DealJournal::Open(account, {.key = request.dealKey,
+                                    .verb = request.verb,
+                                    .uri = request.uri,
+                                    .json = request.json,
+                                    .context = request.context});
     T answer = co_await SendAndRenew<T>(Owner::Process(), signIn, request, deadline);
     // Once one sending may have reached the server, a later one that found no server tells nothing of the first, and
     // the deal is sent again until one is answered. Only to a server that keeps keys, and not for an answer that came
     // whole but holds what the game cannot hold, which would come the same again.
     bool mayHaveGoneThrough = MayHaveGoneThrough(answer);
     const auto sendsAgain = [&] {
-        return mayHaveGoneThrough && IsLost(answer) && answer.msg != UnusableAnswerKey && ServerKeepsDealKeys() &&
-               signIn.IsAlive();
+        return request.resends && mayHaveGoneThrough && IsLost(answer) && answer.msg != UnusableAnswerKey &&
+               ServerKeepsDealKeys() && signIn.IsAlive();
     };
     for (int tries = 1; sendsAgain(); ++tries)
     {
@@ -202,9 +238,14 @@ Task<T> SettleDeal(Owner, Owner signIn, Request request, Deadline deadline)
         answer = co_await SendAndRenew<T>(Owner::Process(), signIn, request, std::min(settleBy, DeadlineFromNow()));
         mayHaveGoneThrough = mayHaveGoneThrough || MayHaveGoneThrough(answer);
     }
+    if (mayHaveGoneThrough && IsDeletionDone(request, answer))
+        answer.code = ResponseCode::Success;
     if (!signIn.IsAlive() && answer.isSuccess())
         NoteDoneAfterLeaving(account);
     answer.mayHaveGoneThrough = mayHaveGoneThrough && IsLost(answer);
+    // One whose outcome is still unknown stays written down, to go again at the account's next sign-in.
+    if (!answer.mayHaveGoneThrough && request.isKept() && (request.closesOnSuccess || !answer.isSuccess()))
+        DealJournal::Close(account, request.dealKey);
     co_return answer;
 }
 
@@ -214,14 +255,17 @@ template <class T>
 Task<T> Send(Owner owner, Request request, std::optional<Deadline> within = std::nullopt)
 {
     const Owner signIn = Session::Get().signIn;
+    // The same request made again while the first one's outcome is unknown is the same deal.
+    if (request.isKept())
+        if (std::optional<std::string> key =
+                DealJournal::KeyOf(AccountOnDevice(), request.verb, request.uri, request.json, request.context))
+            request.dealKey = std::move(*key);
     Turn turn(request);
     co_await turn.Come();
     const Deadline deadline = within.value_or(DeadlineFromNow());
 
-    // A sign-in is not sent again by itself: a second registration would be refused as the first one's double.
-    const bool settles = !request.dealKey.empty() && !request.uri.starts_with("/auth");
-    T answer = settles ? co_await SettleDeal<T>(Owner::Process(), signIn, request, deadline)
-                       : co_await SendAndRenew<T>(owner, signIn, request, deadline);
+    T answer = request.settles() ? co_await SettleDeal<T>(Owner::Process(), signIn, request, deadline)
+                                 : co_await SendAndRenew<T>(owner, signIn, request, deadline);
     Deadline readBy = deadline;
     bool mayExtend = true;
     while (answer.isSuccess() && turn.TellsOfPlayer())

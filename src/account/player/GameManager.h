@@ -67,6 +67,8 @@ public:
     bool offlineMode = false;
     /// The first fetch after a login is complete.
     bool logined = false;
+    /// Set by each sign-in, for the lobby to send again the account's deals whose outcome it never learnt.
+    bool openDealsToSettle = false;
 
     // The run that is being played or about to start.
     int currentTheme = 0;

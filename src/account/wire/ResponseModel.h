@@ -27,6 +27,8 @@ inline constexpr int Blocked = 409;
 inline constexpr int UnknownRun = 420;
 inline constexpr int RepeatedReport = 421;
 inline constexpr int ImpossibleReport = 422;
+/// A deal's key came again with another request; nothing was done. Payment services answer it so too.
+inline constexpr int KeyReused = 422;
 inline constexpr int Maintenance = 503;
 
 /// Whether sending the same run report again would be pointless.

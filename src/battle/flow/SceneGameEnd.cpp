@@ -145,10 +145,13 @@ Task<> Scene_Game::HandleGameEndImpl(bool cleared, bool adBonus)
     GameResponseModel answer;
     if (account.logined)
     {
-        FillReport(cleared, adBonus);
-        // A report tapped again after its answer was lost is the same deal, to be paid once.
+        // A report tapped again after its answer was lost is the same deal, to be paid once, and goes out word for
+        // word as it went first: a server that keeps keys refuses a key that comes back with another request.
         if (_reportKey.empty())
+        {
+            FillReport(cleared, adBonus);
             _reportKey = RestAPI::NewDealKey();
+        }
         ZorvPrefs::SetString(PrefKey::LastGameCompleteRequest, ToJson(gameCompleteRequestModel));
         ZorvPrefs::SetString(PrefKey::LastGameCompleteKey, _reportKey);
         answer = co_await RestAPI::GameComplete(gameCompleteRequestModel, _reportKey);

@@ -1,3 +1,4 @@
+#include "account/net/RestAPI.h"
 #include "account/player/GameManager.h"
 #include "account/player/ZorvPrefs.h"
 #include "battle/board/grid/GridObject.h"
@@ -96,7 +97,10 @@ void Scene_Game::SaveGame(bool restoreFromLastSave)
     if (!restoreFromLastSave)
     {
         if (IsResumable())
+        {
             SavedRun::Write(ToSaveData());
+            RestAPI::CloseOpenStarts();
+        }
     }
     else if (auto stored = SavedRun::Read())
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "account/wire/Requests.h"
+#include "account/wire/Responses.h"
 #include "account/wire/Rules.h"
 #include "engine/core/Task.h"
 #include "engine/graphics/Image.h"
@@ -87,6 +89,13 @@ public:
     void SaveEliteLevels() const;
     /// Checks theme, deck and hearts, pays for the run and leaves for the battle.
     void GameStart();
+    /// Leaves for a run that the server started for an earlier sign-in, whose answer came only now.
+    void BeginPaidRun(const GameStartRequestModel& request,
+                      const std::array<int, Rules::EliteSettingCount>& eliteLevels,
+                      const GameStartResponseModel& answer);
+    /// What a start keeps with its deal, to begin the run with should its answer come only at a later sign-in.
+    static std::string ContextOf(const std::array<int, Rules::EliteSettingCount>& eliteLevels);
+    static std::array<int, Rules::EliteSettingCount> EliteLevelsOf(const std::string& context);
 
     /// Everything that depends on the theme and the player.
     void Reload();

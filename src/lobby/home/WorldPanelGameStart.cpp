@@ -5,6 +5,7 @@
 #include "account/net/RestAPI.h"
 #include "account/player/GameManager.h"
 #include "account/player/ZorvPrefs.h"
+#include "engine/core/Format.h"
 #include "foundations/common/WorkTimer.h"
 #include "foundations/common/text/Localizer.h"
 #include "lobby/Scene_Lobby.h"
@@ -107,7 +108,7 @@ Task<> WorldPanel::RequestGameStart()
         lobby->SetInputBlocked(false);
         co_return;
     }
-    const GameStartResponseModel answer = co_await lobby->WaitFor(RestAPI::GameStart(request));
+    const GameStartResponseModel answer = co_await lobby->WaitFor(RestAPI::GameStart(request, ContextOf(eliteLevels)));
     if (!answer.isSuccess())
     {
         lobby->SetInputBlocked(false);
@@ -118,6 +119,37 @@ Task<> WorldPanel::RequestGameStart()
     _started = true;
     TakeGrantedRun(request, eliteLevels, answer);
     WorkTimer::Do(lobby, SecondsBeforeLeaving, [lobby] { lobby->StartGame(); });
+}
+
+void WorldPanel::BeginPaidRun(const GameStartRequestModel& request,
+                              const std::array<int, Rules::EliteSettingCount>& eliteLevels,
+                              const GameStartResponseModel& answer)
+{
+    if (_started)
+        return;
+    _started = true;
+    ZorvPrefs::SetInt(LastPlayedThemeKey, request.theme);
+    GameManager::Get().data.lastPlayedTheme = request.theme;
+    TakeGrantedRun(request, eliteLevels, answer);
+    Scene_Lobby::Instance->SetInputBlocked(true);
+    Scene_Lobby::Instance->StartGame();
+}
+
+std::string WorldPanel::ContextOf(const std::array<int, Rules::EliteSettingCount>& eliteLevels)
+{
+    std::vector<std::string> parts;
+    for (const int level : eliteLevels)
+        parts.push_back(ToString(level));
+    return Join(parts, ",");
+}
+
+std::array<int, Rules::EliteSettingCount> WorldPanel::EliteLevelsOf(const std::string& context)
+{
+    std::array<int, Rules::EliteSettingCount> levels{};
+    const std::vector<std::string> parts = Split(context, ',');
+    for (std::size_t i = 0; i < levels.size() && i < parts.size(); ++i)
+        levels[i] = ParseInt(parts[i]).value_or(0);
+    return levels;
 }
 
 } // namespace ox

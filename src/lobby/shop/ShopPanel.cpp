@@ -203,6 +203,15 @@ void ShopPanel::ReplayHeldGacha()
     gachaPanel->ReplayHeld();
 }
 
+void ShopPanel::ShowBoxesGivenAlready(int itemId, std::vector<GachaResultCollection> boxes, std::size_t index)
+{
+    const ResourceShopItem* item = ResourceShopItem::Get(itemId);
+    if (!item || item->type != ResourceShopItem::Type::Gacha || index >= boxes.size())
+        return;
+    gachaPanel->Show(*item, boxes[index],
+                     {this, [this, itemId, boxes, index] { ShowBoxesGivenAlready(itemId, boxes, index + 1); }});
+}
+
 void ShopPanel::OnClickDailyInfo()
 {
     Fading::In(*expInfoPopup);

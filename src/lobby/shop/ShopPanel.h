@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/wire/Responses.h"
 #include "engine/animation/Tween.h"
 #include "engine/graphics/Text.h"
 #include "foundations/common/text/Localizer.h"
@@ -68,6 +69,9 @@ public:
     void ScrollToGoldOffers();
     /// Opens the box whose results an interrupted opening left stored, if there is one.
     void ReplayHeldGacha();
+    /// Opens, one after the other, boxes whose contents the account holds already: bought before the game was closed,
+    /// their answer came only at the next sign-in.
+    void ShowBoxesGivenAlready(int itemId, std::vector<GachaResultCollection> boxes, std::size_t index = 0);
 
     void OnClickDailyInfo();
     void OnClickBoxInfo();

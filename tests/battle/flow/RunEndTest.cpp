@@ -183,6 +183,7 @@ TEST_F(RunEndTest, AWonRunWhoseAnswerWasLostIsPaidOnceAndShownWhenSentAgain)
     Win();
     player.WaitUntilVisible(hud().restRetryPanel);
     const int paid = ServerAccount().gold;
+    AdvanceClock(TimeSpan::FromSeconds(3));
     player.Tap(hud().restRetryPanel->GetInChildren<Button>());
 
     ASSERT_EQ(bot.WaitForTurn(), Turn::Result);
@@ -191,6 +192,8 @@ TEST_F(RunEndTest, AWonRunWhoseAnswerWasLostIsPaidOnceAndShownWhenSentAgain)
     const std::vector<HttpRequest> sent = peer.RequestsFor("/game/complete");
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(DealKey(sent[1]), DealKey(sent[0]));
+    // Word for word: a server that keeps keys refuses one that comes back with another request.
+    EXPECT_EQ(sent[1].body, sent[0].body);
 }
 
 // A server that ignores keys paid the won run and the answer was lost: the game cannot tell the repeat that it refuses

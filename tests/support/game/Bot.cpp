@@ -325,6 +325,8 @@ void Bot::AnswerRevive()
     RevivePanel& offer = *hud().revivePanel;
     if (revival == Revival::Decline)
         TapWhenReady(offer.node().Find("Close"));
+    else if (revival == Revival::Pay && offer.cashButton->IsActive())
+        TapWhenReady(offer.cashButton);
     else if (offer.adButton->IsActive())
     {
         TapWhenReady(offer.adButton);

@@ -30,6 +30,8 @@ public:
         Decline,
         /// By advert where there is one, else for cash.
         Accept,
+        /// For cash where it is offered, else by advert.
+        Pay,
     };
 
     explicit Bot(Driver& player) : _player(player) {}

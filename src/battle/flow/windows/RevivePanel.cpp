@@ -108,7 +108,7 @@ void RevivePanel::OnClickCashRevive()
 void RevivePanel::PayCash()
 {
     _awaitingCash = true;
-    Settle(Session::Get().signIn, RestAPI::GameRevive(), this);
+    Settle(Session::Get().signIn, RestAPI::GameRevive(run().gameCompleteRequestModel.gameId), this);
     WaitForPayment();
 }
 

@@ -1,6 +1,8 @@
 #include "account/net/Web.h"
+#include "account/player/GameManager.h"
 #include "battle/flow/windows/RevivePanel.h"
 #include "battle/flow/windows/WindowFixture.h"
+#include "engine/scene/Scene.h"
 #include "foundations/ui/windows/Popup.h"
 #include "support/game/ScriptedPeer.h"
 
@@ -154,6 +156,55 @@ TEST_F(Revive, APaymentWhoseOutcomeCannotBeLearntIsNotCalledTooPoor)
     RunFor(1);
     EXPECT_EQ(manager().data.cash, ServerAccount().cash);
     EXPECT_EQ(peer.RequestsFor(Path).size(), 1u);
+}
+
+// The game is killed while the payment's answer is slow. At the next launch the payment goes again under its key, is
+// answered from the server's record, and the run resumes revived; the gems go once.
+TEST_F(Revive, APaymentCutShortByAKillRevivesTheRunAtTheNextLaunch)
+{
+    game().SaveGame(true);
+    peer.Delay(Path, 3);
+    player.Tap("Revive/Pay");
+    RunFor(0.5f);
+    ASSERT_EQ(ServerAccount().cash, 7);
+    ASSERT_EQ(Saved().life, 0);
+
+    Restart();
+    Launch();
+    WaitForScene(SceneName::Lobby, 30);
+    const auto message = [] { return GameManager::Get().GetPopup()->contentText->text; };
+    player.WaitUntil([&] { return message() == L("OpenReviveDone"); }, 10, "the revive's outcome");
+    RunFor(0.5f);
+    CheckScreen("revive-settled");
+    player.Tap("Popup/Ok");
+    player.WaitUntil([&] { return message() == L("RestartOldGame"); }, 10, "the offer to resume");
+    player.Tap("Popup/Yes");
+    WaitForScene(SceneName::Game);
+    bot.WaitForPreparation();
+    EXPECT_EQ(game().life(), 1);
+    EXPECT_TRUE(game().gameCompleteRequestModel.revived);
+    EXPECT_EQ(ServerAccount().cash, 7);
+    EXPECT_EQ(manager().data.cash, 7);
+}
+
+// Killed while a payment that the server refuses is on its way: the run resumes at its loss, no gems taken.
+TEST_F(Revive, ARefusedPaymentCutShortByAKillIsToldAtTheNextLaunch)
+{
+    game().SaveGame(true);
+    // The server holds fewer gems than the game shows.
+    EditAccount([](server::Account& account) { account.cash = 3; });
+    manager().data.cash = 12;
+    peer.Delay(Path, 3);
+    player.Tap("Revive/Pay");
+    RunFor(0.5f);
+
+    Restart();
+    Launch();
+    WaitForScene(SceneName::Lobby, 30);
+    const auto message = [] { return GameManager::Get().GetPopup()->contentText->text; };
+    player.WaitUntil([&] { return message() == L("OpenReviveNotDone"); }, 10, "the revive's outcome");
+    EXPECT_EQ(Saved().life, 0);
+    EXPECT_EQ(ServerAccount().cash, 3);
 }
 
 TEST_F(Revive, ARefusedPaymentLeavesTheOtherChoices)
