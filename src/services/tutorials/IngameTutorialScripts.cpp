@@ -218,6 +218,7 @@ Rect LinesOf(const Text& label)
 void PointAtSkill(TutorialStep& page)
 {
     const UnitInfoPanel& panel = *Hud().unitInfoPanel;
+    // The area's pivot is its top, so its middle stands for the position that the hole is raised from.
     const Rect area = Pointer::ScreenRectOf(*panel.skillArea);
     Rect skill = Union(LinesOf(*panel.skillNameText), LinesOf(*panel.skillTierText));
     for (const Image* picture : panel.skillArea->GetAllInChildren<Image>())
