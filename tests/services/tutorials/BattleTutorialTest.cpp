@@ -11,6 +11,8 @@
 #include "battle/flow/hud/tooltips/UnitInfoPanel.h"
 #include "battle/units/GameUnit.h"
 #include "engine/core/Time.h"
+#include "engine/graphics/Canvas.h"
+#include "engine/graphics/DisplayList.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
 #include "engine/ui/Pointer.h"
@@ -119,11 +121,48 @@ public:
         return things;
     }
 
+    /// The lines of the texts and the icons, pills and rows that the screen draws now, outside the tutorial's own and
+    /// the world's.
+    static std::vector<std::pair<Rect, std::string>> ThingsDrawn()
+    {
+        constexpr float LargestThing = 100;
+        std::vector<std::pair<Rect, std::string>> things;
+        for (const DisplayItem& item : BuildDisplayList())
+        {
+            const Node& node = item.visual->node();
+            if (!Canvas::IsOnScreen(node) || node.IsWithin(tutorial().node()) ||
+                item.alpha * item.visual->color.a < 0.05f)
+                continue;
+            const auto* label = dynamic_cast<const Text*>(item.visual);
+            if (!label && (!dynamic_cast<const Image*>(item.visual) ||
+                           std::min(item.rect.width(), item.rect.height()) > LargestThing))
+                continue;
+            if (label && label->text.empty())
+                continue;
+            const Rect area = item.toScreen.Bounds(label ? label->LinesBox() : item.rect);
+            const Rect shown{glm::max(area.min, item.clip.min), glm::min(area.max, item.clip.max)};
+            if (shown.width() > 0 && shown.height() > 0)
+                things.emplace_back(shown, label ? label->text : node.path());
+        }
+        return things;
+    }
+
     /// The page's hole is centred on `centre` and holds `target`; no edge of the hole runs across a line of the panel's
-    /// texts or one of its icons, pills and rows; and it stays there when the panel moves.
+    /// texts or one of its icons, pills and rows, nor does the frame drawn around it across one of the screen's; and it
+    /// stays there when the panel moves.
     void ExpectPlacedOnce(const std::string& page, Vec2 centre, const Rect& target, Node& panel)
     {
         const Rect hole = Pointer::ScreenRectOf(player.Find(page + "/Focus"));
+        const Rect frame = Pointer::ScreenRectOf(player.Find(page + "/Focus/Outline"));
+        const auto under = [&](const Rect& thing) {
+            return std::min(thing.max.x, frame.max.x) - std::max(thing.min.x, frame.min.x) > 0.5f &&
+                   std::min(thing.max.y, frame.max.y) - std::max(thing.min.y, frame.min.y) > 0.5f &&
+                   !(hole.min.x - 0.5f <= thing.min.x && hole.min.y - 0.5f <= thing.min.y &&
+                     thing.max.x <= hole.max.x + 0.5f && thing.max.y <= hole.max.y + 0.5f);
+        };
+        for (const auto& [thing, name] : ThingsDrawn())
+            EXPECT_FALSE(under(thing)) << page << ": the frame lies across " << name << " from (" << thing.min.x << ", "
+                                       << thing.min.y << ") to (" << thing.max.x << ", " << thing.max.y << ")";
         EXPECT_NEAR(hole.center().x, centre.x, 0.5f) << page;
         EXPECT_NEAR(hole.center().y, centre.y, 0.5f) << page;
         EXPECT_TRUE(hole.Contains(target.min) && hole.Contains(target.max)) << page << " holds what it shows";
