@@ -370,12 +370,18 @@ void TutorialStep::PlaceFocusAbout(Vec2 centre, Rect shows, const Node& view)
                 else
                 {
                     const float past = std::max(centre[axis] - thing.min[axis], thing.max[axis] - centre[axis]);
-                    // A thing that the frame alone lies on is taken in only when that grows the hole by no more than
-                    // its frame; a larger one stays beside it.
-                    if (!cut && past + margin[axis] > reach[axis] + frame[axis])
+                    Vec2 taken = reach;
+                    taken[axis] = std::min(std::max(reach[axis], past + margin[axis]), most()[axis]);
+                    // A thing that the frame alone lies on is taken in only where the hole that holds it, and its
+                    // frame, cross nothing else; otherwise it stays beside the frame.
+                    const auto crosses = [&](const Rect& other) {
+                        return &other != &thing &&
+                               (IsCrossed(other, centre, taken, frame, 0) || IsCrossed(other, centre, taken, frame, 1));
+                    };
+                    if (!cut && std::ranges::any_of(things, crosses))
                         continue;
                     least[axis] = std::min(std::max(least[axis], past), room[axis]);
-                    reach[axis] = std::min(std::max(reach[axis], past + margin[axis]), most()[axis]);
+                    reach[axis] = taken[axis];
                 }
             }
         if (reach == before)

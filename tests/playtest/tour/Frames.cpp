@@ -203,9 +203,23 @@ std::map<const Node*, Piece> PiecesOf(const std::vector<DisplayItem>& drawn)
     return pieces;
 }
 
-bool HasFigure(const std::string& text)
+/// Whether the text reads as a count: figures with at most as many other signs, leaving out its markup and spaces. A
+/// name with a figure in it, as a stage's, is a caption.
+bool IsCount(const std::string& text)
 {
-    return std::ranges::any_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    int figures = 0;
+    int others = 0;
+    bool inTag = false;
+    for (const char c : text)
+    {
+        if (c == '<' || c == '>')
+            inTag = c == '<';
+        else if (!inTag && c >= '0' && c <= '9')
+            ++figures;
+        else if (!inTag && c != ' ' && (static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++others;
+    }
+    return figures > 0 && others <= figures;
 }
 
 } // namespace
@@ -356,7 +370,7 @@ std::vector<Counter> CountersOf(const Node& panel)
     {
         const auto* label = dynamic_cast<const Text*>(item.visual);
         if (label && !label->node().IsWithin(panel) && item.alpha * label->color.a >= FaintestAlpha &&
-            HasFigure(label->text))
+            IsCount(label->text))
             counters.push_back({Ref<Text>(const_cast<Text*>(label)), label->text});
     }
     return counters;

@@ -37,7 +37,7 @@ struct Counter
     Ref<Text> text;
     std::string shown;
 };
-/// The texts outside the tutorial's `panel` that show a figure, as they are now.
+/// The texts outside the tutorial's `panel` that show a count, as they are now.
 std::vector<Counter> CountersOf(const Node& panel);
 /// The boxes on the screen of the counters that show other words now than in `before`: each the pill that holds its
 /// figure and icon, where it has one.

@@ -25,6 +25,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace ox
 {
@@ -123,10 +124,10 @@ public:
 
     /// The lines of the texts and the icons, pills and rows that the screen draws now, outside the tutorial's own and
     /// the world's.
-    static std::vector<std::pair<Rect, std::string>> ThingsDrawn()
+    static std::vector<std::tuple<Rect, std::string, const Node*>> ThingsDrawn()
     {
         constexpr float LargestThing = 100;
-        std::vector<std::pair<Rect, std::string>> things;
+        std::vector<std::tuple<Rect, std::string, const Node*>> things;
         for (const DisplayItem& item : BuildDisplayList())
         {
             const Node& node = item.visual->node();
@@ -142,15 +143,16 @@ public:
             const Rect area = item.toScreen.Bounds(label ? label->LinesBox() : item.rect);
             const Rect shown{glm::max(area.min, item.clip.min), glm::min(area.max, item.clip.max)};
             if (shown.width() > 0 && shown.height() > 0)
-                things.emplace_back(shown, label ? label->text : node.path());
+                things.emplace_back(shown, label ? node.path() + " \"" + label->text + "\"" : node.path(), &node);
         }
         return things;
     }
 
     /// The page's hole is centred on `centre` and holds `target`; no edge of the hole runs across a line of the panel's
     /// texts or one of its icons, pills and rows, nor does the frame drawn around it across one of the screen's; and it
-    /// stays there when the panel moves.
-    void ExpectPlacedOnce(const std::string& page, Vec2 centre, const Rect& target, Node& panel)
+    /// stays there when the panel moves. The frame may lie on what lies `within` the `besideFrame` node alone.
+    void ExpectPlacedOnce(const std::string& page, Vec2 centre, const Rect& target, Node& panel,
+                          const Node* besideFrame = nullptr)
     {
         const Rect hole = Pointer::ScreenRectOf(player.Find(page + "/Focus"));
         const Rect frame = Pointer::ScreenRectOf(player.Find(page + "/Focus/Outline"));
@@ -160,9 +162,10 @@ public:
                    !(hole.min.x - 0.5f <= thing.min.x && hole.min.y - 0.5f <= thing.min.y &&
                      thing.max.x <= hole.max.x + 0.5f && thing.max.y <= hole.max.y + 0.5f);
         };
-        for (const auto& [thing, name] : ThingsDrawn())
-            EXPECT_FALSE(under(thing)) << page << ": the frame lies across " << name << " from (" << thing.min.x << ", "
-                                       << thing.min.y << ") to (" << thing.max.x << ", " << thing.max.y << ")";
+        for (const auto& [thing, name, node] : ThingsDrawn())
+            EXPECT_TRUE(!under(thing) || (besideFrame && node->IsWithin(*besideFrame)))
+                << page << ": the frame lies across " << name << " from (" << thing.min.x << ", " << thing.min.y
+                << ") to (" << thing.max.x << ", " << thing.max.y << ")";
         EXPECT_NEAR(hole.center().x, centre.x, 0.5f) << page;
         EXPECT_NEAR(hole.center().y, centre.y, 0.5f) << page;
         EXPECT_TRUE(hole.Contains(target.min) && hole.Contains(target.max)) << page << " holds what it shows";
@@ -237,10 +240,12 @@ TEST_F(BattleTutorialTest, EveryPageFindsTheBoardThatItSpeaksOf)
     const Rect icon = Pointer::ScreenRectOf(info.skillIconImage->node());
     const Rect name = Pointer::ScreenRectOf(info.skillNameText->node(), info.skillNameText->LinesBox());
     const Rect tier = Pointer::ScreenRectOf(info.skillTierText->node(), info.skillTierText->LinesBox());
+    // The skill's rows end closer to the speed chip below them than the frame is wide, so no hole about this point
+    // keeps its frame off the chip.
     ExpectPlacedOnce(
         "SkillRange", area.center() + Vec2(0, area.height() / 4),
         {glm::min(icon.min, glm::min(name.min, tier.min)), glm::max(icon.max, glm::max(name.max, tier.max))},
-        hud().unitInfoPanel->node());
+        hud().unitInfoPanel->node(), &player.Find("UnitInfo/Speed"));
 
     pupil.PlayUntil("Prepare");
     player.WaitUntilVisible("Later");
