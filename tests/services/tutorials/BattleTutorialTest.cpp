@@ -162,6 +162,12 @@ public:
                    !(hole.min.x - 0.5f <= thing.min.x && hole.min.y - 0.5f <= thing.min.y &&
                      thing.max.x <= hole.max.x + 0.5f && thing.max.y <= hole.max.y + 0.5f);
         };
+        // The frame lies all round outside the hole, even by the screen's edge, so it runs across nothing that the
+        // hole holds.
+        constexpr float FrameWidth = 12;
+        EXPECT_TRUE(frame.min.x <= hole.min.x - FrameWidth && frame.min.y <= hole.min.y - FrameWidth &&
+                    hole.max.x + FrameWidth <= frame.max.x && hole.max.y + FrameWidth <= frame.max.y)
+            << page << ": the frame is drawn inside the hole";
         for (const auto& [thing, name, node] : ThingsDrawn())
             EXPECT_TRUE(!under(thing) || (besideFrame && node->IsWithin(*besideFrame)))
                 << page << ": the frame lies across " << name << " from (" << thing.min.x << ", " << thing.min.y
@@ -270,6 +276,8 @@ TEST_F(BattleTutorialTest, EveryPageFindsTheBoardThatItSpeaksOf)
         }
     EXPECT_LT(kept.min.y, item.center().y) << "the options reach into the lower half of the panel";
     ExpectPlacedOnce("Fused", centre, kept, itemInfo.node());
+    EXPECT_GE(Pointer::ScreenRectOf(player.Find("Fused/Focus")).max.x, item.max.x)
+        << "the frame passes outside the panel's border by the screen's edge";
     EXPECT_TRUE(player.IsVisible("ItemTooltip"));
     EXPECT_EQ(game().life(), 2);
 }
