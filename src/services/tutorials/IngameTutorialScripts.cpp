@@ -218,6 +218,7 @@ Rect LinesOf(const Text& label)
 void PointAtSkill(TutorialStep& page)
 {
     const UnitInfoPanel& panel = *Hud().unitInfoPanel;
+    // The area's pivot is its top, so its middle stands for the position that the hole is raised from.
     const Rect area = Pointer::ScreenRectOf(*panel.skillArea);
     Rect skill = Union(LinesOf(*panel.skillNameText), LinesOf(*panel.skillTierText));
     for (const Image* picture : panel.skillArea->GetAllInChildren<Image>())
@@ -233,7 +234,10 @@ void PointAtTier(TutorialStep& page)
     const ItemInfoPanel& panel = *Hud().itemInfoPanel;
     const Vec2 size = Pointer::ScreenRectOf(panel.node()).size();
     const Vec2 centre = PivotOf(panel.node()) + Vec2((size.x + 15) / 4, -size.y / 4);
+    // Out to the panel's right border, which lies near the screen's edge, so that the frame passes beside it.
+    const Rect whole = Pointer::ScreenRectOf(panel.node());
     Rect fused = Union(Pointer::ScreenRectOf(panel.iconImage->node()), Pointer::ScreenRectOf(*panel.tierBox));
+    fused.max.x = std::max(fused.max.x, whole.max.x);
     for (const Ref<ItemInfoOptionBox>& option : panel.options)
         if (option->node().IsActiveInHierarchy())
             fused = Union(fused, LinesOf(*option->optionText));

@@ -163,6 +163,23 @@ bool IsCut(const Rect& thing, Vec2 centre, Vec2 reach, int axis)
     return (thing.min[axis] < low && low < thing.max[axis]) || (thing.min[axis] < high && high < thing.max[axis]);
 }
 
+/// Whether the hole, `reach` from `centre` each way, or its frame, `frame` further out, runs across the thing along the
+/// axis. A thing that the hole holds is not crossed, nor one beside the frame, nor one that reaches past both edges of
+/// the hole along the axis: the hole shows a band of it.
+bool IsCrossed(const Rect& thing, Vec2 centre, Vec2 reach, Vec2 frame, int axis)
+{
+    const int other = 1 - axis;
+    const Vec2 outer = reach + frame;
+    if (thing.max[other] <= centre[other] - outer[other] || centre[other] + outer[other] <= thing.min[other])
+        return false;
+    const float low = centre[axis] - reach[axis];
+    const float high = centre[axis] + reach[axis];
+    if (thing.min[axis] <= low && high <= thing.max[axis])
+        return false;
+    const auto overlaps = [&](float from, float to) { return thing.min[axis] < to && from < thing.max[axis]; };
+    return overlaps(low - frame[axis], low) || overlaps(high, high + frame[axis]);
+}
+
 } // namespace
 
 Gesture TutorialStep::gesture() const
@@ -319,32 +336,52 @@ void TutorialStep::PlaceFocusAbout(Vec2 centre, Rect shows, const Node& view)
     const std::vector<Rect> things =
         ThingsOf(&view, tutorial ? tutorial->node() : node(), std::max(unitsPerPoint.x, unitsPerPoint.y), Pieces());
 
-    // Where an edge cuts a thing, the hole stops short of it if it still holds what it shows, and takes it in
-    // otherwise. Either can bring the edges across another thing, so this goes on until nothing is cut, or until the
-    // hole would run past the screen and so leave its centre.
+    // Where the hole or its frame runs across a thing, the hole stops short of it, leaving room for the frame, if it
+    // still holds what it shows, and takes it in otherwise. Either can bring the frame across another thing, so this
+    // goes on until nothing is crossed, or until the hole would run past the screen and so leave its centre.
     const Vec2 margin = spotMargin / unitsPerPoint;
+    const Vec2 frame = FrameReach() / unitsPerPoint;
     const Vec2 room = glm::min(centre, Screen::size() - centre);
-    // The least reach, which grows with each thing that the hole takes in.
+    // The least reach, which grows with each thing that the hole takes in. Past what it must hold, the hole leaves its
+    // frame room on the screen, so the frame stays outside it.
     Vec2 least = glm::min(glm::max(glm::abs(shows.min - centre), glm::abs(shows.max - centre)), room);
-    Vec2 reach = glm::min(least + margin, room);
+    const auto most = [&] { return glm::max(room - frame, least); };
+    Vec2 reach = glm::min(least + margin, most());
     for (int growth = 0; growth < MostGrowths; ++growth)
     {
         const Vec2 before = reach;
         for (const Rect& thing : things)
             for (int axis = 0; axis < 2; ++axis)
             {
-                if (!IsCut(thing, centre, reach, axis))
+                const bool cut = IsCut(thing, centre, reach, axis);
+                if (!cut && !IsCrossed(thing, centre, reach, frame, axis))
                     continue;
                 const int other = 1 - axis;
-                if (const float here = ReachShortOf(thing, centre, axis); here >= least[axis])
+                const float here = ReachShortOf(thing, centre, axis);
+                const float there = ReachShortOf(thing, centre, other);
+                if (here - frame[axis] >= least[axis])
+                    reach[axis] = here - frame[axis];
+                else if (there - frame[other] >= least[other])
+                    reach[other] = there - frame[other];
+                else if (cut && here >= least[axis])
                     reach[axis] = here;
-                else if (const float there = ReachShortOf(thing, centre, other); there >= least[other])
+                else if (cut && there >= least[other])
                     reach[other] = there;
                 else
                 {
                     const float past = std::max(centre[axis] - thing.min[axis], thing.max[axis] - centre[axis]);
+                    Vec2 taken = reach;
+                    taken[axis] = std::min(std::max(reach[axis], past + margin[axis]), most()[axis]);
+                    // A thing that the frame alone lies on is taken in only where the hole that holds it, and its
+                    // frame, cross nothing else; otherwise it stays beside the frame.
+                    const auto crosses = [&](const Rect& other) {
+                        return &other != &thing &&
+                               (IsCrossed(other, centre, taken, frame, 0) || IsCrossed(other, centre, taken, frame, 1));
+                    };
+                    if (!cut && std::ranges::any_of(things, crosses))
+                        continue;
                     least[axis] = std::min(std::max(least[axis], past), room[axis]);
-                    reach[axis] = std::min(std::max(reach[axis], past + margin[axis]), room[axis]);
+                    reach[axis] = taken[axis];
                 }
             }
         if (reach == before)
@@ -399,12 +436,21 @@ void TutorialStep::LayFocus(Rect box)
     KeepFrameOnScreen();
 }
 
+Vec2 TutorialStep::FrameReach()
+{
+    if (_frameOffsets.empty())
+        for (const Node* part : focus->node().children())
+            _frameOffsets.emplace_back(part->offsetMin(), part->offsetMax());
+    Vec2 reach(0);
+    for (const auto& [offsetMin, offsetMax] : _frameOffsets)
+        reach = glm::max(reach, glm::max(-offsetMin, offsetMax));
+    return reach;
+}
+
 void TutorialStep::KeepFrameOnScreen()
 {
     Node& hole = focus->node();
-    if (_frameOffsets.empty())
-        for (const Node* part : hole.children())
-            _frameOffsets.emplace_back(part->offsetMin(), part->offsetMax());
+    FrameReach();
 
     // Where the frame around the hole would run past the screen, it is drawn just inside the hole instead.
     const Rect screen{Pointer::ToLocal(hole, Vec2(0)), Pointer::ToLocal(hole, Screen::size())};

@@ -63,9 +63,10 @@ public:
     /// Lays `focus` over that box of the screen, in screen points, and leaves it there: the page follows no spots.
     void PlaceFocus(Rect screenBox);
     /// Lays `focus` about `centre` and leaves it there. It holds `shows`, reaching `spotMargin` beyond it, and as much
-    /// further, alike on both sides, as it takes for no edge to run through a line of the texts or an icon, pill or row
-    /// of `view`, nor through one of its `pieces`. A thing that reaches past
-    /// both edges of one axis is a band of which the hole shows a part. In screen points.
+    /// further, alike on both sides, as it takes for neither its edge nor the frame drawn around it to run across a
+    /// line of the texts or an icon, pill or row of `view`, nor across one of its `pieces`; a hole that stops short of
+    /// such a thing leaves its frame room, on the screen too. A thing that reaches past both edges of one axis is a
+    /// band of which the hole shows a part. In screen points.
     void PlaceFocusAbout(Vec2 centre, Rect shows, const Node& view);
     /// What the hole was last laid over before it grew: its spots, or the box that the script gave. In screen points.
     Rect focused() const { return _focused; }
@@ -91,6 +92,8 @@ private:
     /// `box` is in the space of the hole's parent.
     void LayFocus(Rect box);
     void KeepFrameOnScreen();
+    /// How far the frame reaches outside the hole, in the space of the hole's parent.
+    Vec2 FrameReach();
     std::vector<Ref<Node>> Pieces() const;
 
     TriggerType _triggerType = TriggerType::Click;

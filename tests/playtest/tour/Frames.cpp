@@ -62,10 +62,23 @@ Rect OuterEdge(const Node& hole)
     return frame;
 }
 
+/// The box on the screen of the frame alone, which lies inside the hole where the screen ends.
+Rect FrameEdge(const Node& hole)
+{
+    std::optional<Rect> frame;
+    for (const Node* part : hole.children())
+        if (part->IsActive())
+        {
+            const Rect area = Pointer::ScreenRectOf(*part);
+            frame = frame ? Rect{glm::min(frame->min, area.min), glm::max(frame->max, area.max)} : area;
+        }
+    return frame ? *frame : Pointer::ScreenRectOf(hole);
+}
+
 /// The four strips in which the frame draws its lines, in screen points.
 std::array<Rect, 4> Lines(const Node& hole, float unitsPerPoint)
 {
-    const Rect outer = OuterEdge(hole);
+    const Rect outer = FrameEdge(hole);
     const float from = LineFrom / unitsPerPoint;
     const float to = LineTo / unitsPerPoint;
     const Vec2 low = outer.min;
@@ -190,9 +203,23 @@ std::map<const Node*, Piece> PiecesOf(const std::vector<DisplayItem>& drawn)
     return pieces;
 }
 
-bool HasFigure(const std::string& text)
+/// Whether the text reads as a count: figures with at most as many other signs, leaving out its markup and spaces. A
+/// name with a figure in it, as a stage's, is a caption.
+bool IsCount(const std::string& text)
 {
-    return std::ranges::any_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    int figures = 0;
+    int others = 0;
+    bool inTag = false;
+    for (const char c : text)
+    {
+        if (c == '<' || c == '>')
+            inTag = c == '<';
+        else if (!inTag && c >= '0' && c <= '9')
+            ++figures;
+        else if (!inTag && c != ' ' && (static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++others;
+    }
+    return figures > 0 && others <= figures;
 }
 
 } // namespace
@@ -228,9 +255,10 @@ std::vector<std::string> FrameCrossings(const TutorialStep& page, const Node& pa
     {
         if (item->visual->node().IsWithin(panel))
             continue;
-        // A thing that lies wholly outside the hole is not on show, and may lie under the frame.
+        // A thing that lies wholly outside a hole that follows its spots is not on show, and may lie under the frame;
+        // a hole laid about a point stops short of its neighbours, and leaves its frame room.
         const std::optional<Rect> thing = ThingOf(*item, unitsPerPoint);
-        if (!thing || !Cut(shown, *thing, unitsPerPoint))
+        if (!thing || (!page.fixedCentre() && !Cut(shown, *thing, unitsPerPoint)))
             continue;
         for (const Rect& line : lines)
         {
@@ -342,11 +370,30 @@ std::vector<Counter> CountersOf(const Node& panel)
     {
         const auto* label = dynamic_cast<const Text*>(item.visual);
         if (label && !label->node().IsWithin(panel) && item.alpha * label->color.a >= FaintestAlpha &&
-            HasFigure(label->text))
+            IsCount(label->text))
             counters.push_back({Ref<Text>(const_cast<Text*>(label)), label->text});
     }
     return counters;
 }
+
+namespace
+{
+
+/// The counter's box on the screen: the pill that holds its figure, with the icon on it, or its lines alone.
+Rect BoxOf(const Text& figure)
+{
+    const Rect lines = Pointer::ScreenRectOf(figure.node(), figure.LinesBox());
+    const Node* pill = figure.node().parent();
+    if (!pill || !pill->Get<Image>() || std::min(pill->size().x, pill->size().y) > LargestThing)
+        return lines;
+    Rect box = Union(lines, Pointer::ScreenRectOf(*pill));
+    for (const Node* part : pill->children())
+        if (part->IsActive() && part->Get<Image>())
+            box = Union(box, Pointer::ScreenRectOf(*part));
+    return box;
+}
+
+} // namespace
 
 std::vector<std::pair<Rect, std::string>> ChangedCounters(const std::vector<Counter>& before)
 {
@@ -354,7 +401,7 @@ std::vector<std::pair<Rect, std::string>> ChangedCounters(const std::vector<Coun
     for (const Counter& counter : before)
         if (counter.text && counter.text->node().IsActiveInHierarchy() && counter.text->text != counter.shown)
             changed.emplace_back(
-                Pointer::ScreenRectOf(counter.text->node(), counter.text->LinesBox()),
+                BoxOf(*counter.text),
                 fmt::format("{} \"{}\" (was \"{}\")", counter.text->node().path(), counter.text->text, counter.shown));
     return changed;
 }

@@ -37,9 +37,10 @@ struct Counter
     Ref<Text> text;
     std::string shown;
 };
-/// The texts outside the tutorial's `panel` that show a figure, as they are now.
+/// The texts outside the tutorial's `panel` that show a count, as they are now.
 std::vector<Counter> CountersOf(const Node& panel);
-/// The boxes on the screen of the counters that show other words now than in `before`.
+/// The boxes on the screen of the counters that show other words now than in `before`: each the pill that holds its
+/// figure and icon, where it has one.
 std::vector<std::pair<Rect, std::string>> ChangedCounters(const std::vector<Counter>& before);
 /// What the tutorial itself lays over the screen with the page: its speech, portrait, name sign, buttons and pill, and
 /// the scene's notice, but not its spotlight, shade or hand. Named boxes in screen points.

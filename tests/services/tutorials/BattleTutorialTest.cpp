@@ -11,6 +11,8 @@
 #include "battle/flow/hud/tooltips/UnitInfoPanel.h"
 #include "battle/units/GameUnit.h"
 #include "engine/core/Time.h"
+#include "engine/graphics/Canvas.h"
+#include "engine/graphics/DisplayList.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
 #include "engine/ui/Pointer.h"
@@ -23,6 +25,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace ox
 {
@@ -119,11 +122,56 @@ public:
         return things;
     }
 
+    /// The lines of the texts and the icons, pills and rows that the screen draws now, outside the tutorial's own and
+    /// the world's.
+    static std::vector<std::tuple<Rect, std::string, const Node*>> ThingsDrawn()
+    {
+        constexpr float LargestThing = 100;
+        std::vector<std::tuple<Rect, std::string, const Node*>> things;
+        for (const DisplayItem& item : BuildDisplayList())
+        {
+            const Node& node = item.visual->node();
+            if (!Canvas::IsOnScreen(node) || node.IsWithin(tutorial().node()) ||
+                item.alpha * item.visual->color.a < 0.05f)
+                continue;
+            const auto* label = dynamic_cast<const Text*>(item.visual);
+            if (!label && (!dynamic_cast<const Image*>(item.visual) ||
+                           std::min(item.rect.width(), item.rect.height()) > LargestThing))
+                continue;
+            if (label && label->text.empty())
+                continue;
+            const Rect area = item.toScreen.Bounds(label ? label->LinesBox() : item.rect);
+            const Rect shown{glm::max(area.min, item.clip.min), glm::min(area.max, item.clip.max)};
+            if (shown.width() > 0 && shown.height() > 0)
+                things.emplace_back(shown, label ? node.path() + " \"" + label->text + "\"" : node.path(), &node);
+        }
+        return things;
+    }
+
     /// The page's hole is centred on `centre` and holds `target`; no edge of the hole runs across a line of the panel's
-    /// texts or one of its icons, pills and rows; and it stays there when the panel moves.
-    void ExpectPlacedOnce(const std::string& page, Vec2 centre, const Rect& target, Node& panel)
+    /// texts or one of its icons, pills and rows, nor does the frame drawn around it across one of the screen's; and it
+    /// stays there when the panel moves. The frame may lie on what lies `within` the `besideFrame` node alone.
+    void ExpectPlacedOnce(const std::string& page, Vec2 centre, const Rect& target, Node& panel,
+                          const Node* besideFrame = nullptr)
     {
         const Rect hole = Pointer::ScreenRectOf(player.Find(page + "/Focus"));
+        const Rect frame = Pointer::ScreenRectOf(player.Find(page + "/Focus/Outline"));
+        const auto under = [&](const Rect& thing) {
+            return std::min(thing.max.x, frame.max.x) - std::max(thing.min.x, frame.min.x) > 0.5f &&
+                   std::min(thing.max.y, frame.max.y) - std::max(thing.min.y, frame.min.y) > 0.5f &&
+                   !(hole.min.x - 0.5f <= thing.min.x && hole.min.y - 0.5f <= thing.min.y &&
+                     thing.max.x <= hole.max.x + 0.5f && thing.max.y <= hole.max.y + 0.5f);
+        };
+        // The frame lies all round outside the hole, even by the screen's edge, so it runs across nothing that the
+        // hole holds.
+        constexpr float FrameWidth = 12;
+        EXPECT_TRUE(frame.min.x <= hole.min.x - FrameWidth && frame.min.y <= hole.min.y - FrameWidth &&
+                    hole.max.x + FrameWidth <= frame.max.x && hole.max.y + FrameWidth <= frame.max.y)
+            << page << ": the frame is drawn inside the hole";
+        for (const auto& [thing, name, node] : ThingsDrawn())
+            EXPECT_TRUE(!under(thing) || (besideFrame && node->IsWithin(*besideFrame)))
+                << page << ": the frame lies across " << name << " from (" << thing.min.x << ", " << thing.min.y
+                << ") to (" << thing.max.x << ", " << thing.max.y << ")";
         EXPECT_NEAR(hole.center().x, centre.x, 0.5f) << page;
         EXPECT_NEAR(hole.center().y, centre.y, 0.5f) << page;
         EXPECT_TRUE(hole.Contains(target.min) && hole.Contains(target.max)) << page << " holds what it shows";
@@ -198,10 +246,12 @@ TEST_F(BattleTutorialTest, EveryPageFindsTheBoardThatItSpeaksOf)
     const Rect icon = Pointer::ScreenRectOf(info.skillIconImage->node());
     const Rect name = Pointer::ScreenRectOf(info.skillNameText->node(), info.skillNameText->LinesBox());
     const Rect tier = Pointer::ScreenRectOf(info.skillTierText->node(), info.skillTierText->LinesBox());
+    // The skill's rows end closer to the speed chip below them than the frame is wide, so no hole about this point
+    // keeps its frame off the chip.
     ExpectPlacedOnce(
         "SkillRange", area.center() + Vec2(0, area.height() / 4),
         {glm::min(icon.min, glm::min(name.min, tier.min)), glm::max(icon.max, glm::max(name.max, tier.max))},
-        hud().unitInfoPanel->node());
+        hud().unitInfoPanel->node(), &player.Find("UnitInfo/Speed"));
 
     pupil.PlayUntil("Prepare");
     player.WaitUntilVisible("Later");
@@ -226,6 +276,8 @@ TEST_F(BattleTutorialTest, EveryPageFindsTheBoardThatItSpeaksOf)
         }
     EXPECT_LT(kept.min.y, item.center().y) << "the options reach into the lower half of the panel";
     ExpectPlacedOnce("Fused", centre, kept, itemInfo.node());
+    EXPECT_GE(Pointer::ScreenRectOf(player.Find("Fused/Focus")).max.x, item.max.x)
+        << "the frame passes outside the panel's border by the screen's edge";
     EXPECT_TRUE(player.IsVisible("ItemTooltip"));
     EXPECT_EQ(game().life(), 2);
 }

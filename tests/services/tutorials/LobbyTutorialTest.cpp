@@ -233,11 +233,14 @@ TEST_F(LobbyTutorialTest, TheRewardPageFramesTheRewardOnceWhereItWas)
     EXPECT_TRUE(hole.Contains(framed.min) && hole.Contains(framed.max - Vec2(0.01f)));
     EXPECT_NEAR(hole.center().x, framed.center().x, 0.5f) << "it is laid about the reward";
     EXPECT_NEAR(hole.center().y, framed.center().y, 0.5f) << "it is laid about the reward";
-    // It stops short of the caption below the gauge, and its edge does not cut the mark beside the reward.
+    // It stops short of the caption below the gauge, and neither its edge nor the frame drawn around it lies on the
+    // mark beside the reward.
     EXPECT_LT(hole.height(), 1.5f * framed.height()) << hole.height() << " for a reward " << framed.height() << " high";
     const Text& mark = *player.Find("ChapterGauge/Track/GoalKey0/Text").Get<Text>();
     const Rect shown = Pointer::ScreenRectOf(mark.node(), mark.LinesBox());
-    const bool overlaps = shown.min.x < hole.max.x && hole.min.x < shown.max.x;
+    const Rect frame = Pointer::ScreenRectOf(player.Find("EliteReward/Focus/Outline"));
+    const bool overlaps = shown.min.x < frame.max.x && frame.min.x < shown.max.x && shown.min.y < frame.max.y &&
+                          frame.min.y < shown.max.y;
     EXPECT_TRUE(!overlaps || (hole.Contains(shown.min) && hole.Contains(shown.max))) << "the mark " << mark.text;
 
     reward.anchoredPosition.x += 40;
