@@ -278,7 +278,8 @@ bool Scene_Lobby::TellSettled(const RestAPI::SettledDeal& settled)
     else if (uri == "/game/start" && settled.outcome == Outcome::Done && settled.answer.www)
     {
         const auto request = FromJson<GameStartRequestModel>(settled.deal.json);
-        const GameStartResponseModel answer = Web::ReadAnswer<GameStartResponseModel>(*settled.answer.www);
+        GameStartResponseModel answer = Web::ReadAnswer<GameStartResponseModel>(*settled.answer.www);
+        answer.dealKey = settled.deal.key;
         if (!request || !answer.isSuccess())
             return false;
         const auto eliteLevels = WorldPanel::EliteLevelsOf(settled.deal.context);

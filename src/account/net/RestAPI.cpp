@@ -165,7 +165,8 @@ Task<GameStartResponseModel> GameStart(const GameStartRequestModel& request, std
                                                                      .json = ToJson(request),
                                                                      .accessToken = accessToken(),
                                                                      .dealKey = Web::NewDealKey(),
-                                                                     .context = std::move(context)});
+                                                                     .context = std::move(context),
+                                                                     .closesOnSuccess = false});
 }
 
 Task<GameResponseModel> GameComplete(const GameCompleteRequestModel& request)
@@ -236,12 +237,10 @@ void CloseSettledDeal(const SettledDeal& settled)
     DealJournal::Close(Web::AccountOnDevice(), settled.deal.key);
 }
 
-void CloseOpenStarts()
+void CloseRunStart(const std::string& dealKey)
 {
-    const std::string account = Web::AccountOnDevice();
-    for (const DealJournal::OpenDeal& deal : DealJournal::Read(account))
-        if (deal.uri == "/game/start")
-            DealJournal::Close(account, deal.key);
+    if (!dealKey.empty())
+        DealJournal::Close(Web::AccountOnDevice(), dealKey);
 }
 
 Task<GameResponseModel> GameComplete(const GameCompleteRequestModel& request, std::string dealKey)

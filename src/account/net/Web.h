@@ -37,7 +37,8 @@ struct Request
     /// Whether a lost answer makes it go again at once. A deal that the player did not ask for just now goes once, so
     /// that those he asks for wait no longer than one call's deadline behind it.
     bool resends = true;
-    /// A deal sent again at a sign-in stays written down when it succeeds, until its outcome has been applied.
+    /// Whether a success strikes the deal off. One sent again at a sign-in, and a start, whose run is yet to be saved,
+    /// stay written down until their outcome has been applied.
     bool closesOnSuccess = true;
 
     /// Only a read leaves the player as they were.
@@ -282,6 +283,7 @@ Task<T> Send(Owner owner, Request request, std::optional<Deadline> within = std:
     }
     HandleErrorCode(request.uri, answer);
     HandleLostAnswer(request, answer);
+    answer.dealKey = request.dealKey;
     co_return answer;
 }
 

@@ -49,6 +49,8 @@ struct ResponseModel
     /// For a deal that the server may have carried out, though no answer told so. The transport sets it; it never
     /// travels.
     bool mayHaveGoneThrough = false;
+    /// The key the deal went under, if it went under one. The transport sets it; it never travels.
+    std::string dealKey;
     OX_JSON_FIELDS(code, msg)
 
     bool isSuccess() const { return code == ResponseCode::Success; }

@@ -16,6 +16,7 @@
 #include "foundations/data/ResourceItem.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ox
 {
@@ -111,7 +112,7 @@ void Scene_Game::SaveGame(bool restoreFromLastSave)
         if (IsResumable())
         {
             SavedRun::Write(ToSaveData());
-            RestAPI::CloseOpenStarts();
+            RestAPI::CloseRunStart(std::exchange(GameManager::Get().currentStartKey, {}));
         }
     }
     else if (auto stored = SavedRun::Read())
