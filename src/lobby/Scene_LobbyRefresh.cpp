@@ -249,10 +249,13 @@ Task<> Scene_Lobby::SettleOpenDealsThenCheckSavedGame()
     bool runBegins = false;
     for (const RestAPI::SettledDeal& deal : settled)
     {
-        // A run found paid for is struck off once it is saved, and begun again at the next launch until then.
+        // A run found paid for is struck off once it is saved, and begun again at the next launch until then. One
+        // whose outcome is still unknown stays written down, so that a repeat goes under its key, or the next sign-in
+        // sends it again; one past the server's keys has been struck off already.
+        const bool unknown = deal.outcome == RestAPI::SettledDeal::Outcome::Unknown;
         if (TellSettled(deal))
             runBegins = true;
-        else
+        else if (!unknown || deal.deal.uri.starts_with("/deck") || deal.deal.uri == "/player/ad")
             RestAPI::CloseSettledDeal(deal);
     }
     // A deal answered from the server's record carries the totals of when it was done.

@@ -52,12 +52,20 @@ Task<ResponseModel> AsEnvelope(Owner, Task<T> call)
     co_return static_cast<ResponseModel>(co_await call);
 }
 
+/// A start, struck off as the run's first save does.
+Task<ResponseModel> StartAndSave(Owner)
+{
+    const ResponseModel answer = co_await AsEnvelope(Owner::Process(), RestAPI::GameStart({.theme = 1}));
+    RestAPI::CloseRunStart(answer.dealKey);
+    co_return answer;
+}
+
 // The server carries each deal out and its answer is lost on the way back, once or twice: the game sends it again
 // under the same key, is answered from the server's record, and learns that it was done. Once, however often it went.
 TEST_F(Deals, ADealWhoseAnswerIsLostIsSentAgainUnderItsKeyAndDoneOnce)
 {
     const LostDeal deals[] = {
-        {"/game/start", [] { return AsEnvelope(Owner::Process(), RestAPI::GameStart({.theme = 1})); },
+        {"/game/start", [] { return StartAndSave(Owner::Process()); },
          [](const server::Account& account) { return account.heart; }, -5},
         {"/game/revive", [] { return AsEnvelope(Owner::Process(), RestAPI::GameRevive()); },
          [](const server::Account& account) { return account.cash; }, -5},
@@ -155,9 +163,9 @@ TEST_F(Deals, AServerWithoutKeysIsSentADealOnceAndToldMayHaveGoneThrough)
     RunFor(1);
     EXPECT_EQ(manager().data.cash, ServerAccount().cash);
 
-    // A request that found no server was not carried out, and says so.
+    // A request that found no server was not carried out, and says so. (The same revive again would be the first.)
     peer.Disconnect("/game/revive");
-    const GameResponseModel refused = Await(RestAPI::GameRevive());
+    const GameResponseModel refused = Await(RestAPI::GameRevive("another run"));
     EXPECT_FALSE(refused.mayHaveGoneThrough);
     EXPECT_EQ(refused.failureText(L("ResultDoubleFailed")), ResponseModel{}.failureText(L("ResultDoubleFailed")));
 }

@@ -40,6 +40,9 @@ struct Request
     /// Whether a success strikes the deal off. One sent again at a sign-in, and a start, whose run is yet to be saved,
     /// stay written down until their outcome has been applied.
     bool closesOnSuccess = true;
+    /// A deal written down before, whose earlier sending may have reached the server: a sending now that finds no
+    /// server tells nothing of it.
+    bool sentBefore = false;
 
     /// Only a read leaves the player as they were.
     bool changesState() const { return verb != "Get"; }
@@ -226,7 +229,7 @@ Task<T> SettleDeal(Owner, Owner signIn, Request request, Deadline deadline)
     // Once one sending may have reached the server, a later one that found no server tells nothing of the first, and
     // the deal is sent again until one is answered. Only to a server that keeps keys, and not for an answer that came
     // whole but holds what the game cannot hold, which would come the same again.
-    bool mayHaveGoneThrough = MayHaveGoneThrough(answer);
+    bool mayHaveGoneThrough = request.sentBefore || MayHaveGoneThrough(answer);
     const auto sendsAgain = [&] {
         return request.resends && mayHaveGoneThrough && IsLost(answer) && answer.msg != UnusableAnswerKey &&
                ServerKeepsDealKeys() && signIn.IsAlive();
@@ -260,7 +263,10 @@ Task<T> Send(Owner owner, Request request, std::optional<Deadline> within = std:
     if (request.isKept())
         if (std::optional<std::string> key =
                 DealJournal::KeyOf(AccountOnDevice(), request.verb, request.uri, request.json, request.context))
+        {
             request.dealKey = std::move(*key);
+            request.sentBefore = true;
+        }
     Turn turn(request);
     co_await turn.Come();
     const Deadline deadline = within.value_or(DeadlineFromNow());
