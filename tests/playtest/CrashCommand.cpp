@@ -85,6 +85,19 @@ Standing StandingOf(const SaveGameData& save)
     return standing;
 }
 
+/// Laying a rune, like a move, does not save, and the saved run keeps no tile buffs: a rune laid since the last save
+/// still lies on the bench in it, and comes back there when the run resumes.
+void CountRunesLaidSinceTheSave(Standing& shown, const Standing& saved, const Scene_Game& run)
+{
+    for (const TileBuffInfo& buff : run.tileBuffs())
+    {
+        const int id = buff.resItem->id;
+        const bool isFresh = buff.remainStage == buff.resItem->GetValueInt("StageCount", 1);
+        if (isFresh && saved.items.count(id) > shown.items.count(id))
+            shown.items.insert(id);
+    }
+}
+
 Standing StandingOf(const Scene_Game& run)
 {
     Standing standing{run.stage(), run.life(), run.gold(), run.maxUnitCount()};
@@ -322,7 +335,9 @@ private:
         _savedRun = save ? std::optional(StandingOf(*save)) : std::nullopt;
         if (Bot::turn() != Bot::Turn::Preparation)
             return;
-        const Standing shown = StandingOf(*Scene_Game::Instance);
+        Standing shown = StandingOf(*Scene_Game::Instance);
+        if (_savedRun)
+            CountRunesLaidSinceTheSave(shown, *_savedRun, *Scene_Game::Instance);
         Require(_savedRun == shown,
                 fmt::format("Shown: {}. Saved: {}", shown.text(), _savedRun.value_or(Standing()).text()));
     }

@@ -196,9 +196,7 @@ public:
     void InitObstacles(bool force, float delay, bool byCheat);
     void ClearObstacles(float delay);
     ObstacleUnit& AddObstacle(Vec2 pos, int id);
-    /// A tile buff laid afresh acts at as many stage starts as its record says; one laid again from a saved run, at
-    /// those it had left.
-    void AddTileBuff(Vec2Int pos, const ResourceItem& resItem, std::optional<int> remainStage = std::nullopt);
+    void AddTileBuff(Vec2Int pos, const ResourceItem& resItem);
     /// At a stage's start: every tile buff acts on the units that stand on it.
     void StartTileBuff();
     /// At a stage's end: spent tile buffs go, and the heroes lose what they got from any.

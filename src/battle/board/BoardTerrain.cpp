@@ -85,9 +85,9 @@ ObstacleUnit& Board::AddObstacle(Vec2 pos, int id)
     return *obstacle;
 }
 
-void Board::AddTileBuff(Vec2Int pos, const ResourceItem& resItem, std::optional<int> remainStage)
+void Board::AddTileBuff(Vec2Int pos, const ResourceItem& resItem)
 {
-    TileBuffInfo buff{{}, &resItem, remainStage.value_or(resItem.GetValueInt("StageCount", 1)), pos};
+    TileBuffInfo buff{{}, &resItem, resItem.GetValueInt("StageCount", 1)};
     for (const Vec2Int cell : GridMap::Cells)
         if (resItem.range && GameUnit::CheckRange(pos, cell, *resItem.range))
             buff.positions.push_back(cell);

@@ -217,8 +217,6 @@ bool DragUnit::LayTileBuff(UnitGrid& grid, Vec2Int tile)
     board.AddTileBuff(tile, *rune);
     board.RemovePiece(*me);
     board.CheckPopItemQueue();
-    // Mends a rune that came back to the bench after a restart, where the board had it laid.
-    board.SaveGame(false);
     return true;
 }
 

@@ -76,17 +76,9 @@ bool StandOnTheBoard(const std::vector<SaveUnitData>& pieces)
         pieces, [](const SaveUnitData& piece) { return GridMap::IsInMap(GridMap::GetTilePosition(piece.pos)); });
 }
 
-bool IsSound(const SaveTileBuffData& buff)
-{
-    const ResourceItem* rune = ResourceItem::Get(buff.id);
-    return rune && rune->type == ResourceItem::Type::TileBuff && GridMap::IsInMap({buff.x, buff.y}) &&
-           IsWithin(buff.remainStage, 1, MaxCount);
-}
-
 bool HasSoundPieces(const SaveGameData& data)
 {
-    return std::ranges::all_of(data.tileBuffs, [](const SaveTileBuffData& buff) { return IsSound(buff); }) &&
-           !data.enemies.empty() && AreSound(data.enemies) && AreSound(data.fieldUnits) &&
+    return !data.enemies.empty() && AreSound(data.enemies) && AreSound(data.fieldUnits) &&
            AreSound(data.waitingUnits) && AreKnown(data.items) && AreKnown(data.itemQueue) &&
            StandOnTheBoard(data.fieldUnits) && StandOnTheBoard(data.enemies) && StandOnTheBoard(data.obstacles);
 }

@@ -66,18 +66,6 @@ struct SaveCraftPopup
 };
 
 /// A run between two battles, as it is kept to be resumed.
-/// A tile buff that lies on the field.
-struct SaveTileBuffData
-{
-    int id = 0;
-    /// The cell it was laid on.
-    int x = 0;
-    int y = 0;
-    /// At how many more stage starts it acts.
-    int remainStage = 0;
-    OX_JSON_FIELDS(id, x, y, remainStage)
-};
-
 struct SaveGameData
 {
     /// Of the application that wrote it.
@@ -107,12 +95,10 @@ struct SaveGameData
     SaveDevilPopup devilPopupData;
     SaveCraftPopup craftPopupData;
     bool lastReviveAdEnabled = false;
-    /// Absent from runs saved before tile buffs were kept.
-    std::vector<SaveTileBuffData> tileBuffs;
     OX_JSON_FIELDS(version, gameCompleteRequestModel, fieldUnits, waitingUnits, enemies, obstacles, items, itemQueue,
                    gold, slot, slotBonus, life, theme, stage, eliteLevels, devilEffectCount, devilCond, currentDeck,
                    remainReviveCount, spawnLevelUpCount, winningStreak, buildingLevels, merchantPopupData,
-                   devilPopupData, craftPopupData, lastReviveAdEnabled, tileBuffs)
+                   devilPopupData, craftPopupData, lastReviveAdEnabled)
 };
 
 /// The account's one run in progress, in the preferences.

@@ -13,7 +13,6 @@
 #include "foundations/common/Geometry.h"
 #include "foundations/common/WorkTimer.h"
 #include "foundations/common/text/Localizer.h"
-#include "foundations/data/ResourceItem.h"
 
 #include <algorithm>
 #include <utility>
@@ -60,16 +59,6 @@ std::vector<SaveUnitData> ToSaveDatas(const UnitList& units)
     return datas;
 }
 
-/// Those that will act again.
-std::vector<SaveTileBuffData> ToSaveDatas(const std::vector<TileBuffInfo>& buffs)
-{
-    std::vector<SaveTileBuffData> datas;
-    for (const TileBuffInfo& buff : buffs)
-        if (buff.remainStage > 0)
-            datas.push_back({buff.resItem->id, buff.tile.x, buff.tile.y, buff.remainStage});
-    return datas;
-}
-
 void TakePieces(SaveGameData& data, SaveGameData from)
 {
     data.fieldUnits = std::move(from.fieldUnits);
@@ -77,7 +66,6 @@ void TakePieces(SaveGameData& data, SaveGameData from)
     data.enemies = std::move(from.enemies);
     data.obstacles = std::move(from.obstacles);
     data.items = std::move(from.items);
-    data.tileBuffs = std::move(from.tileBuffs);
 }
 
 void EquipSaved(GameUnit* unit, const SaveUnitData& data)
@@ -180,7 +168,6 @@ SaveGameData Scene_Game::ToSaveData() const
         .devilPopupData = currentDevilPopup.value_or(SaveDevilPopup()),
         .craftPopupData = currentCraftPopup.value_or(SaveCraftPopup()),
         .lastReviveAdEnabled = lastReviveAdEnabled,
-        .tileBuffs = ToSaveDatas(tileBuffs()),
     };
 }
 
@@ -263,8 +250,6 @@ void Scene_Game::LoadPieces(const SaveGameData& data)
         _itemQueue.push_back(item.ToItem());
     for (const SaveUnitData& obstacle : data.obstacles)
         AddObstacle(obstacle.pos, obstacle.id);
-    for (const SaveTileBuffData& buff : data.tileBuffs)
-        AddTileBuff({buff.x, buff.y}, *ResourceItem::Get(buff.id), buff.remainStage);
     RefreshCanMerge(true);
 }
 

@@ -1,11 +1,8 @@
 #include "RunFixture.h"
 
 #include "account/player/ZorvPrefs.h"
-#include "battle/board/grid/UnitGrid.h"
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
-#include "engine/graphics/Camera.h"
-#include "foundations/data/ResourceItem.h"
 
 #include <set>
 
@@ -102,29 +99,6 @@ TEST_F(WholeRunTest, TheBotSellsToMakeRoomOnAFullBench)
     EXPECT_LT(game().gold(), 3);
     for (const auto& hero : game().waitingUnits)
         EXPECT_NE(hero->resUnit->id, 10110);
-}
-
-// A rune laid in the preparation leaves the bench for good, and lies on its cells after a restart with as many stages
-// left to act as before.
-TEST_F(WholeRunTest, ARuneLaidOnTheFieldIsSavedWhereItLies)
-{
-    constexpr int RuneOfMight = 20000;
-    BeginRun();
-    ASSERT_TRUE(game().GetItem(RuneOfMight, {1, 0}));
-    const auto onScreen = [](Vec2 world) { return game().mainCam->WorldToScreen(world); };
-    player.Drag(onScreen(game().waitingGrid->GetPosFromTile({1, 0})), onScreen(GridMap::GetPosition({3, 2})));
-    ASSERT_EQ(game().tileBuffs().size(), 1u);
-    EXPECT_TRUE(Saved().items.empty());
-    ASSERT_EQ(Saved().tileBuffs.size(), 1u);
-
-    Runs::RestartAndResume(*this);
-    bot.WaitForTurn();
-    ASSERT_EQ(game().tileBuffs().size(), 1u);
-    const TileBuffInfo& rune = game().tileBuffs()[0];
-    EXPECT_EQ(rune.resItem->id, RuneOfMight);
-    EXPECT_EQ(rune.tile, Vec2Int(3, 2));
-    EXPECT_EQ(rune.remainStage, ResourceItem::Get(RuneOfMight)->GetValueInt("StageCount", 1));
-    EXPECT_TRUE(game().items.empty());
 }
 
 TEST_F(WholeRunTest, ARunThatIsStoppedInEveryStageAndOfferResumesWhole)

@@ -16,8 +16,6 @@ struct TileBuffInfo
     const ResourceItem* resItem = nullptr;
     /// At how many more stage starts it acts.
     int remainStage = 0;
-    /// The cell it was laid on.
-    Vec2Int tile{0};
 };
 
 } // namespace ox
