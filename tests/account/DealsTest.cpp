@@ -117,6 +117,36 @@ TEST_F(Deals, ADealThatFindsNoServerAfterALostAnswerMayStillHaveGoneThrough)
     EXPECT_EQ(manager().data.cash, ServerAccount().cash);
 }
 
+// A point buy may have gone through; the account changes; the player buys again. The repeat goes under the first
+// one's key and is answered from the server's record, with the totals of then: it is told as the earlier deal gone
+// through, and the game holds what the server holds now. A server that does not mark its replays is taken to replay.
+TEST_F(Deals, ARepeatAnsweredFromTheRecordIsNotAppliedAsNew)
+{
+    BuildSettings::Set("callDeadlineSeconds", 2);
+    BuildSettings::Set("dealSettleSeconds", 3);
+    for (const bool marks : {true, false})
+    {
+        SCOPED_TRACE(marks ? "a server that marks replays" : "one that does not");
+        if (!marks)
+            peer.HideReplayMarks();
+        const int points = ServerAccount().buildingPoint;
+        peer.LoseAnswer("/player/building/point");
+        for (int i = 0; i < 20; ++i)
+            peer.Disconnect("/player/building/point");
+        ASSERT_TRUE(Await(RestAPI::BuyBuildingPoint()).mayHaveGoneThrough);
+        peer.ForgetScripts();
+        RunFor(1);
+        EditAccount([](server::Account& account) { account.gold += 777; });
+
+        const BuildingResponseModel again = Await(RestAPI::BuyBuildingPoint());
+        EXPECT_EQ(again.code, ResponseCode::DoneBefore);
+        EXPECT_EQ(again.failureText(L("BuyPoint")), L("OpenDealDone"));
+        RunFor(1);
+        EXPECT_EQ(ServerAccount().buildingPoint, points + 1);
+        EXPECT_EQ(manager().data.gold, ServerAccount().gold);
+    }
+}
+
 // The request is held on its way, and reaches the server only after the game has given up on it: the game asks again
 // under the same key, and whichever of the two the server has first, it carries the deal out once.
 TEST_F(Deals, ARequestThatReachesTheServerAfterItsDeadlineIsNotDoneTwice)

@@ -166,7 +166,8 @@ Task<GameStartResponseModel> GameStart(const GameStartRequestModel& request, std
                                                                      .accessToken = accessToken(),
                                                                      .dealKey = Web::NewDealKey(),
                                                                      .context = std::move(context),
-                                                                     .closesOnSuccess = false});
+                                                                     .closesOnSuccess = false,
+                                                                     .appliesRecord = true});
 }
 
 Task<GameResponseModel> GameComplete(const GameCompleteRequestModel& request)
@@ -209,7 +210,8 @@ Task<SettledDeal> SendAgain(Owner, DealJournal::OpenDeal deal)
                                                                                .dealKey = deal.key,
                                                                                .context = deal.context,
                                                                                .resends = false,
-                                                                               .closesOnSuccess = false});
+                                                                               .closesOnSuccess = false,
+                                                                               .appliesRecord = true});
     if (settled.answer.isSuccess())
         settled.outcome = SettledDeal::Outcome::Done;
     else if (!settled.answer.mayHaveGoneThrough)
@@ -254,7 +256,8 @@ Task<GameResponseModel> GameRevive(std::string context)
                                                                 .uri = "/game/revive",
                                                                 .accessToken = accessToken(),
                                                                 .dealKey = Web::NewDealKey(),
-                                                                .context = std::move(context)});
+                                                                .context = std::move(context),
+                                                                .appliesRecord = true});
 }
 
 Task<RankingResponseModel> GetRanking(int theme, bool useCache)

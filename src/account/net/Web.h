@@ -43,6 +43,9 @@ struct Request
     /// A deal written down before, whose earlier sending may have reached the server: a sending now that finds no
     /// server tells nothing of it.
     bool sentBefore = false;
+    /// Whether an answer from the server's record is applied as it comes: for a start or a revive the record is the
+    /// run itself, and a deal sent again at a sign-in is told as settled.
+    bool appliesRecord = false;
 
     /// Only a read leaves the player as they were.
     bool changesState() const { return verb != "Get"; }
@@ -62,6 +65,8 @@ struct Request
 
 /// The header that carries a deal's key. A server that keeps keys gives it back on its answer.
 inline constexpr const char* DealKeyHeader = "Idempotency-Key";
+/// Beside the key in an answer: "true" when it comes from the record of the deal's first sending.
+inline constexpr const char* ReplayedHeader = "Deal-Replayed";
 /// A key of its own for a deal that the player has just made.
 std::string NewDealKey();
 
@@ -126,6 +131,9 @@ void HandleErrorCode(std::string_view uri, const ResponseModel& response);
 /// the server, or not: the game reads again what it could have changed, so that the screens show what the server
 /// holds. By then the call has been sent again as often as it safely could. Returns at once.
 void HandleLostAnswer(const Request& request, const ResponseModel& response);
+/// A repeat of a deal written down before, answered from the server's record, holds the totals of when the first was
+/// done: nothing of it is applied. It ends as `DoneBefore`, and the totals are read again.
+void HandleDoneBefore(const Request& request, ResponseModel& response);
 /// The server's last maintenance notice, or else that it cannot be reached, as markup.
 std::string OutageNotice();
 
@@ -289,6 +297,7 @@ Task<T> Send(Owner owner, Request request, std::optional<Deadline> within = std:
     }
     HandleErrorCode(request.uri, answer);
     HandleLostAnswer(request, answer);
+    HandleDoneBefore(request, answer);
     answer.dealKey = request.dealKey;
     co_return answer;
 }

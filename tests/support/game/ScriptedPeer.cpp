@@ -85,6 +85,8 @@ void ScriptedPeer::Spoil(HttpExchange& exchange)
         exchange.response = HttpResponse{.error = "the connection was lost"};
     if (_hidesDealKeys && exchange.response)
         std::erase_if(exchange.response->headers, [](const auto& header) { return header.first == "Idempotency-Key"; });
+    if (_hidesReplayMarks && exchange.response)
+        std::erase_if(exchange.response->headers, [](const auto& header) { return header.first == "Deal-Replayed"; });
 }
 
 } // namespace ox

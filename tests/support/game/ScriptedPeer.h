@@ -35,10 +35,15 @@ public:
 
     /// Its answers no longer give a deal's key back, as those of a server that ignores keys.
     void HideDealKeys() { _hidesDealKeys = true; }
+    /// Its answers no longer say whether they come from the record of a deal's first sending, as those of an older
+    /// server that keeps keys.
+    void HideReplayMarks() { _hidesReplayMarks = true; }
     /// Its requests reach the server without their deal's key, as those to a server that neither keeps nor gives back
     /// keys, and so carries a deal out as often as it comes.
     void IgnoreDealKeys() { _ignoresDealKeys = true; }
 
+    /// Drops the scripts not used yet.
+    void ForgetScripts() { _scripts.clear(); }
     const std::vector<HttpRequest>& requests() const { return _requests; }
     std::vector<HttpRequest> RequestsFor(std::string_view path) const;
 
@@ -58,6 +63,7 @@ private:
     std::vector<HttpRequest> _requests;
     std::vector<const HttpExchange*> _losing;
     bool _hidesDealKeys = false;
+    bool _hidesReplayMarks = false;
     bool _ignoresDealKeys = false;
 };
 
