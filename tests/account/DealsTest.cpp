@@ -8,6 +8,9 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace ox
 {
 namespace
@@ -115,6 +118,27 @@ TEST_F(Deals, ADealThatFindsNoServerAfterALostAnswerMayStillHaveGoneThrough)
     RunFor(1);
     EXPECT_EQ(ServerAccount().cash, cash - 10);
     EXPECT_EQ(manager().data.cash, ServerAccount().cash);
+}
+
+// Each deal is on disk, with its key and request, by the time its request leaves: a kill at any moment after leaves it
+// to be sent again. Read from the file itself, as a relaunch would.
+TEST_F(Deals, ADealIsOnDiskBeforeItsRequestLeaves)
+{
+    const std::string file = dataDir() + "/preferences.json";
+    std::vector<std::string> missing;
+    peer.WhenHeard([&](const HttpRequest& request) {
+        const std::string key = DealKey(request);
+        if (key.empty() || PathOf(request) == "/auth/login")
+            return;
+        std::ifstream in(file);
+        const std::string onDisk{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (onDisk.find(key) == std::string::npos || onDisk.find(std::string(PathOf(request))) == std::string::npos)
+            missing.push_back(std::string(PathOf(request)));
+    });
+    EXPECT_TRUE(Await(RestAPI::BuyBuildingPoint()).isSuccess());
+    EXPECT_TRUE(Await(RestAPI::GameRevive("a run")).isSuccess());
+    EXPECT_TRUE(Await(RestAPI::GameStart({.theme = 1})).isSuccess());
+    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 // A point buy may have gone through; the account changes; the player buys again. The repeat goes under the first

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Http.h"
 
+#include <functional>
 #include <string_view>
 
 namespace ox
@@ -42,6 +43,8 @@ public:
     /// keys, and so carries a deal out as often as it comes.
     void IgnoreDealKeys() { _ignoresDealKeys = true; }
 
+    /// Called with each request as it leaves the game, before any script.
+    void WhenHeard(std::function<void(const HttpRequest&)> hear) { _whenHeard = std::move(hear); }
     /// Drops the scripts not used yet.
     void ForgetScripts() { _scripts.clear(); }
     const std::vector<HttpRequest>& requests() const { return _requests; }
@@ -64,6 +67,7 @@ private:
     std::vector<const HttpExchange*> _losing;
     bool _hidesDealKeys = false;
     bool _hidesReplayMarks = false;
+    std::function<void(const HttpRequest&)> _whenHeard;
     bool _ignoresDealKeys = false;
 };
 
