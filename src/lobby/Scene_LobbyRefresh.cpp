@@ -210,11 +210,11 @@ Task<> Scene_Lobby::CheckLastGameCompleteRequest()
     if (stored.empty())
         co_return;
 
-    if (const auto report = FromJson<GameCompleteRequestModel>(stored))
+    if (FromJson<GameCompleteRequestModel>(stored))
     {
         const std::string key = ZorvPrefs::GetString(PrefKey::LastGameCompleteKey);
         const GameResponseModel answer =
-            co_await RestAPI::GameComplete(*report, key.empty() ? RestAPI::NewDealKey() : key);
+            co_await RestAPI::SendStoredReport(stored, key.empty() ? RestAPI::NewDealKey() : key);
         if (answer.isSuccess())
             TellAndLeave(L("LastGameRestoreSuccess"));
         else if (!ResponseCode::RefusesReportForGood(answer.code))

@@ -328,18 +328,32 @@ TEST_F(Deals, AGatewaysOwnAnswerLeavesTheOutcomeUnknown)
 // polled, and is not sent again by itself.
 TEST_F(Deals, ADealWaitsForNoResendingOfTheHeartRecovery)
 {
-    for (int i = 0; i < 40; ++i)
-        peer.LoseAnswer("/player/heart/recover");
-    const Task<PlayerDataResponseModel> recovery = RestAPI::RecoverHeart();
-    RunFor(0.1f);
-    const double sent = Time::realTime();
-    const BuildingResponseModel point = Await(RestAPI::BuyBuildingPoint());
-    EXPECT_TRUE(point.isSuccess());
-    EXPECT_LT(Time::realTime() - sent, 2.0);
-    EXPECT_TRUE(recovery.IsDone());
-    EXPECT_EQ(peer.RequestsFor("/player/heart/recover").size(), 1u);
-    RunFor(2);
-    EXPECT_EQ(manager().data.heart, ServerAccount().heart);
+    // The stored run report goes as it was stored, whatever fields it holds.
+    const std::string stored = R"({"gameId":"gone","theme":1,"novelty":1})";
+    const std::pair<const char*, std::function<Task<ResponseModel>()>> unasked[] = {
+        {"/player/heart/recover", [] { return AsEnvelope(Owner::Process(), RestAPI::RecoverHeart()); }},
+        {"/game/complete",
+         [&] { return AsEnvelope(Owner::Process(), RestAPI::SendStoredReport(stored, RestAPI::NewDealKey())); }},
+    };
+    for (const auto& [path, send] : unasked)
+    {
+        SCOPED_TRACE(path);
+        for (int i = 0; i < 40; ++i)
+            peer.LoseAnswer(path);
+        const Task<ResponseModel> resend = send();
+        RunFor(0.1f);
+        const double sent = Time::realTime();
+        const BuildingResponseModel point = Await(RestAPI::BuyBuildingPoint());
+        EXPECT_TRUE(point.isSuccess());
+        EXPECT_LT(Time::realTime() - sent, 2.0);
+        EXPECT_TRUE(resend.IsDone());
+        ASSERT_EQ(peer.RequestsFor(path).size(), 1u);
+        if (std::string_view(path) == "/game/complete")
+            EXPECT_EQ(peer.RequestsFor(path)[0].body, stored);
+        peer.ForgetScripts();
+        RunFor(2);
+        EXPECT_EQ(manager().data.heart, ServerAccount().heart);
+    }
 }
 
 // The player signs out while a lost deal is being sent again, which stops it. It stays written down with the account

@@ -250,6 +250,16 @@ Task<GameResponseModel> GameComplete(const GameCompleteRequestModel& request, st
     return Web::Post<GameResponseModel>("/game/complete", ToJson(request), accessToken(), std::move(dealKey));
 }
 
+Task<GameResponseModel> SendStoredReport(std::string json, std::string dealKey)
+{
+    return Web::Send<GameResponseModel>(Session::Get().signIn, {.verb = "Post",
+                                                                .uri = "/game/complete",
+                                                                .json = std::move(json),
+                                                                .accessToken = accessToken(),
+                                                                .dealKey = std::move(dealKey),
+                                                                .resends = false});
+}
+
 Task<GameResponseModel> GameRevive(std::string context)
 {
     return Web::Send<GameResponseModel>(Session::Get().signIn, {.verb = "Post",

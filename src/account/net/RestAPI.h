@@ -85,6 +85,9 @@ void CloseSettledDeal(const SettledDeal& settled);
 void CloseRunStart(const std::string& dealKey);
 /// The same report sent again, under the key it went out with first, so that it is paid once.
 Task<GameResponseModel> GameComplete(const GameCompleteRequestModel& request, std::string dealKey);
+/// A stored report, sent as it was stored, so that a key given again comes with the same request. The player did not
+/// ask for it just now: a lost answer leaves it stored for the next launch.
+Task<GameResponseModel> SendStoredReport(std::string json, std::string dealKey);
 /// The context is kept with the deal, for the lobby to revive the stored run with should its answer come only at a
 /// later sign-in.
 Task<GameResponseModel> GameRevive(std::string context = "");
