@@ -412,6 +412,8 @@ TEST_F(Deals, ARepeatWhileTheOutcomeIsUnknownIsTheSameDealOnlyForTheSameThing)
 TEST_F(Deals, AnAccountsDeletionIsNotKeptToGoAgain)
 {
     HideDealKeys();
+    // The deletion's answer is lost, and so is that of the read of the player that follows it.
+    peer.LoseAnswer("/player");
     peer.LoseAnswer("/player");
     EXPECT_TRUE(Await(RestAPI::LeftAccount()).mayHaveGoneThrough);
     EXPECT_TRUE(DealJournal::Read("tester").empty());

@@ -253,9 +253,13 @@ Task<T> SettleDeal(Owner, Owner signIn, Request request, Deadline deadline)
     // A server that keeps no keys is not sent a deletion again: a read of the player tells whether the account is gone.
     if (mayHaveGoneThrough && IsLost(answer) && IsDeletionDone(request, {.code = ResponseCode::UnknownToken}) &&
         !ServerKeepsDealKeys() && signIn.IsAlive())
-        answer = ReadAnswer<T>(co_await Exchange(Owner::Process(),
-                                                 {.verb = "Get", .uri = "/player", .accessToken = request.accessToken},
-                                                 std::min(settleBy, DeadlineFromNow())));
+    {
+        const T read = ReadAnswer<T>(
+            co_await Exchange(Owner::Process(), {.verb = "Get", .uri = "/player", .accessToken = request.accessToken},
+                              DeadlineFromNow()));
+        if (IsDeletionDone(request, read))
+            answer = read;
+    }
     if (mayHaveGoneThrough && IsDeletionDone(request, answer))
         answer.code = ResponseCode::Success;
     if (!signIn.IsAlive() && answer.isSuccess())
