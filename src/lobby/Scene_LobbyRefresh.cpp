@@ -212,11 +212,11 @@ Task<> Scene_Lobby::CheckLastGameCompleteRequest()
     if (stored.empty())
         co_return;
 
-    if (const auto report = FromJson<GameCompleteRequestModel>(stored))
+    if (FromJson<GameCompleteRequestModel>(stored))
     {
         const std::string key = ZorvPrefs::GetString(PrefKey::LastGameCompleteKey);
         const GameResponseModel answer =
-            co_await RestAPI::GameComplete(*report, key.empty() ? RestAPI::NewDealKey() : key);
+            co_await RestAPI::SendStoredReport(stored, key.empty() ? RestAPI::NewDealKey() : key);
         if (answer.isSuccess())
             TellAndLeave(L("LastGameRestoreSuccess"));
         else if (!ResponseCode::RefusesReportForGood(answer.code))
@@ -251,10 +251,13 @@ Task<> Scene_Lobby::SettleOpenDealsThenCheckSavedGame()
     bool runBegins = false;
     for (const RestAPI::SettledDeal& deal : settled)
     {
-        // A run found paid for is struck off once it is saved, and begun again at the next launch until then.
+        // A run found paid for is struck off once it is saved, and begun again at the next launch until then. One
+        // whose outcome is still unknown stays written down, so that a repeat goes under its key, or the next sign-in
+        // sends it again; one past the server's keys has been struck off already.
+        const bool unknown = deal.outcome == RestAPI::SettledDeal::Outcome::Unknown;
         if (TellSettled(deal))
             runBegins = true;
-        else
+        else if (!unknown || deal.deal.uri.starts_with("/deck") || deal.deal.uri == "/player/ad")
             RestAPI::CloseSettledDeal(deal);
     }
     // A deal answered from the server's record carries the totals of when it was done.
@@ -280,7 +283,8 @@ bool Scene_Lobby::TellSettled(const RestAPI::SettledDeal& settled)
     else if (uri == "/game/start" && settled.outcome == Outcome::Done && settled.answer.www)
     {
         const auto request = FromJson<GameStartRequestModel>(settled.deal.json);
-        const GameStartResponseModel answer = Web::ReadAnswer<GameStartResponseModel>(*settled.answer.www);
+        GameStartResponseModel answer = Web::ReadAnswer<GameStartResponseModel>(*settled.answer.www);
+        answer.dealKey = settled.deal.key;
         if (!request || !answer.isSuccess())
             return false;
         const auto eliteLevels = WorldPanel::EliteLevelsOf(settled.deal.context);

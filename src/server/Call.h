@@ -35,6 +35,8 @@ struct Call
     const Tuning& tuning;
     RandomStream& random;
     DateTime now = DateTime::Now();
+    /// Set when a deal's answer is that of an earlier sending under its key, from the record.
+    bool replayed = false;
 };
 
 } // namespace ox::server

@@ -25,12 +25,16 @@ void GameServer::Run(const Request& request, const std::function<void(Call&)>& w
     _store->Transact([&] { work(call); });
 }
 
-std::string GameServer::Answer(const Request& request)
+std::string GameServer::Answer(const Request& request, bool* replayed)
 {
     try
     {
         std::string answer;
-        Run(request, [&](Call& call) { answer = Route(call); });
+        Run(request, [&](Call& call) {
+            answer = Route(call);
+            if (replayed)
+                *replayed = call.replayed;
+        });
         return answer;
     }
     catch (Refusal refusal)

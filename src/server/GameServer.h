@@ -24,8 +24,9 @@ public:
     explicit GameServer(const ServerOptions& options);
     ~GameServer();
 
-    /// The answer as JSON, whatever the request. A call that fails changes nothing.
-    std::string Answer(const Request& request);
+    /// The answer as JSON, whatever the request. A call that fails changes nothing. `replayed`, if given, tells
+    /// whether it is a deal's answer given again from the record of its first sending.
+    std::string Answer(const Request& request, bool* replayed = nullptr);
 
     // For tests and tools: no request leads to these. They throw when the id is taken or unknown.
 

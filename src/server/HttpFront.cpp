@@ -25,14 +25,21 @@ void Send(const std::string& answer, httplib::Response& response)
 
 /// The header under which the game names a deal, and which the answer gives back to show that the key was heard.
 constexpr const char* DealKeyHeader = "Idempotency-Key";
+/// Beside the key: "true" for an answer given again from the record of the deal's first sending, else "false".
+constexpr const char* ReplayedHeader = "Deal-Replayed";
 
 void Serve(GameServer& game, const httplib::Request& http, std::string body, httplib::Response& response)
 {
     const std::string key = http.get_header_value(DealKeyHeader);
-    Send(game.Answer({http.method, http.path, http.params, http.get_header_value("accessToken"), key, std::move(body)}),
+    bool replayed = false;
+    Send(game.Answer({http.method, http.path, http.params, http.get_header_value("accessToken"), key, std::move(body)},
+                     &replayed),
          response);
     if (!key.empty())
+    {
         response.set_header(DealKeyHeader, key);
+        response.set_header(ReplayedHeader, replayed ? "true" : "false");
+    }
 }
 
 /// None when it is too long or breaks off. Counting here also bounds a body that is chunked or compressed.

@@ -58,6 +58,7 @@ std::string Carry(Call& call, const std::string& uid, std::string (*carryOut)(Ca
     if (std::optional<Store::Deal> done = call.store.FindDeal(uid, key))
     {
         Require(IsSameRequest(done->request, call), Refusal::KeyReused);
+        call.replayed = true;
         return done->answer;
     }
     std::string answer = carryOut(call, uid);

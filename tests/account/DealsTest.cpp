@@ -8,6 +8,9 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace ox
 {
 namespace
@@ -52,12 +55,20 @@ Task<ResponseModel> AsEnvelope(Owner, Task<T> call)
     co_return static_cast<ResponseModel>(co_await call);
 }
 
+/// A start, struck off as the run's first save does.
+Task<ResponseModel> StartAndSave(Owner)
+{
+    const ResponseModel answer = co_await AsEnvelope(Owner::Process(), RestAPI::GameStart({.theme = 1}));
+    RestAPI::CloseRunStart(answer.dealKey);
+    co_return answer;
+}
+
 // The server carries each deal out and its answer is lost on the way back, once or twice: the game sends it again
 // under the same key, is answered from the server's record, and learns that it was done. Once, however often it went.
 TEST_F(Deals, ADealWhoseAnswerIsLostIsSentAgainUnderItsKeyAndDoneOnce)
 {
     const LostDeal deals[] = {
-        {"/game/start", [] { return AsEnvelope(Owner::Process(), RestAPI::GameStart({.theme = 1})); },
+        {"/game/start", [] { return StartAndSave(Owner::Process()); },
          [](const server::Account& account) { return account.heart; }, -5},
         {"/game/revive", [] { return AsEnvelope(Owner::Process(), RestAPI::GameRevive()); },
          [](const server::Account& account) { return account.cash; }, -5},
@@ -109,6 +120,57 @@ TEST_F(Deals, ADealThatFindsNoServerAfterALostAnswerMayStillHaveGoneThrough)
     EXPECT_EQ(manager().data.cash, ServerAccount().cash);
 }
 
+// Each deal is on disk, with its key and request, by the time its request leaves: a kill at any moment after leaves it
+// to be sent again. Read from the file itself, as a relaunch would.
+TEST_F(Deals, ADealIsOnDiskBeforeItsRequestLeaves)
+{
+    const std::string file = dataDir() + "/preferences.json";
+    std::vector<std::string> missing;
+    peer.WhenHeard([&](const HttpRequest& request) {
+        const std::string key = DealKey(request);
+        if (key.empty() || PathOf(request) == "/auth/login")
+            return;
+        std::ifstream in(file);
+        const std::string onDisk{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (onDisk.find(key) == std::string::npos || onDisk.find(std::string(PathOf(request))) == std::string::npos)
+            missing.push_back(std::string(PathOf(request)));
+    });
+    EXPECT_TRUE(Await(RestAPI::BuyBuildingPoint()).isSuccess());
+    EXPECT_TRUE(Await(RestAPI::GameRevive("a run")).isSuccess());
+    EXPECT_TRUE(Await(RestAPI::GameStart({.theme = 1})).isSuccess());
+    EXPECT_THAT(missing, testing::IsEmpty());
+}
+
+// A point buy may have gone through; the account changes; the player buys again. The repeat goes under the first
+// one's key and is answered from the server's record, with the totals of then: it is told as the earlier deal gone
+// through, and the game holds what the server holds now. A server that does not mark its replays is taken to replay.
+TEST_F(Deals, ARepeatAnsweredFromTheRecordIsNotAppliedAsNew)
+{
+    BuildSettings::Set("callDeadlineSeconds", 2);
+    BuildSettings::Set("dealSettleSeconds", 3);
+    for (const bool marks : {true, false})
+    {
+        SCOPED_TRACE(marks ? "a server that marks replays" : "one that does not");
+        if (!marks)
+            peer.HideReplayMarks();
+        const int points = ServerAccount().buildingPoint;
+        peer.LoseAnswer("/player/building/point");
+        for (int i = 0; i < 20; ++i)
+            peer.Disconnect("/player/building/point");
+        ASSERT_TRUE(Await(RestAPI::BuyBuildingPoint()).mayHaveGoneThrough);
+        peer.ForgetScripts();
+        RunFor(1);
+        EditAccount([](server::Account& account) { account.gold += 777; });
+
+        const BuildingResponseModel again = Await(RestAPI::BuyBuildingPoint());
+        EXPECT_EQ(again.code, ResponseCode::DoneBefore);
+        EXPECT_EQ(again.failureText(L("BuyPoint")), L("OpenDealDone"));
+        RunFor(1);
+        EXPECT_EQ(ServerAccount().buildingPoint, points + 1);
+        EXPECT_EQ(manager().data.gold, ServerAccount().gold);
+    }
+}
+
 // The request is held on its way, and reaches the server only after the game has given up on it: the game asks again
 // under the same key, and whichever of the two the server has first, it carries the deal out once.
 TEST_F(Deals, ARequestThatReachesTheServerAfterItsDeadlineIsNotDoneTwice)
@@ -155,9 +217,9 @@ TEST_F(Deals, AServerWithoutKeysIsSentADealOnceAndToldMayHaveGoneThrough)
     RunFor(1);
     EXPECT_EQ(manager().data.cash, ServerAccount().cash);
 
-    // A request that found no server was not carried out, and says so.
+    // A request that found no server was not carried out, and says so. (The same revive again would be the first.)
     peer.Disconnect("/game/revive");
-    const GameResponseModel refused = Await(RestAPI::GameRevive());
+    const GameResponseModel refused = Await(RestAPI::GameRevive("another run"));
     EXPECT_FALSE(refused.mayHaveGoneThrough);
     EXPECT_EQ(refused.failureText(L("ResultDoubleFailed")), ResponseModel{}.failureText(L("ResultDoubleFailed")));
 }
@@ -266,18 +328,32 @@ TEST_F(Deals, AGatewaysOwnAnswerLeavesTheOutcomeUnknown)
 // polled, and is not sent again by itself.
 TEST_F(Deals, ADealWaitsForNoResendingOfTheHeartRecovery)
 {
-    for (int i = 0; i < 40; ++i)
-        peer.LoseAnswer("/player/heart/recover");
-    const Task<PlayerDataResponseModel> recovery = RestAPI::RecoverHeart();
-    RunFor(0.1f);
-    const double sent = Time::realTime();
-    const BuildingResponseModel point = Await(RestAPI::BuyBuildingPoint());
-    EXPECT_TRUE(point.isSuccess());
-    EXPECT_LT(Time::realTime() - sent, 2.0);
-    EXPECT_TRUE(recovery.IsDone());
-    EXPECT_EQ(peer.RequestsFor("/player/heart/recover").size(), 1u);
-    RunFor(2);
-    EXPECT_EQ(manager().data.heart, ServerAccount().heart);
+    // The stored run report goes as it was stored, whatever fields it holds.
+    const std::string stored = R"({"gameId":"gone","theme":1,"novelty":1})";
+    const std::pair<const char*, std::function<Task<ResponseModel>()>> unasked[] = {
+        {"/player/heart/recover", [] { return AsEnvelope(Owner::Process(), RestAPI::RecoverHeart()); }},
+        {"/game/complete",
+         [&] { return AsEnvelope(Owner::Process(), RestAPI::SendStoredReport(stored, RestAPI::NewDealKey())); }},
+    };
+    for (const auto& [path, send] : unasked)
+    {
+        SCOPED_TRACE(path);
+        for (int i = 0; i < 40; ++i)
+            peer.LoseAnswer(path);
+        const Task<ResponseModel> resend = send();
+        RunFor(0.1f);
+        const double sent = Time::realTime();
+        const BuildingResponseModel point = Await(RestAPI::BuyBuildingPoint());
+        EXPECT_TRUE(point.isSuccess());
+        EXPECT_LT(Time::realTime() - sent, 2.0);
+        EXPECT_TRUE(resend.IsDone());
+        ASSERT_EQ(peer.RequestsFor(path).size(), 1u);
+        if (std::string_view(path) == "/game/complete")
+            EXPECT_EQ(peer.RequestsFor(path)[0].body, stored);
+        peer.ForgetScripts();
+        RunFor(2);
+        EXPECT_EQ(manager().data.heart, ServerAccount().heart);
+    }
 }
 
 // The player signs out while a lost deal is being sent again, which stops it. It stays written down with the account
@@ -336,6 +412,8 @@ TEST_F(Deals, ARepeatWhileTheOutcomeIsUnknownIsTheSameDealOnlyForTheSameThing)
 TEST_F(Deals, AnAccountsDeletionIsNotKeptToGoAgain)
 {
     HideDealKeys();
+    // The deletion's answer is lost, and so is that of the read of the player that follows it.
+    peer.LoseAnswer("/player");
     peer.LoseAnswer("/player");
     EXPECT_TRUE(Await(RestAPI::LeftAccount()).mayHaveGoneThrough);
     EXPECT_TRUE(DealJournal::Read("tester").empty());

@@ -1,3 +1,5 @@
+#include "account/net/DealJournal.h"
+#include "account/net/Web.h"
 #include "account/player/ZorvPrefs.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/graphics/render/Frame.h"
@@ -226,6 +228,48 @@ TEST_F(GameStart, AStartCutShortByAKillBeginsItsRunAtTheNextLaunch)
     Step();
     RestartIntoLobby();
     EXPECT_EQ(Message(), L("RestartOldGame"));
+}
+
+// Killed after the start's answer but before its run was first saved: in the lobby's pause, and again in the battle's
+// opening. Each time the run paid for begins at the next launch, and the hearts go once.
+TEST_F(GameStart, AKillBeforeTheRunIsFirstSavedBeginsItsRunAtTheNextLaunch)
+{
+    EnterLobby();
+    const int hearts = ServerAccount().heart;
+    player.Tap("StartButton");
+    player.WaitUntil([] { return !manager().currentGameId.empty(); });
+    RunFor(0.2f);
+    const std::string gameId = manager().currentGameId;
+    for (int launch = 0; launch < 2; ++launch)
+    {
+        Restart();
+        Launch();
+        WaitForScene(SceneName::Lobby, 30);
+        player.WaitUntil([] { return Message() == L("OpenRunStartDone"); }, 10, "the start's outcome");
+        player.Tap("Popup/Ok");
+        WaitForScene(SceneName::Game);
+        ASSERT_TRUE(ZorvPrefs::GetString(PrefKey::SavedGameData).empty());
+        EXPECT_EQ(manager().currentGameId, gameId);
+    }
+    player.WaitUntil([] { return !ZorvPrefs::GetString(PrefKey::SavedGameData).empty(); });
+    Step();
+    RestartIntoLobby();
+    EXPECT_EQ(Message(), L("RestartOldGame"));
+    EXPECT_EQ(ServerAccount().heart, hearts - 5);
+}
+
+// A start that may have gone through stays written down when another run is begun and saved, to be settled at the
+// next sign-in; only the start that paid for the saved run is struck off.
+TEST_F(GameStart, ASavedRunStrikesOffOnlyTheStartThatPaidForIt)
+{
+    EnterLobby();
+    DealJournal::Open(Web::AccountOnDevice(), {.key = "earlier", .verb = "Post", .uri = "/game/start", .json = "{}"});
+    player.Tap("StartButton");
+    WaitForScene(SceneName::Game);
+    player.WaitUntil([] { return !ZorvPrefs::GetString(PrefKey::SavedGameData).empty(); });
+    const std::vector<DealJournal::OpenDeal> open = DealJournal::Read(Web::AccountOnDevice());
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0].key, "earlier");
 }
 
 // The answer is lost and the server stays out of reach past the deal's limit, so the game says that the start may

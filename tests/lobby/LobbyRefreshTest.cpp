@@ -21,7 +21,10 @@ protected:
     void PlayARunWhoseReportIsLost()
     {
         GameCompleteRequestModel report;
-        report.gameId = Await(RestAPI::GameStart({.theme = 1})).gameId;
+        const GameStartResponseModel start = Await(RestAPI::GameStart({.theme = 1}));
+        // As the run's first save does.
+        RestAPI::CloseRunStart(start.dealKey);
+        report.gameId = start.gameId;
         report.theme = 1;
         report.stage = 4;
         report.deck = manager().data.currentDeck();

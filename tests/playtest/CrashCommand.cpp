@@ -277,16 +277,16 @@ private:
     }
 
     /// A start that the server carries out, before the end or at the next launch, is a run that the player gets: all
-    /// but one whose process ends for the last time, which is not played on.
+    /// but one whose process ends for the last time, which is not played on. So is one answered since the last end,
+    /// whose run may not have been saved yet.
     void NoteDealsOnTheirWay()
     {
         std::set<std::string> calls;
         for (const DealOnItsWay& deal : DealsOnTheirWay())
-        {
             calls.insert(deal.call);
+        for (const DealOnItsWay& deal : _onItsWay)
             if (deal.call == "POST /game/start" && _crashesLeft > 1)
                 _startsOwed.insert(deal.key);
-        }
         _onItsWay.clear();
         for (const std::string& call : calls)
             ++_tally.crashesInDeals[call];
@@ -373,7 +373,7 @@ private:
     bool _reviveInQuestion = false;
     int _revivesBeforeSending = 0;
     int _deletions = 0;
-    /// The keys of the starts that were on their way as the process ended.
+    /// The keys of the starts that were on their way, or answered since the end before, as the process ended.
     std::set<std::string> _startsOwed;
 };
 

@@ -1,6 +1,7 @@
 #include "services/settings/SettingsPanel.h"
 
 #include "account/net/RestAPI.h"
+#include "account/net/Web.h"
 #include "account/player/ZorvPrefs.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
@@ -31,6 +32,9 @@ protected:
         EnterLobby(std::move(edit));
         player.Tap("SettingsButton");
     }
+
+    /// The deletion is asked for with its answer lost; it ends as a deletion all the same.
+    void RunDeletionWhoseAnswerIsLost(ScriptedPeer& peer);
 
     std::string NextMessage()
     {
@@ -159,6 +163,22 @@ TEST_F(SettingsWindow, ADeletionWhoseAnswerIsLostEndsAsADeletion)
     Open();
     ScriptedPeer peer;
     peer.LoseAnswer("/player");
+    RunDeletionWhoseAnswerIsLost(peer);
+}
+
+// A server that keeps no keys is not sent the deletion again; the read of the player that follows finds it gone.
+TEST_F(SettingsWindow, ADeletionWhoseAnswerIsLostEndsAsADeletionWithoutKeys)
+{
+    Open();
+    ScriptedPeer peer;
+    peer.HideDealKeys();
+    Web::SetEndPoint(Session::Get().host, false);
+    peer.LoseAnswer("/player");
+    RunDeletionWhoseAnswerIsLost(peer);
+}
+
+void SettingsWindow::RunDeletionWhoseAnswerIsLost(ScriptedPeer& peer)
+{
     player.Tap("Delete");
     player.Tap("Popup/Yes");
     ConfirmDeletion("Delete my account");

@@ -36,7 +36,9 @@ Journal Load(const std::string& account)
     return FromJson<Journal>(text).value_or(Journal());
 }
 
-void Store(const std::string& account, const Journal& journal)
+/// A deal opened is on disk before its request leaves. One struck off goes with the frame's write, so that it lands
+/// together with what its outcome changed, such as the run saved as revived.
+void Store(const std::string& account, const Journal& journal, bool atOnce)
 {
     std::string text = journal.deals.empty() ? "" : ToJson(journal);
     if (IsCurrent(account) && text.empty())
@@ -47,7 +49,8 @@ void Store(const std::string& account, const Journal& journal)
         ZorvPrefs::DeleteKey(account + JournalKey, false);
     else
         ZorvPrefs::SetString(account + JournalKey, std::move(text), false);
-    ZorvPrefs::Save();
+    if (atOnce)
+        ZorvPrefs::Save();
 }
 
 } // namespace
@@ -81,14 +84,14 @@ void Open(const std::string& account, OpenDeal deal)
     if (deal.madeAt == 0)
         deal.madeAt = DateTime::Now().milliseconds;
     journal.deals.push_back(std::move(deal));
-    Store(account, journal);
+    Store(account, journal, true);
 }
 
 void Close(const std::string& account, const std::string& key)
 {
     Journal journal = Load(account);
     if (std::erase_if(journal.deals, [&](const OpenDeal& deal) { return deal.key == key; }) > 0)
-        Store(account, journal);
+        Store(account, journal, false);
 }
 
 } // namespace ox::DealJournal

@@ -49,7 +49,8 @@ std::optional<std::string> KeyOf(const std::string& account, std::string_view ve
 /// Writes the deal down and puts it on disk at once, so that it is there before the request leaves. A deal already
 /// written down keeps its first time and context.
 void Open(const std::string& account, OpenDeal deal);
-/// Strikes the deal off, on disk at once.
+/// Strikes the deal off. It reaches the disk with the frame's write, together with what the deal's outcome changed
+/// meanwhile: a kill before it leaves the deal open, to be sent again under its key.
 void Close(const std::string& account, const std::string& key);
 
 } // namespace ox::DealJournal

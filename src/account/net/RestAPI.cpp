@@ -165,7 +165,9 @@ Task<GameStartResponseModel> GameStart(const GameStartRequestModel& request, std
                                                                      .json = ToJson(request),
                                                                      .accessToken = accessToken(),
                                                                      .dealKey = Web::NewDealKey(),
-                                                                     .context = std::move(context)});
+                                                                     .context = std::move(context),
+                                                                     .closesOnSuccess = false,
+                                                                     .appliesRecord = true});
 }
 
 Task<GameResponseModel> GameComplete(const GameCompleteRequestModel& request)
@@ -208,7 +210,8 @@ Task<SettledDeal> SendAgain(Owner, DealJournal::OpenDeal deal)
                                                                                .dealKey = deal.key,
                                                                                .context = deal.context,
                                                                                .resends = false,
-                                                                               .closesOnSuccess = false});
+                                                                               .closesOnSuccess = false,
+                                                                               .appliesRecord = true});
     if (settled.answer.isSuccess())
         settled.outcome = SettledDeal::Outcome::Done;
     else if (!settled.answer.mayHaveGoneThrough)
@@ -236,17 +239,25 @@ void CloseSettledDeal(const SettledDeal& settled)
     DealJournal::Close(Web::AccountOnDevice(), settled.deal.key);
 }
 
-void CloseOpenStarts()
+void CloseRunStart(const std::string& dealKey)
 {
-    const std::string account = Web::AccountOnDevice();
-    for (const DealJournal::OpenDeal& deal : DealJournal::Read(account))
-        if (deal.uri == "/game/start")
-            DealJournal::Close(account, deal.key);
+    if (!dealKey.empty())
+        DealJournal::Close(Web::AccountOnDevice(), dealKey);
 }
 
 Task<GameResponseModel> GameComplete(const GameCompleteRequestModel& request, std::string dealKey)
 {
     return Web::Post<GameResponseModel>("/game/complete", ToJson(request), accessToken(), std::move(dealKey));
+}
+
+Task<GameResponseModel> SendStoredReport(std::string json, std::string dealKey)
+{
+    return Web::Send<GameResponseModel>(Session::Get().signIn, {.verb = "Post",
+                                                                .uri = "/game/complete",
+                                                                .json = std::move(json),
+                                                                .accessToken = accessToken(),
+                                                                .dealKey = std::move(dealKey),
+                                                                .resends = false});
 }
 
 Task<GameResponseModel> GameRevive(std::string context)
@@ -255,7 +266,8 @@ Task<GameResponseModel> GameRevive(std::string context)
                                                                 .uri = "/game/revive",
                                                                 .accessToken = accessToken(),
                                                                 .dealKey = Web::NewDealKey(),
-                                                                .context = std::move(context)});
+                                                                .context = std::move(context),
+                                                                .appliesRecord = true});
 }
 
 Task<RankingResponseModel> GetRanking(int theme, bool useCache)

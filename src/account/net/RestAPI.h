@@ -80,10 +80,14 @@ struct SettledDeal
 /// A deal found done stays written down until its caller has applied it, so that a kill in between loses nothing.
 Task<std::vector<SettledDeal>> SendOpenDealsAgain();
 void CloseSettledDeal(const SettledDeal& settled);
-/// A run has begun and is saved: the start that paid for it, found done at a sign-in, has been applied.
-void CloseOpenStarts();
+/// A run has begun and is saved: the start that paid for it has been applied. Other starts that may have gone through
+/// stay written down for the next sign-in.
+void CloseRunStart(const std::string& dealKey);
 /// The same report sent again, under the key it went out with first, so that it is paid once.
 Task<GameResponseModel> GameComplete(const GameCompleteRequestModel& request, std::string dealKey);
+/// A stored report, sent as it was stored, so that a key given again comes with the same request. The player did not
+/// ask for it just now: a lost answer leaves it stored for the next launch.
+Task<GameResponseModel> SendStoredReport(std::string json, std::string dealKey);
 /// The context is kept with the deal, for the lobby to revive the stored run with should its answer come only at a
 /// later sign-in.
 Task<GameResponseModel> GameRevive(std::string context = "");

@@ -37,8 +37,15 @@ struct Request
     /// Whether a lost answer makes it go again at once. A deal that the player did not ask for just now goes once, so
     /// that those he asks for wait no longer than one call's deadline behind it.
     bool resends = true;
-    /// A deal sent again at a sign-in stays written down when it succeeds, until its outcome has been applied.
+    /// Whether a success strikes the deal off. One sent again at a sign-in, and a start, whose run is yet to be saved,
+    /// stay written down until their outcome has been applied.
     bool closesOnSuccess = true;
+    /// A deal written down before, whose earlier sending may have reached the server: a sending now that finds no
+    /// server tells nothing of it.
+    bool sentBefore = false;
+    /// Whether an answer from the server's record is applied as it comes: for a start or a revive the record is the
+    /// run itself, and a deal sent again at a sign-in is told as settled.
+    bool appliesRecord = false;
 
     /// Only a read leaves the player as they were.
     bool changesState() const { return verb != "Get"; }
@@ -58,6 +65,8 @@ struct Request
 
 /// The header that carries a deal's key. A server that keeps keys gives it back on its answer.
 inline constexpr const char* DealKeyHeader = "Idempotency-Key";
+/// Beside the key in an answer: "true" when it comes from the record of the deal's first sending.
+inline constexpr const char* ReplayedHeader = "Deal-Replayed";
 /// A key of its own for a deal that the player has just made.
 std::string NewDealKey();
 
@@ -122,6 +131,9 @@ void HandleErrorCode(std::string_view uri, const ResponseModel& response);
 /// the server, or not: the game reads again what it could have changed, so that the screens show what the server
 /// holds. By then the call has been sent again as often as it safely could. Returns at once.
 void HandleLostAnswer(const Request& request, const ResponseModel& response);
+/// A repeat of a deal written down before, answered from the server's record, holds the totals of when the first was
+/// done: nothing of it is applied. It ends as `DoneBefore`, and the totals are read again.
+void HandleDoneBefore(const Request& request, ResponseModel& response);
 /// The server's last maintenance notice, or else that it cannot be reached, as markup.
 std::string OutageNotice();
 
@@ -225,7 +237,7 @@ Task<T> SettleDeal(Owner, Owner signIn, Request request, Deadline deadline)
     // Once one sending may have reached the server, a later one that found no server tells nothing of the first, and
     // the deal is sent again until one is answered. Only to a server that keeps keys, and not for an answer that came
     // whole but holds what the game cannot hold, which would come the same again.
-    bool mayHaveGoneThrough = MayHaveGoneThrough(answer);
+    bool mayHaveGoneThrough = request.sentBefore || MayHaveGoneThrough(answer);
     const auto sendsAgain = [&] {
         return request.resends && mayHaveGoneThrough && IsLost(answer) && answer.msg != UnusableAnswerKey &&
                ServerKeepsDealKeys() && signIn.IsAlive();
@@ -237,6 +249,16 @@ Task<T> SettleDeal(Owner, Owner signIn, Request request, Deadline deadline)
             break;
         answer = co_await SendAndRenew<T>(Owner::Process(), signIn, request, std::min(settleBy, DeadlineFromNow()));
         mayHaveGoneThrough = mayHaveGoneThrough || MayHaveGoneThrough(answer);
+    }
+    // A server that keeps no keys is not sent a deletion again: a read of the player tells whether the account is gone.
+    if (mayHaveGoneThrough && IsLost(answer) && IsDeletionDone(request, {.code = ResponseCode::UnknownToken}) &&
+        !ServerKeepsDealKeys() && signIn.IsAlive())
+    {
+        const T read = ReadAnswer<T>(
+            co_await Exchange(Owner::Process(), {.verb = "Get", .uri = "/player", .accessToken = request.accessToken},
+                              DeadlineFromNow()));
+        if (IsDeletionDone(request, read))
+            answer = read;
     }
     if (mayHaveGoneThrough && IsDeletionDone(request, answer))
         answer.code = ResponseCode::Success;
@@ -259,7 +281,10 @@ Task<T> Send(Owner owner, Request request, std::optional<Deadline> within = std:
     if (request.isKept())
         if (std::optional<std::string> key =
                 DealJournal::KeyOf(AccountOnDevice(), request.verb, request.uri, request.json, request.context))
+        {
             request.dealKey = std::move(*key);
+            request.sentBefore = true;
+        }
     Turn turn(request);
     co_await turn.Come();
     const Deadline deadline = within.value_or(DeadlineFromNow());
@@ -282,6 +307,8 @@ Task<T> Send(Owner owner, Request request, std::optional<Deadline> within = std:
     }
     HandleErrorCode(request.uri, answer);
     HandleLostAnswer(request, answer);
+    HandleDoneBefore(request, answer);
+    answer.dealKey = request.dealKey;
     co_return answer;
 }
 

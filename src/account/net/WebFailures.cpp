@@ -87,6 +87,21 @@ void HandleLostAnswer(const Request& request, const ResponseModel& response)
         GameManager::Get().ReadStateAgain();
 }
 
+// Mends a repeat under an open deal's key that was taken as new, with the old totals of the server's record, and told
+// as a success of what did not happen again.
+void HandleDoneBefore(const Request& request, ResponseModel& response)
+{
+    // A server that does not say where an answer came from is taken to have answered from its record.
+    const std::optional<std::string> mark = response.www ? response.www->Header(ReplayedHeader) : std::nullopt;
+    if (!request.sentBefore || !response.isSuccess() || mark == "false")
+        return;
+    GameManager::Get().ReadStateAgain();
+    if (request.appliesRecord)
+        return;
+    response.code = ResponseCode::DoneBefore;
+    response.msg = "OpenDealDone";
+}
+
 std::string OutageNotice()
 {
     const std::string notice = ZorvPrefs::GetString(PrefKey::InspectionText, "", false);

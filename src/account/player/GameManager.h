@@ -74,6 +74,8 @@ public:
     int currentTheme = 0;
     std::array<int, eliteLevelRatio.size()> eliteLevels{};
     std::string currentGameId;
+    /// The key of the start that paid for it, written down until the run is first saved.
+    std::string currentStartKey;
 
     // What one scene leaves for the next, which clears it.
     bool fetchNonCachedRanking = false;

@@ -37,6 +37,8 @@ std::string ResponseModel::failureText(const std::string& heading) const
     // The heading says what failed, and that is not known; only a reason of this build's own is worth adding.
     if (mayHaveGoneThrough)
         return msg.empty() || msg_() == msg ? failureText() : failureText() + "\n\n<size=24>" + msg_() + "</size>";
+    if (code == ResponseCode::DoneBefore)
+        return failureText();
     return heading + "\n\n<size=24>" + failureText() + "</size>";
 }
 

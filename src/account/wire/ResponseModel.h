@@ -29,6 +29,9 @@ inline constexpr int RepeatedReport = 421;
 inline constexpr int ImpossibleReport = 422;
 /// A deal's key came again with another request; nothing was done. Payment services answer it so too.
 inline constexpr int KeyReused = 422;
+/// The game's own, never sent: a repeat of a deal that the server answered from its record of the first sending, whose
+/// outcome the player has been told already might have gone through.
+inline constexpr int DoneBefore = -1;
 inline constexpr int Maintenance = 503;
 
 /// Whether sending the same run report again would be pointless.
@@ -49,6 +52,8 @@ struct ResponseModel
     /// For a deal that the server may have carried out, though no answer told so. The transport sets it; it never
     /// travels.
     bool mayHaveGoneThrough = false;
+    /// The key the deal went under, if it went under one. The transport sets it; it never travels.
+    std::string dealKey;
     OX_JSON_FIELDS(code, msg)
 
     bool isSuccess() const { return code == ResponseCode::Success; }

@@ -15,6 +15,7 @@
 #include "foundations/common/text/Localizer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ox
 {
@@ -99,7 +100,7 @@ void Scene_Game::SaveGame(bool restoreFromLastSave)
         if (IsResumable())
         {
             SavedRun::Write(ToSaveData());
-            RestAPI::CloseOpenStarts();
+            RestAPI::CloseRunStart(std::exchange(GameManager::Get().currentStartKey, {}));
         }
     }
     else if (auto stored = SavedRun::Read())

@@ -47,6 +47,7 @@ void TakeGrantedRun(const GameStartRequestModel& request, const std::array<int, 
     game.lastHeartTime = answer.lastHeartTime_();
     game.SetHeart(answer.heart);
     game.currentGameId = answer.gameId;
+    game.currentStartKey = answer.dealKey;
     RestoreBuildings(game, answer.buildingLevels);
     game.HandleCardListResponse(answer.cards);
 }

@@ -23,6 +23,7 @@ void Start(GameSimulation& game, const SetUp& setUp)
     if (!answer.isSuccess())
         throw std::runtime_error("The server does not start the run: " + answer.msg);
     account.currentGameId = answer.gameId;
+    account.currentStartKey = answer.dealKey;
     account.currentTheme = setUp.theme;
     account.eliteLevels = setUp.eliteLevels;
     game.LoadScene(SceneName::Game);

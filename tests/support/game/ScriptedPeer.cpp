@@ -67,6 +67,8 @@ std::vector<HttpRequest> ScriptedPeer::RequestsFor(std::string_view path) const
 void ScriptedPeer::Hear(HttpExchange& exchange)
 {
     _requests.push_back(exchange.request);
+    if (_whenHeard)
+        _whenHeard(exchange.request);
     if (_ignoresDealKeys)
         std::erase_if(exchange.request.headers, [](const auto& header) { return header.first == "Idempotency-Key"; });
     const auto script = std::ranges::find(_scripts, PathOf(exchange.request), &Script::path);
@@ -85,6 +87,8 @@ void ScriptedPeer::Spoil(HttpExchange& exchange)
         exchange.response = HttpResponse{.error = "the connection was lost"};
     if (_hidesDealKeys && exchange.response)
         std::erase_if(exchange.response->headers, [](const auto& header) { return header.first == "Idempotency-Key"; });
+    if (_hidesReplayMarks && exchange.response)
+        std::erase_if(exchange.response->headers, [](const auto& header) { return header.first == "Deal-Replayed"; });
 }
 
 } // namespace ox

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Http.h"
 
+#include <functional>
 #include <string_view>
 
 namespace ox
@@ -35,10 +36,17 @@ public:
 
     /// Its answers no longer give a deal's key back, as those of a server that ignores keys.
     void HideDealKeys() { _hidesDealKeys = true; }
+    /// Its answers no longer say whether they come from the record of a deal's first sending, as those of an older
+    /// server that keeps keys.
+    void HideReplayMarks() { _hidesReplayMarks = true; }
     /// Its requests reach the server without their deal's key, as those to a server that neither keeps nor gives back
     /// keys, and so carries a deal out as often as it comes.
     void IgnoreDealKeys() { _ignoresDealKeys = true; }
 
+    /// Called with each request as it leaves the game, before any script.
+    void WhenHeard(std::function<void(const HttpRequest&)> hear) { _whenHeard = std::move(hear); }
+    /// Drops the scripts not used yet.
+    void ForgetScripts() { _scripts.clear(); }
     const std::vector<HttpRequest>& requests() const { return _requests; }
     std::vector<HttpRequest> RequestsFor(std::string_view path) const;
 
@@ -58,6 +66,8 @@ private:
     std::vector<HttpRequest> _requests;
     std::vector<const HttpExchange*> _losing;
     bool _hidesDealKeys = false;
+    bool _hidesReplayMarks = false;
+    std::function<void(const HttpRequest&)> _whenHeard;
     bool _ignoresDealKeys = false;
 };
 

@@ -187,6 +187,41 @@ TEST_F(Revive, APaymentCutShortByAKillRevivesTheRunAtTheNextLaunch)
     EXPECT_EQ(manager().data.cash, 7);
 }
 
+// Killed during the payment, and its sending again at the next launch is lost too: the game cannot tell, and the
+// resumed run offers the revive again. Paying then goes under the first payment's key, and the gems go once.
+TEST_F(Revive, APaymentStillUnknownAtTheNextLaunchIsPaidOnceWhenRepeated)
+{
+    // Enough left after one payment for the resumed run to offer it again.
+    EditAccount([](server::Account& account) { account.cash = 30; });
+    game().SaveGame(true);
+    peer.Delay(Path, 3);
+    player.Tap("Revive/Pay");
+    RunFor(0.5f);
+    ASSERT_EQ(ServerAccount().cash, 25);
+
+    Restart();
+    ScriptedPeer relaunched;
+    relaunched.Disconnect(Path);
+    Launch();
+    WaitForScene(SceneName::Lobby, 30);
+    const auto message = [] { return GameManager::Get().GetPopup()->contentText->text; };
+    player.WaitUntil([&] { return message() == L("DealMayHaveGoneThrough"); }, 10, "the revive's outcome");
+    player.Tap("Popup/Ok");
+    player.WaitUntil([&] { return message() == L("RestartOldGame"); }, 10, "the offer to resume");
+    player.Tap("Popup/Yes");
+    WaitForScene(SceneName::Game);
+    player.WaitUntilVisible("Revive");
+    player.Tap("Revive/Pay");
+    player.WaitUntilGone("Revive");
+    RunFor(1);
+    EXPECT_EQ(game().life(), 1);
+    EXPECT_EQ(ServerAccount().cash, 25);
+    EXPECT_EQ(manager().data.cash, 25);
+    const std::vector<HttpRequest> sent = relaunched.RequestsFor(Path);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(DealKey(sent[0]), DealKey(sent[1]));
+}
+
 // Killed while a payment that the server refuses is on its way: the run resumes at its loss, no gems taken.
 TEST_F(Revive, ARefusedPaymentCutShortByAKillIsToldAtTheNextLaunch)
 {
