@@ -482,9 +482,10 @@ TEST_F(DrawingTest, AnAnnouncedSceneFindsWhatItShowsFirstReady)
     EXPECT_EQ(
         std::ranges::count_if(first.patches, [](const Patch& patch) { return patch.bitmap->bytes() > LargeBytes; }), 2);
 
-    // What its camera did not see is made when it comes into view.
+    // What its camera did not see is made when it comes into view. A still frame waits for it, where one in motion
+    // on a busy machine may show a stand-in first.
     Find("Camera").SetPosition(Vec2(0));
-    EXPECT_GT(Frame::Compose(Frame::Purpose::Motion).largestNewBytes, LargeBytes);
+    EXPECT_GT(Frame::Compose(Frame::Purpose::Still).largestNewBytes, LargeBytes);
 }
 
 /// So do pictures of every size: in motion, one that is shown at a new size keeps its old copy until the new one is
