@@ -149,20 +149,6 @@ float ReachShortOf(const Rect& thing, Vec2 centre, int axis)
     return -1;
 }
 
-/// Whether an edge of the hole, `reach` from `centre` each way, runs through the thing along the axis. A thing beside
-/// the hole is not cut, nor one that reaches past both edges of the axis: the hole shows a band of it.
-bool IsCut(const Rect& thing, Vec2 centre, Vec2 reach, int axis)
-{
-    const int other = 1 - axis;
-    if (thing.max[other] <= centre[other] - reach[other] || centre[other] + reach[other] <= thing.min[other])
-        return false;
-    const float low = centre[axis] - reach[axis];
-    const float high = centre[axis] + reach[axis];
-    if (thing.min[axis] <= low && high <= thing.max[axis])
-        return false;
-    return (thing.min[axis] < low && low < thing.max[axis]) || (thing.min[axis] < high && high < thing.max[axis]);
-}
-
 /// Whether the hole, `reach` from `centre` each way, or its frame, `frame` further out, runs across the thing along the
 /// axis. A thing that the hole holds is not crossed, nor one beside the frame, nor one that reaches past both edges of
 /// the hole along the axis: the hole shows a band of it.
@@ -178,6 +164,13 @@ bool IsCrossed(const Rect& thing, Vec2 centre, Vec2 reach, Vec2 frame, int axis)
         return false;
     const auto overlaps = [&](float from, float to) { return thing.min[axis] < to && from < thing.max[axis]; };
     return overlaps(low - frame[axis], low) || overlaps(high, high + frame[axis]);
+}
+
+/// Whether an edge of the hole, `reach` from `centre` each way, runs through the thing along the axis: a frame of no
+/// width.
+bool IsCut(const Rect& thing, Vec2 centre, Vec2 reach, int axis)
+{
+    return IsCrossed(thing, centre, reach, Vec2(0), axis);
 }
 
 } // namespace
