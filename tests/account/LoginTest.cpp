@@ -3,7 +3,9 @@
 #include "account/player/ZorvPrefs.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
+#include "engine/core/Process.h"
 #include "engine/graphics/Text.h"
+#include "engine/graphics/render/BitmapCache.h"
 #include "engine/graphics/render/Frame.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/BuildSettings.h"
@@ -210,6 +212,26 @@ TEST_F(LoginTest, TheLoginAndTheLobbyFindTheirBackdropsReady)
         EXPECT_TRUE(std::ranges::any_of(loading.patches, [](const Patch& patch) {
             return patch.bitmap->bytes() > LargeBytes;
         })) << scene;
+    }
+}
+
+// What the logo builds of the login ahead is only drawn: none of it starts, so the logo stays what it was, without the
+// login's music, its sign-in or its requests, until its own time is up.
+TEST_F(LoginTest, NothingOfTheAnnouncedLoginRunsDuringTheLogo)
+{
+    LogIn();
+    Restart();
+    Launch();
+    player.WaitUntil([] {
+        Frame::Compose(Frame::Purpose::Motion);
+        return Process::Get<BitmapCache>().IsHolding();
+    });
+    for (int frame = 0; frame < 20; ++frame)
+    {
+        ASSERT_EQ(Scene::name(), SceneName::Logo);
+        EXPECT_FALSE(Audio::IsMusicPlaying("Lobby"));
+        Frame::Compose(Frame::Purpose::Motion);
+        RunFor(1.0f / 60);
     }
 }
 
