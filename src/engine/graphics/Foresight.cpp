@@ -142,8 +142,11 @@ void Foresight::Step(Clock::duration frameTime)
     if (state.scene != Scene::name())
     {
         state = {Scene::name(), Time::frameCount()};
-        // Its first frame, just drawn, has taken what was made ready for it; the rest need not wait any longer.
-        Process::Get<BitmapCache>().LetGoOfHeld();
+        // Its first frame, just drawn, has taken what was made ready for it; the rest need not wait any longer. What
+        // only the scenes before it showed goes, to leave room for what this one does not show yet.
+        auto& cache = Process::Get<BitmapCache>();
+        cache.LetGoOfHeld();
+        cache.ForgetUnused();
     }
     if (frameTime > QuickFrame || Time::frameCount() < state.firstFrame + StartingFrames)
         return;
