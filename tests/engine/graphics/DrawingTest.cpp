@@ -447,22 +447,21 @@ TEST_F(DrawingTest, WhatOnlyTheSceneBeforeShowedIsForgottenOnceTheNextHasLoaded)
     const std::size_t left = CachedBytes();
 
     Scene::Load("Field");
-    Step();
-    Frame::Compose(Frame::Purpose::Motion);
-    const std::size_t shown = CachedBytes() - left;
-    // As the window does after each frame.
-    Foresight::Step({});
-    EXPECT_EQ(CachedBytes(), shown);
-
-    for (int frame = 0; frame < 10; ++frame)
-    {
+    // As the window does after each frame. The first frames, in which the scene starts, are left alone.
+    const auto frame = [this] {
         Step();
         Frame::Compose(Frame::Purpose::Motion);
         Foresight::Step({});
-    }
+    };
+    frame();
+    frame();
+    EXPECT_GT(CachedBytes(), left);
+    for (int i = 0; i < 10; ++i)
+        frame();
+    EXPECT_LT(CachedBytes(), left);
+
     Find("Window").SetActive(true);
     const std::size_t ready = CachedBytes();
-    EXPECT_GT(ready, shown);
     Frame::Compose(Frame::Purpose::Motion);
     EXPECT_EQ(CachedBytes(), ready);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/render/Frame.h"
+#include "engine/graphics/render/PixelMemory.h"
 
 #include <algorithm>
 #include <bit>
@@ -77,6 +78,7 @@ void BitmapCache::Trim()
 void BitmapCache::ForgetUnused()
 {
     TrimTo(0, _frame);
+    PixelMemory::GiveBackFreePages();
 }
 
 void BitmapCache::TrimTo(float bytes, std::int64_t since)

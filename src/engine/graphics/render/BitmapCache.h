@@ -78,8 +78,9 @@ public:
     /// What is held for frames ahead counts from now on as used last by the frame at hand, and is forgotten like any
     /// other bitmap: for when the scene that it was made for has come, or another instead.
     void LetGoOfHeld();
-    /// Forgets every bitmap that the frame at hand did not use and none holds, whatever the budget: for a scene's first
-    /// frame, after which what the scene before it showed would only take the room of what this one makes ready ahead.
+    /// Forgets every bitmap that the frame at hand did not use and none holds, whatever the budget, and gives the
+    /// system back the heap's pages that are left free: for a scene that has begun, where what the scene before it
+    /// showed would only take the room of what this one makes ready ahead, and the memory of the objects it had.
     void ForgetUnused();
     /// Beyond it, what has gone unused the longest is forgotten.
     static float budgetBytes();
