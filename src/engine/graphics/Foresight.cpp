@@ -16,6 +16,7 @@
 #include <deque>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace ox
 {
@@ -42,6 +43,8 @@ struct State
 {
     std::string scene;
     std::int64_t firstFrame = 0;
+    /// Whether its first quick frame after those in which it starts has come.
+    bool hasStarted = false;
     /// Nodes whose own visuals are to be made ready; their children follow them.
     std::deque<Ref<Node>> waiting;
     /// The unseen nodes that have been taken up. A node that is gone reads as null.
@@ -147,6 +150,9 @@ void Foresight::Step(Clock::duration frameTime)
     }
     if (frameTime > QuickFrame || Time::frameCount() < state.firstFrame + StartingFrames)
         return;
+    // What only the scenes before it showed goes once it has started, to leave room for what it does not show yet.
+    if (!std::exchange(state.hasStarted, true))
+        Process::Get<BitmapCache>().ForgetUnused();
     if (!HasRoom())
         return;
     const Clock::time_point end = Clock::now() + AheadTime;

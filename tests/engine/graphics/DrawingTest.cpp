@@ -432,6 +432,40 @@ TEST_F(DrawingTest, WhatWasMadeReadyIsLetGoOnceItsSceneHasLoaded)
     EXPECT_GT(Frame::Compose(Frame::Purpose::Motion).largestNewBytes, LargeBytes);
 }
 
+/// A scene's work ahead stops short of the cache's budget, which the scene before may have left nearly full of what
+/// only it showed. Once the new scene's first frame has taken what it shows, that goes, and its hidden windows have
+/// the room.
+TEST_F(DrawingTest, WhatOnlyTheSceneBeforeShowedIsForgottenOnceTheNextHasLoaded)
+{
+    AddPicture("Castle", R"(width="600" height="600")", R"(<rect width="600" height="600" fill="#0f0"/>)");
+    Files::WriteSafely(dataDir() + "/Scenes/Field.xml", R"(<Scene>
+        <Canvas><Image sprite="Frame" size="200 200"/>
+          <Node name="Window" hidden="true"><Image sprite="Disc" size="300 300"/></Node></Canvas>
+      </Scene>)");
+    BuildOnCanvas(R"(<Image sprite="Castle" size="700 700"/>)");
+    Frame::Compose(Frame::Purpose::Motion);
+    const std::size_t left = CachedBytes();
+
+    Scene::Load("Field");
+    // As the window does after each frame. The first frames, in which the scene starts, are left alone.
+    const auto frame = [this] {
+        Step();
+        Frame::Compose(Frame::Purpose::Motion);
+        Foresight::Step({});
+    };
+    frame();
+    frame();
+    EXPECT_GT(CachedBytes(), left);
+    for (int i = 0; i < 10; ++i)
+        frame();
+    EXPECT_LT(CachedBytes(), left);
+
+    Find("Window").SetActive(true);
+    const std::size_t ready = CachedBytes();
+    Frame::Compose(Frame::Purpose::Motion);
+    EXPECT_EQ(CachedBytes(), ready);
+}
+
 /// The frames in motion before an announced scene are the last of the one being left: scenery that changes its size
 /// there shows the size that is ready rather than take room for a new one. A still frame is as sharp as ever.
 TEST_F(DrawingTest, BeforeAnAnnouncedSceneSceneryMakesNoNewSizeInMotion)

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/render/Frame.h"
+#include "engine/graphics/render/PixelMemory.h"
 
 #include <algorithm>
 #include <bit>
@@ -70,19 +71,29 @@ void BitmapCache::BeginFrame()
 
 void BitmapCache::Trim()
 {
-    const std::int64_t lastFrame = _frame - 1;
-    const float budget = BudgetBytes();
-    if (_bytes <= budget)
+    if (const float budget = BudgetBytes(); static_cast<float>(_bytes) > budget)
+        TrimTo(budget * TrimmedShare, _frame - 1);
+}
+
+void BitmapCache::ForgetUnused()
+{
+    TrimTo(0, _frame);
+    PixelMemory::GiveBackFreePages();
+}
+
+void BitmapCache::TrimTo(float bytes, std::int64_t since)
+{
+    if (static_cast<float>(_bytes) <= bytes)
         return;
 
     std::vector<decltype(_entries)::iterator> unused;
     for (auto entry = _entries.begin(); entry != _entries.end(); ++entry)
-        if (entry->second.lastFrame < lastFrame && !IsBeingFilled(entry->second.bitmap))
+        if (entry->second.lastFrame < since && !IsBeingFilled(entry->second.bitmap))
             unused.push_back(entry);
     std::sort(unused.begin(), unused.end(), [](auto a, auto b) { return a->second.lastFrame < b->second.lastFrame; });
     for (const auto entry : unused)
     {
-        if (_bytes <= budget * TrimmedShare)
+        if (static_cast<float>(_bytes) <= bytes)
             break;
         _jobs.erase(entry->second.bitmap.id());
         _late.erase(entry->second.bitmap.id());

@@ -78,6 +78,10 @@ public:
     /// What is held for frames ahead counts from now on as used last by the frame at hand, and is forgotten like any
     /// other bitmap: for when the scene that it was made for has come, or another instead.
     void LetGoOfHeld();
+    /// Forgets every bitmap that the frame at hand did not use and none holds, whatever the budget, and gives the
+    /// system back the heap's pages that are left free: for a scene that has begun, where what the scene before it
+    /// showed would only take the room of what this one makes ready ahead, and the memory of the objects it had.
+    void ForgetUnused();
     /// Beyond it, what has gone unused the longest is forgotten.
     static float budgetBytes();
 
@@ -96,8 +100,12 @@ private:
 
     const Bitmap* Use(const Key& key);
     const Bitmap& Add(const Key& key, Vec2Int size, Fill fill, Need need);
-    /// What this frame or the last has used stays, whatever the budget.
+    /// Beyond the budget, forgets the unused down to the trimmed share. What this frame or the last has used stays,
+    /// whatever the budget.
     void Trim();
+    /// Forgets what was last used before the frame `since`, the longest unused first, until no more than `bytes` are
+    /// left.
+    void TrimTo(float bytes, std::int64_t since);
     bool IsBeingFilled(const Bitmap& bitmap) const;
 
     std::unordered_map<Key, Entry, Hash> _entries;

@@ -1,5 +1,6 @@
 #include "engine/graphics/render/PixelMemory.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
 
 #include <cstdlib>
@@ -42,6 +43,13 @@ PixelMemory::~PixelMemory()
         munmap(_mapping, _mappedBytes);
     else
         std::free(_data);
+}
+
+void PixelMemory::GiveBackFreePages()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 PixelMemory::PixelMemory(PixelMemory&& other) noexcept

@@ -18,6 +18,11 @@ public:
 
     void* data() const { return _data; }
 
+    /// Hands the system back the pages of the heap that nothing uses. The heap keeps them otherwise, resident, for
+    /// the next small block: after a scene, much of it lies free, where the small bitmaps and the scene's own objects
+    /// were.
+    static void GiveBackFreePages();
+
 private:
     void* _data = nullptr;
     /// Around the data; null for a block from the heap.
