@@ -255,6 +255,7 @@ const TextBlock& Text::FitInto(Vec2 box) const
     if (!IsFittedTo(box))
     {
         TextRequest request = Request(box.x);
+        request.height = request.width > 0 ? box.y : 0;
         request.wrapped = !alike.empty() && request.width > 0 && AnotherAlikeWraps(box);
         const float least = minFontSize.value_or(fontSize) / fontSize;
         _fitted = std::make_shared<const Fitted>(Fitted{request, box, minFontSize, Shrink(request, box, least)});

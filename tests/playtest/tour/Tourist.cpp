@@ -200,7 +200,13 @@ bool CouldGoOn(const std::vector<std::string>& lines, std::size_t i, float room,
     std::u32string_view words = text.substr(at, next - at);
     while (!words.empty() && Words::IsSpace(words.back()))
         words.remove_suffix(1);
-    return WidthOf(words) + (unspaced ? 0.0f : WidthOf(U" ")) <= room;
+    // Nor is it a fault where taking them up would leave a word alone on the last line.
+    std::u32string_view rest = text.substr(std::min(next, text.size()));
+    while (!rest.empty() && Words::IsSpace(rest.front()))
+        rest.remove_prefix(1);
+    const bool leavesWordAlone =
+        !unspaced && i + 2 == lines.size() && !rest.empty() && rest.find(U' ') == std::u32string_view::npos;
+    return !leavesWordAlone && WidthOf(words) + (unspaced ? 0.0f : WidthOf(U" ")) <= room;
 }
 
 /// A number parted from its unit, counter or noun, as in "2% / chance" or "3% / 확률로", where the line could have

@@ -30,6 +30,9 @@ struct TextRequest
     float shrink = 1;
     /// Where lines break; 0 for nowhere.
     float width = 0;
+    /// The height of the box, which a paragraph may fill with more lines than it needs, where that sets it better;
+    /// 0 for no room.
+    float height = 0;
     float lineSpacing = 1;
     /// How lines sit against each other, from 0, left, to 1, right.
     float alignment = 0;
@@ -111,7 +114,10 @@ private:
     /// In shaping units, each character's width in a layout of lines as long as its paragraphs.
     static std::vector<float> Advances(PangoLayout* layout, const StyledText& styled);
     /// `width` is in shaping units.
-    static LineBreaks::Choice ChooseBreaks(const TextRequest& request, const Measure& measure, float width);
+    static LineBreaks::Choice ChooseBreaks(const TextRequest& request, const Measure& measure, float width,
+                                           std::size_t room);
+    /// How many lines of the text the request's box has room for at most, 0 for no box.
+    static std::size_t RoomFor(const TextRequest& request, const StyledText& styled);
     void PlaceLines(const TextRequest& request, const StyledText& styled);
     /// Returns the line's width and its largest font size.
     Vec2 AddRuns(const PangoLayoutLine& line, const TextRequest& request, const StyledText& styled);
