@@ -202,8 +202,8 @@ bool DescribesNoun(std::u32string_view word)
            std::ranges::find(KoreanAdjectives, word) != KoreanAdjectives.end();
 }
 
-/// A verb and its auxiliary or negation, a genitive 의, a determiner or a describing word and its noun, or a noun
-/// and its count.
+/// A verb and its auxiliary or negation, a genitive 의, a determiner or a describing word and its noun, 매 with its
+/// measure and what follows ("매초 피해의"), an adverb and its verb, or a noun and its count.
 bool KoreanLeans(std::u32string_view before, std::u32string_view after)
 {
     if (before.empty() || !IsHangul(before.back()))
@@ -214,6 +214,7 @@ bool KoreanLeans(std::u32string_view before, std::u32string_view after)
         return false;
     const char32_t last = before.back();
     return (before.size() >= 2 && last == U'의') || DescribesNoun(before) ||
+           (before.size() == 2 && before.front() == U'매') ||
            std::ranges::find(KoreanDeterminers, before) != KoreanDeterminers.end() ||
            std::ranges::find(KoreanAdverbs, before) != KoreanAdverbs.end() || StartsWithAny(after, KoreanNumbers) ||
            (EndsInLinkingVowel(last) && StartsWithAny(after, LinkedAuxiliaries)) ||
@@ -596,6 +597,8 @@ void BreakParagraph(std::u32string_view text, std::size_t first, std::size_t end
     choice.lines += starts.size();
     for (const std::size_t start : starts)
         choice.dearest = std::max(choice.dearest, costOf(start));
+    if (isLone(cheapest->from))
+        choice.dearest = std::max(choice.dearest, Cost::LoneLastWord);
 }
 
 } // namespace

@@ -43,7 +43,7 @@ inline constexpr float Line = 1e4f;
 /// Every line, where the box has room for more lines than the paragraph needs. Less than a leaning break or a last
 /// line of one word, so that a paragraph rather takes a line more than makes them, as long as it fits without
 /// shrinking.
-inline constexpr float RoomyLine = 300;
+inline constexpr float RoomyLine = 400;
 
 /// A last line of one word that does not begin a sentence: "enemy.", "증가합니다."; in Japanese and Chinese, of a
 /// character or two, 「一階。」.
@@ -128,7 +128,7 @@ struct Choice
     bool splitsWord = false;
     /// How many lines the text takes.
     std::size_t lines = 0;
-    /// What the dearest of its breaks costs.
+    /// What the dearest of its faults costs: a break, or a word alone on a last line.
     float dearest = 0;
 };
 

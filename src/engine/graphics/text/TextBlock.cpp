@@ -440,7 +440,7 @@ LineBreaks::Choice TextBlock::ChooseBreaks(const TextRequest& request, const Mea
     LineBreaks::Choice fewest = LineBreaks::Choose(text, *measure.advances, *measure.costs, width, request.wrapped);
     // Where the box has room for more lines, a paragraph may take more rather than break badly, if all of them still
     // fit; but not to trade one break dearer than a line for another.
-    if (room <= fewest.lines)
+    if (room <= fewest.lines || fewest.dearest < LineBreaks::Cost::Leaning)
         return fewest;
     LineBreaks::Choice roomy =
         LineBreaks::Choose(text, *measure.advances, *measure.costs, width, request.wrapped, true);
