@@ -255,10 +255,22 @@ const TextBlock& Text::FitInto(Vec2 box) const
     if (!IsFittedTo(box))
     {
         TextRequest request = Request(box.x);
-        request.height = request.width > 0 ? box.y : 0;
         request.wrapped = !alike.empty() && request.width > 0 && AnotherAlikeWraps(box);
         const float least = minFontSize.value_or(fontSize) / fontSize;
-        _fitted = std::make_shared<const Fitted>(Fitted{request, box, minFontSize, Shrink(request, box, least)});
+        std::shared_ptr<const TextBlock> block = Shrink(request, box, least);
+        // Set again with the box's height, where it has room for a line more than the text needs at its full size.
+        if (block->wantsRoom() && box.y > 0 && block->Fits(box) && !block->splitsWord())
+        {
+            TextRequest roomy = request;
+            roomy.height = box.y;
+            if (std::shared_ptr<const TextBlock> taller = TextBlock::Get(roomy);
+                taller->Fits(box) && !taller->splitsWord())
+            {
+                request = roomy;
+                block = std::move(taller);
+            }
+        }
+        _fitted = std::make_shared<const Fitted>(Fitted{request, box, minFontSize, std::move(block)});
     }
     return *_fitted->block;
 }

@@ -278,6 +278,7 @@ TextBlock::TextBlock(const TextRequest& request)
     const LineBreaks::Choice breaks =
         width > 0 ? ChooseBreaks(request, *measure, width, RoomFor(request, measure->styled)) : LineBreaks::Choice();
     _splitsWord = breaks.splitsWord;
+    _wantsRoom = request.height <= 0 && breaks.dearest >= LineBreaks::Cost::Leaning;
     if (breaks.starts.empty())
     {
         PlaceLines(request, measure->styled);

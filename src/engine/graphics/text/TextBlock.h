@@ -74,6 +74,9 @@ public:
     bool splitsWord() const { return _splitsWord; }
     /// Whether a line was broken to keep it within the width.
     bool wraps() const { return _wraps; }
+    /// Whether its lines would rather be more, where a box had room for them, since the fewest break between words
+    /// that lean on each other or leave a word alone; a request that gives the box's height sets them so.
+    bool wantsRoom() const { return _wantsRoom; }
     bool Has(Layer layer) const;
     /// Its lines as drawn, without markup or trailing spaces, in paragraphs: what lies between its own line breaks.
     std::vector<std::vector<std::string>> Lines() const;
@@ -131,6 +134,7 @@ private:
     Rect _ink;
     bool _splitsWord = false;
     bool _wraps = false;
+    bool _wantsRoom = false;
 };
 
 } // namespace ox
