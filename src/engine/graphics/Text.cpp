@@ -259,7 +259,7 @@ const TextBlock& Text::FitInto(Vec2 box) const
         const float least = minFontSize.value_or(fontSize) / fontSize;
         std::shared_ptr<const TextBlock> block = Shrink(request, box, least);
         // Set again with the box's height, where it has room for a line more than the text needs at its full size.
-        if (block->wantsRoom() && box.y > 0 && block->Fits(box) && !block->splitsWord())
+        if (block->wantsRoom() && block->FitsALineMore(box) && !block->splitsWord())
         {
             TextRequest roomy = request;
             roomy.height = box.y;

@@ -55,10 +55,11 @@ inline constexpr float LoneLastWord = 1000;
 /// ため and the word before it, a Chinese 每 with its measure and what follows; in English after a possessive, a short
 /// preposition, a number in words or a conjunction ("your mind", "of their", "one level", "and took"), and before a
 /// pronoun that a verb takes ("equip it").
-/// Also a Korean word that describes the noun after it ("작은 왕국", "받는 피해", "클리어한 챕터"), a Chinese
-/// adverb and its verb (「最先受到」), an English auxiliary or "not" and its verb ("will unleash", "be sent"), a verb
-/// and the particle that completes it ("come back"), and a line that begins with the last word of a sentence which
-/// the line goes on past ("배치하면 ⏎ 유리합니다. 영웅을").
+/// Also a Korean word that describes the noun after it ("작은 왕국", "받는 피해", "클리어한 챕터"), 매 with its
+/// measure ("매초 피해의"); an adverb and its verb ("다시 도전할", 「よく見る」, 「最先受到」); an English auxiliary or
+/// "not" and its verb ("will unleash", "be sent"), and a verb and the particle that completes it ("come back"); and,
+/// where words are spaced, the first or the last word of a sentence parted from the rest of it ("Now ⏎ Rowan will",
+/// "배치하면 ⏎ 유리합니다.").
 inline constexpr float Leaning = 500;
 /// A line that begins with a word of one syllable or character, as "용이" or 「為」.
 inline constexpr float OneSyllableStart = 200;

@@ -279,6 +279,7 @@ TextBlock::TextBlock(const TextRequest& request)
         width > 0 ? ChooseBreaks(request, *measure, width, RoomFor(request, measure->styled)) : LineBreaks::Choice();
     _splitsWord = breaks.splitsWord;
     _wantsRoom = request.height <= 0 && breaks.dearest >= LineBreaks::Cost::Leaning;
+    _lineAdvance = request.fontSize * request.shrink * LineHeight * request.lineSpacing;
     if (breaks.starts.empty())
     {
         PlaceLines(request, measure->styled);
@@ -295,6 +296,11 @@ bool TextBlock::Fits(Vec2 box) const
 {
     const float leading = (LineHeight - 1) * ShapingSize * _scale;
     return (box.x <= 0 || _size.x <= box.x + FitSlack) && (box.y <= 0 || _size.y - leading <= box.y + FitSlack);
+}
+
+bool TextBlock::FitsALineMore(Vec2 box) const
+{
+    return box.y > _lineAdvance && Fits({box.x, box.y - _lineAdvance});
 }
 
 bool TextBlock::Has(Layer layer) const

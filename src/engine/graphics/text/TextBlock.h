@@ -70,6 +70,8 @@ public:
     const Rect& ink() const { return _ink; }
     /// Whether it fits but for the empty space above and below its glyphs. A side of 0 sets no limit.
     bool Fits(Vec2 box) const;
+    /// Whether it would fit with a line more.
+    bool FitsALineMore(Vec2 box) const;
     /// Whether a word, a phrase or a marked term was too long for a line.
     bool splitsWord() const { return _splitsWord; }
     /// Whether a line was broken to keep it within the width.
@@ -135,6 +137,8 @@ private:
     bool _splitsWord = false;
     bool _wraps = false;
     bool _wantsRoom = false;
+    /// From one line's top to the next one's.
+    float _lineAdvance = 0;
 };
 
 } // namespace ox
