@@ -263,11 +263,14 @@ const TextBlock& Text::FitInto(Vec2 box) const
         {
             TextRequest roomy = request;
             roomy.height = box.y;
-            if (std::shared_ptr<const TextBlock> taller = TextBlock::Get(roomy);
-                taller->Fits(box) && !taller->splitsWord())
+            if (TextBlock::TakesMoreLines(roomy))
             {
-                request = roomy;
-                block = std::move(taller);
+                if (std::shared_ptr<const TextBlock> taller = TextBlock::Get(roomy);
+                    taller->Fits(box) && !taller->splitsWord())
+                {
+                    request = roomy;
+                    block = std::move(taller);
+                }
             }
         }
         _fitted = std::make_shared<const Fitted>(Fitted{request, box, minFontSize, std::move(block)});

@@ -265,6 +265,18 @@ std::shared_ptr<const TextBlock::Measure> TextBlock::Measured(const TextRequest&
     return measure;
 }
 
+bool TextBlock::TakesMoreLines(const TextRequest& request)
+{
+    const float scale = request.fontSize * request.shrink / ShapingSize;
+    if (request.text.empty() || !(scale > 0) || !(request.width > 0))
+        return false;
+    const float width = (request.width + FitSlack / 2) / scale * PANGO_SCALE;
+    const std::shared_ptr<const Measure> measure = Measured(request, width);
+    const std::size_t room = RoomFor(request, measure->styled);
+    return room > 0 &&
+           ChooseBreaks(request, *measure, width, room).lines > ChooseBreaks(request, *measure, width, 0).lines;
+}
+
 TextBlock::TextBlock(const TextRequest& request)
     : _source(BitmapCache::NewSource()), _scale(request.fontSize * request.shrink / ShapingSize)
 {

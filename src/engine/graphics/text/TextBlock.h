@@ -61,6 +61,9 @@ public:
 
     /// Equal requests share a block for as long as it is remembered.
     static std::shared_ptr<const TextBlock> Get(const TextRequest& request);
+    /// Whether the request, which gives its box's height, sets the text on more lines than one without it would;
+    /// found without laying it out.
+    static bool TakesMoreLines(const TextRequest& request);
     explicit TextBlock(const TextRequest& request);
 
     /// Its number in the bitmap cache.
