@@ -257,7 +257,23 @@ const TextBlock& Text::FitInto(Vec2 box) const
         TextRequest request = Request(box.x);
         request.wrapped = !alike.empty() && request.width > 0 && AnotherAlikeWraps(box);
         const float least = minFontSize.value_or(fontSize) / fontSize;
-        _fitted = std::make_shared<const Fitted>(Fitted{request, box, minFontSize, Shrink(request, box, least)});
+        std::shared_ptr<const TextBlock> block = Shrink(request, box, least);
+        // Set again with the box's height, where it has room for a line more than the text needs at its full size.
+        if (block->wantsRoom() && block->FitsALineMore(box) && !block->splitsWord())
+        {
+            TextRequest roomy = request;
+            roomy.height = box.y;
+            if (TextBlock::TakesMoreLines(roomy))
+            {
+                if (std::shared_ptr<const TextBlock> taller = TextBlock::Get(roomy);
+                    taller->Fits(box) && !taller->splitsWord())
+                {
+                    request = roomy;
+                    block = std::move(taller);
+                }
+            }
+        }
+        _fitted = std::make_shared<const Fitted>(Fitted{request, box, minFontSize, std::move(block)});
     }
     return *_fitted->block;
 }

@@ -152,6 +152,8 @@ TEST_F(TextTest, ChoosesTheBreaksANativeReaderExpects)
         std::string language;
         std::string text;
         std::vector<std::string> lines;
+        /// Lines that the box holds as well, where they are wider than those expected: those of a worse setting.
+        std::vector<std::string> alsoFits = {};
     };
     const Case cases[] = {
         // A number stays with its unit, counter or noun.
@@ -187,6 +189,65 @@ TEST_F(TextTest, ChoosesTheBreaksANativeReaderExpects)
         {"en",
          "Once upon a time, beyond the mountains, lay the little kingdom of Oxbrell.",
          {"Once upon a time,", "beyond the mountains,", "lay the little kingdom of Oxbrell."}},
+        // A number stays with its noun, with the Korean 의 between them, and a noun with the number that it names.
+        {"ko",
+         "가장 먼 적의 뒤에 나타나 30+260의 피해를 줍니다.",
+         {"가장 먼 적의 뒤에 나타나", "30+260의 피해를 줍니다."},
+         {"가장 먼 적의 뒤에 나타나 30+260의"}},
+        {"en",
+         "Merge the two newcomers, then merge your two level 2 heroes into one of level 3.",
+         {"Merge the two newcomers,", "then merge your two level 2 heroes", "into one of level 3."}},
+        // No last line holds one word, nor in Chinese a character or two.
+        {"en",
+         "Deals 50+1071 damage to every adjacent enemy.",
+         {"Deals 50+1071 damage", "to every", "adjacent enemy."}},
+        {"ko",
+         "영웅의 공격력이 최대 체력의 1%만큼 증가합니다.",
+         {"영웅의 공격력이", "최대 체력의 1%만큼 증가합니다."},
+         {"영웅의 공격력이 최대 체력의 1%만큼"}},
+        {"zh-tw",
+         "鐵匠提供的道具有12%機率提升一階。",
+         {"鐵匠提供的", "道具有12%機率提升一階。"},
+         {"鐵匠提供的道具有12%機率提升"}},
+        // A word that describes a noun stays with it, and an adverb with its verb.
+        {"ko",
+         "옛날 옛적, 산 너머에 옥스브렐이라는 작은 왕국이 있었습니다.",
+         {"옛날 옛적, 산 너머에", "옥스브렐이라는 작은 왕국이 있었습니다."},
+         {"옛날 옛적, 산 너머에 옥스브렐이라는 작은"}},
+        {"ko",
+         "강력한 곰으로 변신하고 받는 피해가 2 감소합니다.",
+         {"강력한 곰으로 변신하고", "받는 피해가 2 감소합니다."},
+         {"강력한 곰으로 변신하고 받는"}},
+        {"zh-cn",
+         "每场战斗中，英雄格挡最先受到的1次攻击。",
+         {"每场战斗中，英雄", "格挡最先受到的1次攻击。"},
+         {"每场战斗中，英雄格挡最先"}},
+        {"ko",
+         "적중한 적을 불태워 매초 피해의 16%를 입힘",
+         {"적중한 적을 불태워", "매초 피해의 16%를 입힘"},
+         {"적중한 적을 불태워 매초"}},
+        {"ja",
+         "賢い王は、戦う前に敵をよく見るものです。",
+         {"賢い王は、戦う前に", "敵をよく見るものです。"},
+         {"賢い王は、戦う前に敵をよく見るもの"}},
+        // A new sentence begins a line, where the box has room for the line more that it may take.
+        {"en",
+         "Each run costs 5 hearts. They come back by themselves over time.",
+         {"Each run costs 5 hearts.", "They come back", "by themselves over time."},
+         {"Each run costs 5 hearts. They come"}},
+        {"en",
+         "The result of your run could not be sent. Please check your connection.",
+         {"The result of your run", "could not be sent.", "Please check your connection."},
+         {"The result of your run could not be", "sent. Please check your connection."}},
+        {"ko",
+         "건물을 올리려면 포인트가 필요합니다. 플레이어 레벨이 오를 때마다 하나씩 살 수 있고, 첫 포인트는 무료입니다!",
+         {"건물을 올리려면 포인트가 필요합니다.", "플레이어 레벨이 오를 때마다 하나씩 살 수 있고,",
+          "첫 포인트는 무료입니다!"},
+         {"레벨이 오를 때마다 하나씩 살 수 있고, 첫 포인트는"}},
+        {"ko",
+         "첫 챕터를 클리어하셨군요, 폐하! 클리어한 챕터는 더 어렵게 다시 도전할 수 있습니다.",
+         {"첫 챕터를 클리어하셨군요, 폐하!", "클리어한 챕터는 더 어렵게", "다시 도전할 수 있습니다."},
+         {"첫 챕터를 클리어하셨군요, 폐하! 클리어한"}},
     };
     // Each in a box a little wider than its widest line, where other breaks fit as well.
     for (const Case& sample : cases)
@@ -194,7 +255,9 @@ TEST_F(TextTest, ChoosesTheBreaksANativeReaderExpects)
         Speak(sample.language);
         Text& line = Label(R"(fontSize="20" wrap="false")");
         float widest = 0;
-        for (const std::string& text : sample.lines)
+        std::vector<std::string> held = sample.lines;
+        held.insert(held.end(), sample.alsoFits.begin(), sample.alsoFits.end());
+        for (const std::string& text : held)
         {
             line.text = text;
             widest = std::max(widest, line.preferredWidth());
@@ -222,7 +285,8 @@ TEST_F(TextTest, BreaksLabelsAlikeOnceOneOfThemMustWrap)
     EXPECT_EQ(staff.Lines(), (Paragraphs{{"사파이어", "지팡이"}}));
     EXPECT_EQ(shield.Lines(), (Paragraphs{{"사파이어", "방패"}}));
     EXPECT_EQ(apart.Lines(), (Paragraphs{{"사파이어 방패"}})) << "a label of no group";
-    EXPECT_EQ(sword.Lines(), (Paragraphs{{"자수정 검"}})) << "a word of one syllable keeps to the word before it";
+    EXPECT_EQ(sword.Lines(), (Paragraphs{{"자수정", "검"}}))
+        << "the noun of one syllable that ends a name breaks alike";
 
     // Once none of them must wrap, none does.
     staff.text = "사파이어 봉";
@@ -249,14 +313,30 @@ TEST_F(TextTest, BalancesWrappedLinesWithoutAddingOne)
     Speak("ko");
     Text& korean = Label(R"(fontSize="20" size="361 200" align="top-left")");
     korean.text = "계정을 다른 기기로 옮길 이전 코드를 발급할까요? 이전을 마치면 이 기기에서는 로그아웃됩니다.";
-    EXPECT_EQ(korean.Lines(), (Paragraphs{{"계정을 다른 기기로 옮길", "이전 코드를 발급할까요? 이전을",
-                                           "마치면 이 기기에서는 로그아웃됩니다."}}));
+    EXPECT_EQ(korean.Lines(), (Paragraphs{{"계정을 다른 기기로 옮길", "이전 코드를 발급할까요? 이전을 마치면",
+                                           "이 기기에서는 로그아웃됩니다."}}));
     Speak("en");
 
     // A word too long for the box breaks, but no word that fits it breaks to narrow the lines.
     Text& narrow = Label(R"(fontSize="20" size="81 200" align="top-left")");
     narrow.text = "Supercalifragilistic tokens here";
     EXPECT_EQ(narrow.Lines(), (Paragraphs{{"Super", "califra", "gilistic", "tokens", "here"}}));
+}
+
+TEST_F(TextTest, TakesALineMoreOnlyWhereTheBoxHasRoomForIt)
+{
+    Text& measure = Label(R"(fontSize="20" wrap="false")");
+    measure.text = "Each run costs 5 hearts. They come";
+    const std::string width = std::to_string(measure.preferredWidth() + 4);
+    // Lines of 24 units: two, and three.
+    Text& low = Label(R"(fontSize="20" minFontSize="10" size=")" + width + R"( 48")");
+    Text& high = Label(R"(fontSize="20" minFontSize="10" size=")" + width + R"( 72")");
+    low.text = high.text = "Each run costs 5 hearts. They come back by themselves over time.";
+    using Paragraphs = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(low.Lines(), (Paragraphs{{"Each run costs 5 hearts. They come", "back by themselves over time."}}));
+    EXPECT_NEAR(low.LinesBox().size().y, 48, 0.1f) << "at its full size";
+    EXPECT_EQ(high.Lines(), (Paragraphs{{"Each run costs 5 hearts.", "They come back", "by themselves over time."}}));
+    EXPECT_NEAR(high.LinesBox().size().y, 72, 0.1f);
 }
 
 TEST_F(TextTest, ShrinksToFitButNoFurtherThanAllowed)

@@ -62,9 +62,12 @@ TEST(WordsTest, KeepsKoreanBoundNounsAndOneSyllableWordsWithTheirNeighbours)
         {"한 번 더 합성해", "한 번 더 합성해"},
         {"깰 때마다 이 게이지에서 보상을", "깰 때마다 이 게이지에서 | 보상을"},
         {"전투 시작을 누르면 영웅이", "전투 | 시작을 | 누르면 | 영웅이"},
-        {"마치면, 이 기기에서는", "마치면, 이 기기에서는"},
-        // A new sentence may begin with a word of one syllable.
+        // A new sentence may begin with a word of one syllable, and so may a determiner or a verb that describes the
+        // noun after it, and the noun that ends a name.
         {"활약했을까요? 이 버튼을", "활약했을까요? | 이 버튼을"},
+        {"마치면, 이 기기에서는", "마치면, | 이 기기에서는"},
+        {"스킬로 준 피해의", "스킬로 | 준 피해의"},
+        {"자수정 검", "자수정 | 검"},
         {"3% 확률로", "3% | 확률로"},
         {"아군 공격 속도가 40% 증가", "아군 | 공격 속도가 | 40% | 증가"},
         {"최대 체력의 1%만큼, 이동 속도", "최대 체력의 | 1%만큼, | 이동 속도"},

@@ -200,7 +200,13 @@ bool CouldGoOn(const std::vector<std::string>& lines, std::size_t i, float room,
     std::u32string_view words = text.substr(at, next - at);
     while (!words.empty() && Words::IsSpace(words.back()))
         words.remove_suffix(1);
-    return WidthOf(words) + (unspaced ? 0.0f : WidthOf(U" ")) <= room;
+    // Nor is it a fault where taking them up would leave a word alone on the last line.
+    std::u32string_view rest = text.substr(std::min(next, text.size()));
+    while (!rest.empty() && Words::IsSpace(rest.front()))
+        rest.remove_prefix(1);
+    const bool leavesWordAlone =
+        !unspaced && i + 2 == lines.size() && !rest.empty() && rest.find(U' ') == std::u32string_view::npos;
+    return !leavesWordAlone && WidthOf(words) + (unspaced ? 0.0f : WidthOf(U" ")) <= room;
 }
 
 /// A number parted from its unit, counter or noun, as in "2% / chance" or "3% / 확률로", where the line could have
@@ -224,8 +230,10 @@ std::vector<std::string> FaultsOfCounts(const std::vector<std::string>& lines, s
 }
 
 /// Names of two words, which a Korean line keeps together.
-constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 4> KoreanNames{{
+constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 6> KoreanNames{{
     {U"최대", U"체력"},
+    {U"플레이어", U"레벨"},
+    {U"지원", U"은화"},
     {U"공격", U"속도"},
     {U"이동", U"속도"},
     {U"이전", U"코드"},

@@ -132,8 +132,12 @@ std::u32string_view KoreanStem(std::u32string_view word)
     return word;
 }
 
-/// The particles that may follow a Korean noun of one syllable in the same word, as in "용이".
-constexpr std::u32string_view KoreanParticles = U"이가은는을를의에도로와과만";
+/// The particles that may follow a Korean noun of one syllable in the same word, as in "용이": those that follow only
+/// a syllable that ends on a consonant, those that follow only one that ends on its vowel, and those that follow
+/// either.
+constexpr std::u32string_view KoreanParticlesAfterConsonant = U"이은을과";
+constexpr std::u32string_view KoreanParticlesAfterVowel = U"가는를와";
+constexpr std::u32string_view KoreanParticles = U"의에도로만";
 
 /// A Korean syllable's vowel, from 0 for ㅏ to 20 for ㅣ.
 int VowelOf(char32_t syllable)
@@ -169,10 +173,37 @@ bool StartsWithAny(std::u32string_view word, std::span<const std::u32string_view
 
 /// Words that point out the noun after them, as in "모든 모험".
 constexpr std::array<std::u32string_view, 5> KoreanDeterminers{U"모든", U"어느", U"여러", U"온갖", U"각종"};
+/// Adverbs that lean on the verb after them, as in "다시 도전할".
+constexpr std::array<std::u32string_view, 8> KoreanAdverbs{U"다시", U"먼저", U"바로", U"아직",
+                                                           U"이미", U"가장", U"모두", U"미리"};
 /// Numbers in words, which count the noun before them, as in "건물 하나".
 constexpr std::array<std::u32string_view, 5> KoreanNumbers{U"하나", U"둘", U"셋", U"넷", U"다섯"};
 
-/// A verb and its auxiliary or negation, a genitive 의 or a determiner and its noun, or a noun and its count.
+/// Adjectives that describe the noun after them, whose ending -은 or -ㄴ a topic's 은 would otherwise be taken for.
+constexpr std::array<std::u32string_view, 12> KoreanAdjectives{U"작은", U"같은", U"많은", U"적은", U"높은", U"낮은",
+                                                               U"좋은", U"넓은", U"깊은", U"큰",   U"먼",   U"긴"};
+
+/// A Korean syllable's final consonant, 0 for none.
+int FinalOf(char32_t syllable)
+{
+    return static_cast<int>((syllable - U'가') % 28);
+}
+
+/// A word whose ending makes it describe the noun after it: -는 after a syllable that ends on a consonant, where the
+/// topic's 는 never stands ("받는", "있는"); -라는 ("옥스브렐이라는"); -한 after a stem of two syllables or more
+/// ("강력한", "클리어한"); or one of a few adjectives ("작은").
+bool DescribesNoun(std::u32string_view word)
+{
+    if (word.size() < 2)
+        return false;
+    const char32_t last = word.back();
+    const char32_t before = word[word.size() - 2];
+    return (last == U'는' && (before == U'라' || FinalOf(before) != 0)) || (last == U'한' && word.size() >= 3) ||
+           std::ranges::find(KoreanAdjectives, word) != KoreanAdjectives.end();
+}
+
+/// A verb and its auxiliary or negation, a genitive 의, a determiner or a describing word and its noun, 매 with its
+/// measure and what follows ("매초 피해의"), an adverb and its verb, or a noun and its count.
 bool KoreanLeans(std::u32string_view before, std::u32string_view after)
 {
     if (before.empty() || !IsHangul(before.back()))
@@ -182,9 +213,10 @@ bool KoreanLeans(std::u32string_view before, std::u32string_view after)
     if (before.empty() || after.empty())
         return false;
     const char32_t last = before.back();
-    return (before.size() >= 2 && last == U'의') ||
+    return (before.size() >= 2 && last == U'의') || DescribesNoun(before) ||
+           (before.size() == 2 && before.front() == U'매') ||
            std::ranges::find(KoreanDeterminers, before) != KoreanDeterminers.end() ||
-           StartsWithAny(after, KoreanNumbers) ||
+           std::ranges::find(KoreanAdverbs, before) != KoreanAdverbs.end() || StartsWithAny(after, KoreanNumbers) ||
            (EndsInLinkingVowel(last) && StartsWithAny(after, LinkedAuxiliaries)) ||
            (last == U'고' && StartsWithAny(after, ContinuingAuxiliaries)) ||
            (last == U'지' && StartsWithAny(after, Negations));
@@ -199,26 +231,38 @@ bool IsKatakana(char32_t character)
     return character >= U'\u30a1' && character <= U'\u30fa';
 }
 
-/// の, or a verb or adjective that describes the noun after it, as in 「受けるダメージ」 or 「屈強なクマ」; or a
-/// formal noun after the words that it completes.
+/// Adverbs that lead into the verb after them, as in 「よく見る」.
+constexpr std::array<std::u32string_view, 8> JapaneseAdverbs{U"よく", U"すぐ", U"もう",   U"まだ",
+                                                             U"必ず", U"少し", U"ずっと", U"先に"};
+
+/// の, or a verb or adjective that describes the noun after it, as in 「受けるダメージ」 or 「屈強なクマ」; an adverb
+/// and its verb; or a formal noun after the words that it completes.
 bool JapaneseLeans(std::u32string_view before, std::u32string_view after)
 {
     if (before.empty() || after.empty())
         return false;
     const bool describes = IsOneOf(before.back(), U"るたいな") && (IsHan(after.front()) || IsKatakana(after.front()));
-    return before.back() == U'の' || describes || StartsWithAny(after, FormalNouns);
+    const auto isAdverb = [before](std::u32string_view adverb) { return before.ends_with(adverb); };
+    return before.back() == U'の' || describes || std::ranges::any_of(JapaneseAdverbs, isAdverb) ||
+           StartsWithAny(after, FormalNouns);
 }
 
-/// 每 with its measure, as in 「每秒」 or 「每次」, leads into what it counts.
+/// Adverbs that lead into the verb after them, as in 「最先受到」.
+constexpr std::array<std::u32string_view, 8> ChineseAdverbs{U"最先", U"首先", U"率先", U"立即",
+                                                            U"立刻", U"再次", U"同时", U"同時"};
+
+/// 每 with its measure, as in 「每秒」 or 「每次」, leads into what it counts, and an adverb into its verb.
 bool ChineseLeans(std::u32string_view before)
 {
-    return before.size() <= 2 && !before.empty() && before.front() == U'每';
+    const auto endsWith = [before](std::u32string_view adverb) { return before.ends_with(adverb); };
+    return (before.size() <= 2 && !before.empty() && before.front() == U'每') ||
+           std::ranges::any_of(ChineseAdverbs, endsWith);
 }
 
 /// Possessives and short prepositions, which lead into the word after them.
-constexpr std::array<std::u32string_view, 22> EnglishLeaders{
-    U"my", U"your", U"his", U"her",  U"its",  U"our",  U"their", U"of",    U"to",   U"in",   U"on",
-    U"at", U"by",   U"for", U"with", U"from", U"into", U"no",    U"every", U"each", U"this", U"these"};
+constexpr std::array<std::u32string_view, 23> EnglishLeaders{
+    U"my", U"your", U"his",  U"her",  U"its",  U"our",   U"their", U"of",    U"to",   U"in",   U"on",   U"at",
+    U"by", U"for",  U"with", U"from", U"into", U"about", U"no",    U"every", U"each", U"this", U"these"};
 
 std::u32string Lowered(std::u32string_view word)
 {
@@ -237,6 +281,12 @@ constexpr std::array<std::u32string_view, 10> EnglishNumbers{U"one", U"two",   U
 constexpr std::array<std::u32string_view, 4> EnglishConjunctions{U"and", U"or", U"but", U"nor"};
 /// Pronouns that a verb takes as its object, which stay with it, as in "equip it".
 constexpr std::array<std::u32string_view, 5> EnglishObjects{U"it", U"them", U"him", U"me", U"us"};
+/// Auxiliaries and "not", which lead into the verb after them, as in "will unleash" or "not be sent".
+constexpr std::array<std::u32string_view, 14> EnglishAuxiliaries{U"will",   U"would", U"can",   U"could", U"shall",
+                                                                 U"should", U"may",   U"might", U"must",  U"do",
+                                                                 U"does",   U"did",   U"be",    U"not"};
+/// Particles that complete the verb before them, as in "come back".
+constexpr std::array<std::u32string_view, 6> EnglishParticles{U"back", U"up", U"out", U"down", U"off", U"away"};
 
 /// Without the marks after it, such as "," or ".".
 std::u32string_view WithoutMarksAfter(std::u32string_view word)
@@ -252,8 +302,9 @@ bool EnglishLeans(std::u32string_view before, std::u32string_view after)
     const auto isIn = [](const std::u32string& lowered, std::span<const std::u32string_view> words) {
         return std::ranges::find(words, lowered) != words.end();
     };
+    const std::u32string next = Lowered(WithoutMarksAfter(after));
     return isIn(word, EnglishLeaders) || isIn(word, EnglishNumbers) || isIn(word, EnglishConjunctions) ||
-           isIn(Lowered(WithoutMarksAfter(after)), EnglishObjects) ||
+           isIn(word, EnglishAuxiliaries) || isIn(next, EnglishObjects) || isIn(next, EnglishParticles) ||
            (word.size() > 2 && (word.ends_with(U"'s") || word.ends_with(U"’s")));
 }
 
@@ -271,6 +322,12 @@ std::u32string_view WordBefore(std::u32string_view text, std::u32string_view wor
 
 /// Comparatives that a number leads, as in "2 less damage".
 constexpr std::array<std::u32string_view, 3> EnglishComparatives{U"more", U"less", U"fewer"};
+/// Nouns that the number after them names, as in "level 2".
+constexpr std::array<std::u32string_view, 7> EnglishNumbered{U"level", U"levels", U"stage", U"chapter",
+                                                             U"tier",  U"wave",   U"lv."};
+/// Chinese numerals, and the measures that count with them, as in 「一階」.
+constexpr std::u32string_view ChineseNumerals = U"一二三四五六七八九十两兩";
+constexpr std::u32string_view ChineseMeasures = U"阶階级級次个個点點枚名张張件层層";
 
 /// A number, or a share, before a word that it counts, as in "2% chance", "50+1071 damage" or "2 less damage"; or in
 /// Chinese after the verb whose object it counts, as in 「可获得1枚」.
@@ -279,7 +336,16 @@ bool CountsWord(std::u32string_view text, std::u32string_view before, std::u32st
 {
     if (before.empty() || after.empty())
         return false;
-    if (language.starts_with("zh") && IsHan(before.back()) && IsDigit(after.front()))
+    if (language.starts_with("zh") && IsHan(before.back()) &&
+        (IsDigit(after.front()) ||
+         (after.size() >= 2 && IsOneOf(after[0], ChineseNumerals) && IsOneOf(after[1], ChineseMeasures))))
+        return true;
+    if (language == "en" && IsDigit(after.front()) &&
+        std::ranges::find(EnglishNumbered, Lowered(before)) != EnglishNumbered.end())
+        return true;
+    // A Korean or Japanese number with its genitive, as in "50+411의 피해" or 「2%の確率」.
+    if ((language == "ko" || language == "ja") && before.size() >= 2 && IsOneOf(before.back(), U"의の") &&
+        (IsDigit(before[before.size() - 2]) || IsOneOf(before[before.size() - 2], U"%％")))
         return true;
     if (language == "en" && std::ranges::find(EnglishComparatives, Lowered(before)) != EnglishComparatives.end())
         before = WordBefore(text, before);
@@ -296,7 +362,14 @@ bool IsOneSyllable(std::u32string_view word, std::string_view language)
     if (language == "ko")
     {
         word = KoreanStem(word);
-        return word.size() == 1 || (word.size() == 2 && IsOneOf(word.back(), KoreanParticles));
+        if (word.size() == 1)
+            return true;
+        if (word.size() != 2)
+            return false;
+        // "받는" is a verb that describes a noun, not a noun with its topic's 는.
+        const bool closed = !IsOpen(word.front());
+        return IsOneOf(word.back(), KoreanParticles) ||
+               IsOneOf(word.back(), closed ? KoreanParticlesAfterConsonant : KoreanParticlesAfterVowel);
     }
     return Words::AreUnspaced(language) && word.size() == 1 && (IsHan(word.front()) || IsHiragana(word.front()));
 }
@@ -330,7 +403,14 @@ float WordCost(std::u32string_view text, std::size_t i, std::string_view languag
                        (language == "ja" && JapaneseLeans(words.before, words.after)) ||
                        (language.starts_with("zh") && ChineseLeans(words.before)) ||
                        (language == "en" && EnglishLeans(words.before, words.after));
-    if (leans)
+    // The first and the last word of a sentence, in a language with spaces, rather stay on the line of the words
+    // after and before them.
+    const std::u32string_view next = WithoutClosingMarks(words.after);
+    const std::u32string_view previous = WithoutClosingMarks(WordBefore(text, words.before));
+    const bool spaced = !Words::AreUnspaced(language);
+    const bool endsSentence = spaced && !next.empty() && EndsSentence(next.back());
+    const bool beginsSentence = spaced && !words.before.empty() && (previous.empty() || EndsSentence(previous.back()));
+    if (leans || endsSentence || beginsSentence)
         cost = std::max(cost, Cost::Leaning);
     if (IsOneSyllable(words.after, language))
         cost = std::max(cost, Cost::OneSyllableStart);
@@ -376,9 +456,10 @@ std::vector<float> Costs(std::u32string_view text, std::string_view language)
         const auto isLatin = [](char32_t c) { return c < U'\u0080' && (std::isalnum(static_cast<int>(c)) != 0); };
         return i > 0 && i < text.size() && isLatin(text[i - 1]) && isLatin(text[i]);
     };
+    // Nor does a line break easily in front of a closing mark or after an opening one, as in "1%" or "다.".
     std::vector<bool> mayBreakEasily(text.size() + 1, true);
-    for (std::size_t i = 0; i <= text.size(); ++i)
-        mayBreakEasily[i] = !inLatinWord(i);
+    for (std::size_t i = 1; i < text.size(); ++i)
+        mayBreakEasily[i] = !inLatinWord(i) && !Words::MustNotStartLine(text[i]) && !Words::MustNotEndLine(text[i - 1]);
     return Costs(text, language, ties, std::vector<bool>(text.size() + 1, true), mayBreakEasily);
 }
 
@@ -399,8 +480,9 @@ struct Way
 
 /// Breaks one paragraph, from `first` to the line break or the text's end at `end`.
 void BreakParagraph(std::u32string_view text, std::size_t first, std::size_t end, const std::vector<float>& advances,
-                    const std::vector<float>& costs, float width, bool wrapped, Choice& choice)
+                    const std::vector<float>& costs, float width, bool wrapped, bool roomy, Choice& choice)
 {
+    ++choice.lines;
     std::vector<std::size_t> candidates{first};
     for (std::size_t i = first + 1; i < end; ++i)
         if (costs[i] >= 0)
@@ -420,6 +502,21 @@ void BreakParagraph(std::u32string_view text, std::size_t first, std::size_t end
         return;
 
     const std::size_t last = candidates.size() - 1;
+    // A last line that begins at or after the last space holds one word; unless it begins a sentence, it is a word
+    // alone. Where words are not spaced, a last line of a character or two is.
+    std::size_t lastSpace = 0;
+    for (std::size_t k = 1; k < last; ++k)
+        if (IsSpace(text[candidates[k] - 1]))
+            lastSpace = k;
+    const auto isLone = [&](std::size_t from) {
+        if (from == 0 || costs[candidates[from]] <= Cost::Sentence)
+            return false;
+        if (lastSpace > 0)
+            return from >= lastSpace;
+        const std::u32string_view line = text.substr(candidates[from], end - candidates[from]);
+        return std::ranges::count_if(line, [](char32_t c) { return !Words::MustNotStartLine(c); }) <= 2;
+    };
+    const float lineCost = roomy ? Cost::RoomyLine : Cost::Line;
     const auto share = [width](float length) { return length / width; };
     // Whether of two lines side by side, each with the break that ends it, 0 for the last line's, the shorter is not
     // the last and leaves a gap.
@@ -446,9 +543,14 @@ void BreakParagraph(std::u32string_view text, std::size_t first, std::size_t end
             const bool overflows = length > width;
             if (overflows && from + 1 != to)
                 break;
-            float cost = Cost::Line + (isLast ? 0 : costs[candidates[to]]);
+            float cost = lineCost + (isLast ? 0 : costs[candidates[to]]);
+            const bool lone = isLast && isLone(from);
+            // A line that ends a sentence may be short, as a paragraph's last line may.
+            const bool endsSentence = !isLast && costs[candidates[to]] <= Cost::Sentence;
             if (overflows)
                 cost += Cost::Overflow * share(length);
+            else if (endsSentence)
+                cost -= Cost::SentenceEndsLine;
             else if (!isLast)
                 cost += Cost::Slack * share(width - length) * share(width - length);
             std::size_t best = 0;
@@ -467,6 +569,10 @@ void BreakParagraph(std::u32string_view text, std::size_t first, std::size_t end
                     uneven = (isLast ? Cost::LongLastLine : Cost::Uneven) * difference * difference;
                 if (from > 0 && leavesGap(before.width, candidates[from], length, isLast ? 0 : candidates[to]))
                     uneven += Cost::Gap;
+                if (lone)
+                    uneven += Cost::LoneLastWord;
+                if (roomy && isLast && from > 0 && length < Cost::LastLineShare * before.width)
+                    uneven += Cost::ScrapLine;
                 if (before.cost + uneven < bestCost)
                 {
                     bestCost = before.cost + uneven;
@@ -488,12 +594,17 @@ void BreakParagraph(std::u32string_view text, std::size_t first, std::size_t end
     choice.splitsWord = choice.splitsWord ||
                         std::ranges::any_of(starts, [&](std::size_t start) { return costOf(start) >= Cost::Phrase; });
     choice.starts.insert(choice.starts.end(), starts.rbegin(), starts.rend());
+    choice.lines += starts.size();
+    for (const std::size_t start : starts)
+        choice.dearest = std::max(choice.dearest, costOf(start));
+    if (isLone(cheapest->from))
+        choice.dearest = std::max(choice.dearest, Cost::LoneLastWord);
 }
 
 } // namespace
 
 Choice Choose(std::u32string_view text, const std::vector<float>& advances, const std::vector<float>& costs,
-              float width, bool wrapped)
+              float width, bool wrapped, bool roomy)
 {
     Choice choice;
     for (std::size_t first = 0; first <= text.size();)
@@ -501,7 +612,7 @@ Choice Choose(std::u32string_view text, const std::vector<float>& advances, cons
         std::size_t end = first;
         while (end < text.size() && text[end] != U'\n')
             ++end;
-        BreakParagraph(text, first, end, advances, costs, width, wrapped, choice);
+        BreakParagraph(text, first, end, advances, costs, width, wrapped, roomy, choice);
         first = end + 1;
     }
     return choice;

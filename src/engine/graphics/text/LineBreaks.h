@@ -31,14 +31,23 @@ inline constexpr float BoundWord = 1e5f;
 /// its noun.
 inline constexpr float Phrase = 2e4f;
 
-/// Between a number and its unit, counter or noun: "2% chance", "3% 확률로", "50+1071 damage", "2 less damage"; and in
-/// Chinese between a verb and the number of its object, 「可获得｜1枚」. A paragraph rather takes another line, or a
-/// smaller size where its box has no room for one.
+/// Between a number and its unit, counter or noun: "2% chance", "3% 확률로", "50+1071 damage", "2 less damage", a
+/// Korean number with its 의 and the noun ("50+411의 피해"); between a noun and the number that it names ("level 2");
+/// and in Chinese between a verb and the number of its object, 「可获得｜1枚」, 「提升｜一階」. A paragraph rather
+/// takes another line, or a smaller size where its box has no room for one.
 inline constexpr float NumberAndUnit = 1.5e4f;
 
 /// Every line. It outweighs every break below, so a paragraph keeps the fewest lines it can, and spends the rest of
 /// its costs on where they break.
 inline constexpr float Line = 1e4f;
+/// Every line, where the box has room for more lines than the paragraph needs. Less than a leaning break or a last
+/// line of one word, so that a paragraph rather takes a line more than makes them, as long as it fits without
+/// shrinking.
+inline constexpr float RoomyLine = 400;
+
+/// A last line of one word that does not begin a sentence: "enemy.", "증가합니다."; in Japanese and Chinese, of a
+/// character or two, 「一階。」.
+inline constexpr float LoneLastWord = 1000;
 
 /// Between a word and the word it leans on: a Korean verb and its auxiliary or negation ("섞어 두었습니다",
 /// "치르지 않고"), a genitive 의 or a determiner such as 모든 and its noun, a noun and its count ("건물 하나"), a
@@ -46,6 +55,11 @@ inline constexpr float Line = 1e4f;
 /// ため and the word before it, a Chinese 每 with its measure and what follows; in English after a possessive, a short
 /// preposition, a number in words or a conjunction ("your mind", "of their", "one level", "and took"), and before a
 /// pronoun that a verb takes ("equip it").
+/// Also a Korean word that describes the noun after it ("작은 왕국", "받는 피해", "클리어한 챕터"), 매 with its
+/// measure ("매초 피해의"); an adverb and its verb ("다시 도전할", 「よく見る」, 「最先受到」); an English auxiliary or
+/// "not" and its verb ("will unleash", "be sent"), and a verb and the particle that completes it ("come back"); and,
+/// where words are spaced, the first or the last word of a sentence parted from the rest of it ("Now ⏎ Rowan will",
+/// "배치하면 ⏎ 유리합니다.").
 inline constexpr float Leaning = 500;
 /// A line that begins with a word of one syllable or character, as "용이" or 「為」.
 inline constexpr float OneSyllableStart = 200;
@@ -74,6 +88,12 @@ inline constexpr float ShorterLastLine = 150;
 inline constexpr float LastLineShare = 0.5f;
 /// What the last line lacks of that share, as a share of the width, squared, costs this much.
 inline constexpr float ShortLastLine = 1500;
+/// A line but the last that ends a sentence is worth this much, and leaves its slack uncounted: a new sentence
+/// rather begins a line.
+inline constexpr float SentenceEndsLine = 100;
+/// Where the box has room for more lines, a last line far shorter than the one before it, as one taken for a scrap,
+/// costs this much more.
+inline constexpr float ScrapLine = 100;
 /// A line wider than the width, which only a character wider than a line makes, costs this much for each width.
 inline constexpr float Overflow = 1e9f;
 
@@ -107,12 +127,16 @@ struct Choice
     std::vector<std::size_t> starts;
     /// Whether a break inside a word, a phrase or a marked term was needed.
     bool splitsWord = false;
+    /// How many lines the text takes.
+    std::size_t lines = 0;
+    /// What the dearest of its faults costs: a break, or a word alone on a last line.
+    float dearest = 0;
 };
 
 /// The least costly breaks of each paragraph, where `advances` gives each character's width and `width` that of a
 /// line, in the same units. A paragraph that fits on one line is not broken, unless `wrapped` asks for a break that
-/// costs less than a line.
+/// costs less than a line. `roomy` counts each line at `Cost::RoomyLine`, for a box with room for more lines.
 Choice Choose(std::u32string_view text, const std::vector<float>& advances, const std::vector<float>& costs,
-              float width, bool wrapped = false);
+              float width, bool wrapped = false, bool roomy = false);
 
 } // namespace ox::LineBreaks

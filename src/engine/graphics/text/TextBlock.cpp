@@ -244,6 +244,7 @@ std::shared_ptr<const TextBlock::Measure> TextBlock::Measured(const TextRequest&
     static auto& measures = *new Remembered<Measure>();
     TextRequest shape = request;
     shape.width = 0;
+    shape.height = 0;
     shape.shrink = 1;
     shape.lineSpacing = 1;
     shape.alignment = 0;
@@ -264,6 +265,18 @@ std::shared_ptr<const TextBlock::Measure> TextBlock::Measured(const TextRequest&
     return measure;
 }
 
+bool TextBlock::TakesMoreLines(const TextRequest& request)
+{
+    const float scale = request.fontSize * request.shrink / ShapingSize;
+    if (request.text.empty() || !(scale > 0) || !(request.width > 0))
+        return false;
+    const float width = (request.width + FitSlack / 2) / scale * PANGO_SCALE;
+    const std::shared_ptr<const Measure> measure = Measured(request, width);
+    const std::size_t room = RoomFor(request, measure->styled);
+    return room > 0 &&
+           ChooseBreaks(request, *measure, width, room).lines > ChooseBreaks(request, *measure, width, 0).lines;
+}
+
 TextBlock::TextBlock(const TextRequest& request)
     : _source(BitmapCache::NewSource()), _scale(request.fontSize * request.shrink / ShapingSize)
 {
@@ -274,8 +287,11 @@ TextBlock::TextBlock(const TextRequest& request)
     const float width = request.width > 0 ? (request.width + FitSlack / 2) / _scale * PANGO_SCALE : 0;
     const std::shared_ptr<const Measure> measure = Measured(request, width);
     _layout = measure->layout;
-    const LineBreaks::Choice breaks = width > 0 ? ChooseBreaks(request, *measure, width) : LineBreaks::Choice();
+    const LineBreaks::Choice breaks =
+        width > 0 ? ChooseBreaks(request, *measure, width, RoomFor(request, measure->styled)) : LineBreaks::Choice();
     _splitsWord = breaks.splitsWord;
+    _wantsRoom = request.height <= 0 && breaks.dearest >= LineBreaks::Cost::Leaning;
+    _lineAdvance = request.fontSize * request.shrink * LineHeight * request.lineSpacing;
     if (breaks.starts.empty())
     {
         PlaceLines(request, measure->styled);
@@ -292,6 +308,11 @@ bool TextBlock::Fits(Vec2 box) const
 {
     const float leading = (LineHeight - 1) * ShapingSize * _scale;
     return (box.x <= 0 || _size.x <= box.x + FitSlack) && (box.y <= 0 || _size.y - leading <= box.y + FitSlack);
+}
+
+bool TextBlock::FitsALineMore(Vec2 box) const
+{
+    return box.y > _lineAdvance && Fits({box.x, box.y - _lineAdvance});
 }
 
 bool TextBlock::Has(Layer layer) const
@@ -399,7 +420,23 @@ void TextBlock::SetText(PangoLayout* layout, const TextRequest& request, const S
     pango_attr_list_unref(attributes);
 }
 
-LineBreaks::Choice TextBlock::ChooseBreaks(const TextRequest& request, const Measure& measure, float width)
+std::size_t TextBlock::RoomFor(const TextRequest& request, const StyledText& styled)
+{
+    if (!(request.height > 0) || !(request.lineSpacing > 0))
+        return 0;
+    // As though every line were as high as the largest letters of the text, so that the lines counted never
+    // overflow the box.
+    float largest = request.fontSize;
+    for (const TextSpan& span : styled.spans)
+        largest = std::max(largest, span.size.value_or(request.fontSize));
+    const float line = largest * request.shrink * LineHeight;
+    const float leading = (LineHeight - 1) * request.fontSize * request.shrink;
+    const float spare = request.height + FitSlack + leading - line;
+    return spare < 0 ? 0 : static_cast<std::size_t>(spare / (line * request.lineSpacing)) + 1;
+}
+
+LineBreaks::Choice TextBlock::ChooseBreaks(const TextRequest& request, const Measure& measure, float width,
+                                           std::size_t room)
 {
     // Most texts fit on their lines, which needs no costs.
     if (measure.widest <= width && !request.wrapped)
@@ -419,7 +456,15 @@ LineBreaks::Choice TextBlock::ChooseBreaks(const TextRequest& request, const Mea
         }
         measure.costs = LineBreaks::Costs(text, request.language, measure.styled.ties, mayBreak, mayBreakEasily);
     }
-    return LineBreaks::Choose(text, *measure.advances, *measure.costs, width, request.wrapped);
+    LineBreaks::Choice fewest = LineBreaks::Choose(text, *measure.advances, *measure.costs, width, request.wrapped);
+    // Where the box has room for more lines, a paragraph may take more rather than break badly, if all of them still
+    // fit; but not to trade one break dearer than a line for another.
+    if (room <= fewest.lines || fewest.dearest < LineBreaks::Cost::Leaning)
+        return fewest;
+    LineBreaks::Choice roomy =
+        LineBreaks::Choose(text, *measure.advances, *measure.costs, width, request.wrapped, true);
+    const bool better = roomy.lines > fewest.lines && roomy.lines <= room && roomy.dearest < LineBreaks::Cost::Line;
+    return better ? roomy : fewest;
 }
 
 std::vector<float> TextBlock::Advances(PangoLayout* layout, const StyledText& styled)

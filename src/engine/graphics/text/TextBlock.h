@@ -30,6 +30,9 @@ struct TextRequest
     float shrink = 1;
     /// Where lines break; 0 for nowhere.
     float width = 0;
+    /// The height of the box, which a paragraph may fill with more lines than it needs, where that sets it better;
+    /// 0 for no room.
+    float height = 0;
     float lineSpacing = 1;
     /// How lines sit against each other, from 0, left, to 1, right.
     float alignment = 0;
@@ -58,6 +61,9 @@ public:
 
     /// Equal requests share a block for as long as it is remembered.
     static std::shared_ptr<const TextBlock> Get(const TextRequest& request);
+    /// Whether the request, which gives its box's height, sets the text on more lines than one without it would;
+    /// found without laying it out.
+    static bool TakesMoreLines(const TextRequest& request);
     explicit TextBlock(const TextRequest& request);
 
     /// Its number in the bitmap cache.
@@ -67,10 +73,15 @@ public:
     const Rect& ink() const { return _ink; }
     /// Whether it fits but for the empty space above and below its glyphs. A side of 0 sets no limit.
     bool Fits(Vec2 box) const;
+    /// Whether it would fit with a line more.
+    bool FitsALineMore(Vec2 box) const;
     /// Whether a word, a phrase or a marked term was too long for a line.
     bool splitsWord() const { return _splitsWord; }
     /// Whether a line was broken to keep it within the width.
     bool wraps() const { return _wraps; }
+    /// Whether its lines would rather be more, where a box had room for them, since the fewest break between words
+    /// that lean on each other or leave a word alone; a request that gives the box's height sets them so.
+    bool wantsRoom() const { return _wantsRoom; }
     bool Has(Layer layer) const;
     /// Its lines as drawn, without markup or trailing spaces, in paragraphs: what lies between its own line breaks.
     std::vector<std::vector<std::string>> Lines() const;
@@ -111,7 +122,10 @@ private:
     /// In shaping units, each character's width in a layout of lines as long as its paragraphs.
     static std::vector<float> Advances(PangoLayout* layout, const StyledText& styled);
     /// `width` is in shaping units.
-    static LineBreaks::Choice ChooseBreaks(const TextRequest& request, const Measure& measure, float width);
+    static LineBreaks::Choice ChooseBreaks(const TextRequest& request, const Measure& measure, float width,
+                                           std::size_t room);
+    /// How many lines of the text the request's box has room for at most, 0 for no box.
+    static std::size_t RoomFor(const TextRequest& request, const StyledText& styled);
     void PlaceLines(const TextRequest& request, const StyledText& styled);
     /// Returns the line's width and its largest font size.
     Vec2 AddRuns(const PangoLayoutLine& line, const TextRequest& request, const StyledText& styled);
@@ -125,6 +139,9 @@ private:
     Rect _ink;
     bool _splitsWord = false;
     bool _wraps = false;
+    bool _wantsRoom = false;
+    /// From one line's top to the next one's.
+    float _lineAdvance = 0;
 };
 
 } // namespace ox

@@ -178,12 +178,26 @@ constexpr std::array<std::u32string_view, 44> Particles{
     U"일",   U"이라", U"이라도", U"이라면", U"째",   U"씩",     U"에야",   U"엔",   U"이면",   U"이야", U"야"};
 
 /// Names written as two words, which stay on one line, as a reader takes them for one.
-constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 4> TwoWordNames{{
+constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 6> TwoWordNames{{
     {U"최대", U"체력"},
+    {U"플레이어", U"레벨"},
+    {U"지원", U"은화"},
     {U"공격", U"속도"},
     {U"이동", U"속도"},
     {U"이전", U"코드"},
 }};
+
+/// Words of one syllable that lean on the word after them alone, as determiners and adverbs do ("이 기기", "더
+/// 합성해"), and which a line may begin with.
+constexpr std::u32string_view LeadingSyllables = U"이그저새첫한두세네각매몇온더또잘꼭다곧안못";
+
+/// Whether a word of one syllable leans on the word after it alone: one of those, or a verb whose ending -ㄴ or -ㄹ
+/// makes it describe the noun after it, as in "준 피해" or "살 수".
+bool LeadsOnly(char32_t syllable)
+{
+    const int final = static_cast<int>((syllable - U'가') % 28);
+    return LeadingSyllables.find(syllable) != std::u32string_view::npos || final == 4 || final == 8;
+}
 
 /// The word without the punctuation around it, when it is all Hangul; else empty.
 std::u32string_view HangulCore(std::u32string_view word)
@@ -238,10 +252,14 @@ std::vector<Hold> KoreanPhrases(std::u32string_view text)
         const bool bound = IsBoundNoun(word);
         const bool isShort = !bound && word.size() == 1;
         // A bound noun leans on the word before it, a word of one syllable on the word after it; either keeps off
-        // both ends of a line where it can. A new sentence may begin a line with a word of one syllable.
+        // both ends of a line where it can. A new sentence may begin a line with a word of one syllable, and so may
+        // the noun that ends a name, as "검" in "자수정 검", so that names in a row break alike, and a word that leans
+        // on the next one alone.
+        const bool endsParagraph = end == text.size() || text[end] == U'\n';
         if (follows && (bound || previousShort))
             phrases[start] = Hold::Word;
-        else if (follows && ((isShort && !afterSentence) || previousBound || EndsTwoWordName(previousWord, word)))
+        else if (follows && ((isShort && !afterSentence && !endsParagraph && !LeadsOnly(word.front())) ||
+                             previousBound || EndsTwoWordName(previousWord, word)))
             phrases[start] = Hold::Phrase;
         afterSentence = std::u32string_view(U".?!").find(text[end - 1]) != std::u32string_view::npos;
         follows = true;

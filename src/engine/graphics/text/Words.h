@@ -32,8 +32,9 @@ enum class Hold : std::uint8_t
 /// unit that a reader expects a line to keep whole. A Japanese phrase is a word with the particles and endings after
 /// it, a compound, a katakana run or a word with its number, and a Chinese one a compound or a word with the 的 or
 /// 了 after it; models of phrases find them. In Korean, which breaks at spaces, a bound noun such as 수 or 번 and a
-/// word of one syllable such as 한 or 이 make a phrase with the words on both sides, and so do the two words of a
-/// name such as 최대 체력. In English an article makes one with the word after it. Outside English, Latin words in a
+/// noun of one syllable such as 검 inside a sentence make a phrase with the words on both sides, a word of one
+/// syllable that leads, such as 한, 이 or 준, with the word after it, and so do the two words of a name such as
+/// 최대 체력. In English an article makes one with the word after it. Outside English, Latin words in a
 /// row, such as a font's name, make one. Empty for a language without phrases.
 std::vector<Hold> Phrases(std::u32string_view text, std::string_view language);
 
