@@ -230,8 +230,9 @@ std::vector<std::string> FaultsOfCounts(const std::vector<std::string>& lines, s
 }
 
 /// Names of two words, which a Korean line keeps together.
-constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 6> KoreanNames{{
+constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 7> KoreanNames{{
     {U"최대", U"체력"},
+    {U"졸음", U"약초"},
     {U"플레이어", U"레벨"},
     {U"지원", U"은화"},
     {U"공격", U"속도"},
