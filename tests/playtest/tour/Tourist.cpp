@@ -229,17 +229,6 @@ std::vector<std::string> FaultsOfCounts(const std::vector<std::string>& lines, s
     return faults;
 }
 
-/// Names of two words, which a Korean line keeps together.
-constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 7> KoreanNames{{
-    {U"최대", U"체력"},
-    {U"졸음", U"약초"},
-    {U"플레이어", U"레벨"},
-    {U"지원", U"은화"},
-    {U"공격", U"속도"},
-    {U"이동", U"속도"},
-    {U"이전", U"코드"},
-}};
-
 /// An English line that ends on an article, a Korean name of two words or a Latin name split across lines, each where
 /// another break fits, and a paragraph with a line much shorter than those beside it, where the words after it could
 /// have come up as cheaply.
@@ -267,7 +256,7 @@ std::vector<std::string> FaultsOfWording(const std::vector<std::string>& lines, 
                 show("ends a line on an article");
         }
         if (language == "ko" && breaksElsewhere)
-            for (const auto& [first, second] : KoreanNames)
+            for (const auto& [first, second] : Words::KoreanTwoWordNames())
                 if (last == first && next.starts_with(second))
                     show("splits a name of two words");
         if (language != "en" && !line.empty() && !next.empty() && IsLatinOrDigit(line.back()) &&

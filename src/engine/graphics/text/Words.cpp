@@ -372,6 +372,11 @@ bool AreUnspaced(std::string_view language)
     return language == "ja" || language == "zh-cn" || language == "zh-tw";
 }
 
+std::span<const std::pair<std::u32string_view, std::u32string_view>> KoreanTwoWordNames()
+{
+    return TwoWordNames;
+}
+
 std::vector<bool> Boundaries(std::u32string_view text, std::string_view language)
 {
     std::vector<bool> boundaries(text.size() + 1, false);

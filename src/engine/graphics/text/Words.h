@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ox::Words
@@ -10,6 +12,9 @@ namespace ox::Words
 
 /// Whether the language writes its words without spaces between them, so that a dictionary must find them.
 bool AreUnspaced(std::string_view language);
+
+/// Korean names written as two words, such as "최대 체력", which a line keeps together as a reader takes them for one.
+std::span<const std::pair<std::u32string_view, std::u32string_view>> KoreanTwoWordNames();
 
 /// For each character of `text` and for its end, whether a word begins or ends there. Spaces, punctuation and symbols
 /// stand apart from the words beside them. A language with spaces between its words is cut at each change between
