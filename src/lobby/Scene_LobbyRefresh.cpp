@@ -6,6 +6,7 @@
 #include "account/net/Web.h"
 #include "account/player/GameManager.h"
 #include "account/player/ZorvPrefs.h"
+#include "battle/flow/RunRules.h"
 #include "battle/flow/SaveGameData.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/core/Time.h"
@@ -234,11 +235,13 @@ bool ReviveStoredRun(const std::string& gameId)
     std::optional<SaveGameData> saved = SavedRun::Read();
     if (!saved || saved->gameCompleteRequestModel.gameId != gameId || saved->life != 0)
         return false;
-    // As the window would have left it: the loss counted, the revive spent and the life given back.
+    // As the window would have left it: the loss counted, the revive spent, the life given back and the smith's gift
+    // owed, to be drawn when the run resumes.
     ++saved->gameCompleteRequestModel.loseCount;
     saved->gameCompleteRequestModel.revived = true;
     saved->remainReviveCount = std::max(saved->remainReviveCount - 1, 0);
     saved->life = 1;
+    saved->craftPopupData = {.saved = true, .tier = RunRules::ReviveGiftTier};
     SavedRun::Write(*saved);
     return true;
 }

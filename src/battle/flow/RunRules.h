@@ -24,6 +24,8 @@ inline constexpr int BlockLength = 5;
 /// Of the items that smith and merchant offer, how many there are and the highest tier.
 inline constexpr int OfferSize = 3;
 inline constexpr int TopOfferTier = 3;
+/// A revive also brings the smith's choice of this tier.
+inline constexpr int ReviveGiftTier = 2;
 
 /// The places of the elite settings in `GameManager::eliteLevels`.
 enum Elite

@@ -121,9 +121,10 @@ bool IsSound(const SaveDevilPopup& offer)
 
 bool IsSound(const SaveCraftPopup& offer)
 {
-    return !offer.saved || (std::ssize(offer.items) == RunRules::OfferSize && AreKnown(offer.items) &&
-                            IsWithin(offer.tier, 1, RunRules::TopOfferTier) &&
-                            IsWithin(offer.remainRerollCount, 0, offer.maxRerollCount));
+    const bool owed = offer.items.empty();
+    return !offer.saved || (IsWithin(offer.tier, 1, RunRules::TopOfferTier) &&
+                            (owed || (std::ssize(offer.items) == RunRules::OfferSize && AreKnown(offer.items) &&
+                                      IsWithin(offer.remainRerollCount, 0, offer.maxRerollCount))));
 }
 
 } // namespace

@@ -55,6 +55,7 @@ struct SaveDevilPopup
     OX_JSON_FIELDS(saved, cond, reward)
 };
 
+/// An offer owed without its items, such as a revive's gift settled away from the run, is drawn when the run resumes.
 struct SaveCraftPopup
 {
     bool saved = false;

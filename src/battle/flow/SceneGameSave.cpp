@@ -6,6 +6,7 @@
 #include "battle/board/items/ItemUnit.h"
 #include "battle/flow/Scene_Game.h"
 #include "battle/flow/hud/MainUI.h"
+#include "battle/flow/windows/RandomItemPanel.h"
 #include "battle/flow/windows/SelectItemPanel.h"
 #include "engine/graphics/Camera.h"
 #include "engine/platform/Application.h"
@@ -276,6 +277,12 @@ void Scene_Game::ReopenOffers(const SaveGameData& data)
     currentMerchantPopup = IfOpen(data.merchantPopupData);
     currentDevilPopup = IfOpen(data.devilPopupData);
     currentCraftPopup = IfOpen(data.craftPopupData);
+    if (currentCraftPopup && currentCraftPopup->items.empty())
+    {
+        // Owed, not drawn: drawn now as the window that owed it would have, or nothing when nothing can be drawn.
+        currentCraftPopup.reset();
+        mainUI->randomItemPanel->Draw(data.craftPopupData.tier);
+    }
 
     if (currentMerchantPopup)
         CheckShowMerchant();

@@ -87,6 +87,7 @@ TEST_F(SavedRunTest, ADamagedRecordIsRefusedAndTheRunBeginsAfresh)
         [](Run& run) {
             run.craftPopupData = {true, {Rolled(100)}, 0, 0, 1};
         },
+        [](Run& run) { run.craftPopupData = {.saved = true, .tier = 0}; },
         [](Run& run) { run.devilPopupData.saved = true; },
         [](Run& run) {
             run.merchantPopupData = {true, {100, 5, 110}};

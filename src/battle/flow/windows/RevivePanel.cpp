@@ -5,6 +5,7 @@
 #include "account/net/Session.h"
 #include "account/player/GameManager.h"
 #include "account/wire/Rules.h"
+#include "battle/flow/RunRules.h"
 #include "battle/flow/Scene_Game.h"
 #include "battle/flow/hud/MainUI.h"
 #include "battle/flow/windows/RandomItemPanel.h"
@@ -29,8 +30,7 @@ constexpr float OfferSeconds = 5;
 /// How long after asking the server the overlay appears, and the wait is given up.
 constexpr float OverlaySeconds = 2;
 constexpr float GiveUpSeconds = 5;
-/// A revived run is given an item to help it on.
-constexpr int GiftTier = 2;
+/// A revived run is given an item to help it on, after this long.
 constexpr float GiftDelaySeconds = 1;
 
 } // namespace
@@ -182,7 +182,7 @@ void RevivePanel::GrantRevive()
 {
     Dismiss();
     run().Revive();
-    hud().randomItemPanel->Draw(GiftTier);
+    hud().randomItemPanel->Draw(RunRules::ReviveGiftTier);
     Tween::Delay(this, GiftDelaySeconds, [] { run().ShowSmith(); });
 }
 

@@ -159,7 +159,7 @@ TEST_F(Revive, APaymentWhoseOutcomeCannotBeLearntIsNotCalledTooPoor)
 }
 
 // The game is killed while the payment's answer is slow. At the next launch the payment goes again under its key, is
-// answered from the server's record, and the run resumes revived; the gems go once.
+// answered from the server's record, and the run resumes revived, with the smith's gift; the gems go once.
 TEST_F(Revive, APaymentCutShortByAKillRevivesTheRunAtTheNextLaunch)
 {
     game().SaveGame(true);
@@ -180,7 +180,9 @@ TEST_F(Revive, APaymentCutShortByAKillRevivesTheRunAtTheNextLaunch)
     player.WaitUntil([&] { return message() == L("RestartOldGame"); }, 10, "the offer to resume");
     player.Tap("Popup/Yes");
     WaitForScene(SceneName::Game);
-    bot.WaitForPreparation();
+    player.WaitUntilVisible("Smith");
+    EXPECT_EQ(Saved().craftPopupData.tier, 2);
+    EXPECT_EQ(Saved().craftPopupData.items.size(), 3u);
     EXPECT_EQ(game().life(), 1);
     EXPECT_TRUE(game().gameCompleteRequestModel.revived);
     EXPECT_EQ(ServerAccount().cash, 7);
