@@ -61,7 +61,12 @@ inline constexpr float LoneLastWord = 1000;
 /// where words are spaced, the first or the last word of a sentence parted from the rest of it ("Now ⏎ Rowan will",
 /// "배치하면 ⏎ 유리합니다.").
 inline constexpr float Leaning = 500;
-/// A line that begins with a word of one syllable or character, as "용이" or 「為」.
+/// Between a Chinese 的 and the noun that it ends the description of, as in 「获得的｜法力」; no more than a line
+/// begun by one character, since a long description may part there where no better break is free, as in
+/// 「鐵匠提供的｜道具」.
+inline constexpr float Describing = 200;
+/// A line that begins with a word of one syllable or character, as "용이" or 「為」, on top of what the break
+/// separates.
 inline constexpr float OneSyllableStart = 200;
 /// An ordinary space, or a gap between Japanese or Chinese words.
 inline constexpr float Space = 60;
@@ -94,6 +99,9 @@ inline constexpr float SentenceEndsLine = 100;
 /// Where the box has room for more lines, a last line far shorter than the one before it, as one taken for a scrap,
 /// costs this much more.
 inline constexpr float ScrapLine = 100;
+/// A line that ends a clause or a sentence counts this share of its slack and of how much shorter it is than the
+/// line after it: a new clause rather begins a line, as in 「每场战斗中，⏎ 英雄格挡…」.
+inline constexpr float ClauseShape = 0.5f;
 /// A line wider than the width, which only a character wider than a line makes, costs this much for each width.
 inline constexpr float Overflow = 1e9f;
 
@@ -135,7 +143,7 @@ struct Choice
 
 /// The least costly breaks of each paragraph, where `advances` gives each character's width and `width` that of a
 /// line, in the same units. A paragraph that fits on one line is not broken, unless `wrapped` asks for a break that
-/// costs less than a line. `roomy` counts each line at `Cost::RoomyLine`, for a box with room for more lines.
+/// costs no more than a leaning one, and begins no line with a word of one syllable. `roomy` counts each line at `Cost::RoomyLine`, for a box with room for more lines.
 Choice Choose(std::u32string_view text, const std::vector<float>& advances, const std::vector<float>& costs,
               float width, bool wrapped = false, bool roomy = false);
 
