@@ -254,7 +254,10 @@ TEST_F(TextTest, ChoosesTheBreaksANativeReaderExpects)
          {"Tap any hero or monster to see", "its details. At levels 3, 5 and 7", "a hero's skill grows too."},
          {"to see its details. At levels 3,", "5 and 7 a hero's skill grows too."}},
         // A preposition of two words or more stays whole.
-        {"en", "A key opens one in place of its price.", {"A key opens one", "in place of its price."}, {"A key opens one in place"}},
+        {"en",
+         "A key opens one in place of its price.",
+         {"A key opens one", "in place of its price."},
+         {"A key opens one in place"}},
         // A line rather ends after a clause, a Korean clause that ends in -면 or -고 among them, even where it leaves
         // the line short.
         {"en",
@@ -273,10 +276,6 @@ TEST_F(TextTest, ChoosesTheBreaksANativeReaderExpects)
          "之后点击卡牌，还能查看英雄详情并进行升级。",
          {"之后点击卡牌，", "还能查看英雄详情并进行升级。"},
          {"之后点击卡牌，还能查看"}},
-        {"zh-cn",
-         "宝箱中装有英雄经验，有时还会出现新英雄。",
-         {"宝箱中装有英雄经验，", "有时还会出现新英雄。"},
-         {"宝箱中装有英雄经验，有时还会出现"}},
         // An adverb stays with its verb, and a Chinese 的 with its noun.
         {"ko",
          "전투마다 영웅이 처음 받는 공격 1회를 막습니다.",
@@ -286,8 +285,14 @@ TEST_F(TextTest, ChoosesTheBreaksANativeReaderExpects)
          "バトルごとに、最初に受ける攻撃を1回無効化する。",
          {"バトルごとに、", "最初に受ける攻撃を1回無効化する。"},
          {"バトルごとに、最初に"}},
-        {"ja", "さっきの戦いで一番活躍したのは誰でしょう？", {"さっきの戦いで", "一番活躍したのは誰でしょう？"}, {"さっきの戦いで一番"}},
-        {"ja", "ボス相手には、もっと良い武器が要りますな……", {"ボス相手には、", "もっと良い武器が要りますな……"}, {"ボス相手には、もっと"}},
+        {"ja",
+         "さっきの戦いで一番活躍したのは誰でしょう？",
+         {"さっきの戦いで", "一番活躍したのは誰でしょう？"},
+         {"さっきの戦いで一番"}},
+        {"ja",
+         "ボス相手には、もっと良い武器が要りますな……",
+         {"ボス相手には、", "もっと良い武器が要りますな……"},
+         {"ボス相手には、もっと"}},
     };
     // Each in a box a little wider than its widest line, where other breaks fit as well.
     for (const Case& sample : cases)

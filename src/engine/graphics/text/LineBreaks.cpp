@@ -286,9 +286,8 @@ bool ChineseLeans(std::u32string_view before)
 
 /// Possessives and short prepositions, which lead into the word after them.
 constexpr std::array<std::u32string_view, 25> EnglishLeaders{
-    U"my",  U"your", U"his",  U"her",  U"its",  U"our",   U"their", U"of",   U"to",
-    U"in",  U"on",   U"at",   U"by",   U"for",  U"with",  U"from",  U"into", U"about",
-    U"no",  U"every", U"each", U"this", U"these", U"that", U"those"};
+    U"my",  U"your", U"his",  U"her",  U"its",   U"our", U"their", U"of",   U"to",   U"in",    U"on",   U"at",   U"by",
+    U"for", U"with", U"from", U"into", U"about", U"no",  U"every", U"each", U"this", U"these", U"that", U"those"};
 
 std::u32string Lowered(std::u32string_view word)
 {
@@ -333,8 +332,8 @@ bool EnglishLeans(std::u32string_view before, std::u32string_view after)
     const std::u32string next = Lowered(WithoutMarksAfter(after));
     // "one" before a preposition stands for a noun, as in "opens one ⏎ in place of".
     const bool counts = isIn(word, EnglishNumbers) && !isIn(next, EnglishLeaders);
-    return isIn(word, EnglishLeaders) || counts || isIn(word, EnglishConjunctions) ||
-           isIn(word, EnglishAuxiliaries) || isIn(next, EnglishObjects) || isIn(next, EnglishParticles) ||
+    return isIn(word, EnglishLeaders) || counts || isIn(word, EnglishConjunctions) || isIn(word, EnglishAuxiliaries) ||
+           isIn(next, EnglishObjects) || isIn(next, EnglishParticles) ||
            (isIn(word, EnglishBeforeOf) && next == U"of") ||
            (word.size() > 2 && (word.ends_with(U"'s") || word.ends_with(U"’s")));
 }
@@ -458,9 +457,9 @@ float WordCost(std::u32string_view text, std::size_t i, std::string_view languag
     const std::u32string_view previous = WithoutClosingMarks(WordBefore(text, words.before));
     const bool spaced = !Words::AreUnspaced(language);
     const bool endsSentence = spaced && !next.empty() && EndsSentence(next.back());
-    const bool beginsSentence = spaced && !words.before.empty() &&
-                                (previous.empty() || EndsSentence(previous.back()) ||
-                                 (language == "en" && EndsClauseOnly(previous.back())));
+    const bool beginsSentence =
+        spaced && !words.before.empty() &&
+        (previous.empty() || EndsSentence(previous.back()) || (language == "en" && EndsClauseOnly(previous.back())));
     if (leans || endsSentence || beginsSentence)
         cost = std::max(cost, Cost::Leaning);
     else if (language == "ko" && cost == Cost::Space && EndsKoreanClause(words.before))
@@ -615,8 +614,8 @@ void BreakParagraph(std::u32string_view text, std::size_t first, std::size_t end
             else if (endsSentence)
                 cost -= Cost::SentenceEndsLine;
             else if (!isLast)
-                cost += (endsClause ? Cost::ClauseShape : 1) * Cost::Slack * share(width - length) *
-                        share(width - length);
+                cost +=
+                    (endsClause ? Cost::ClauseShape : 1) * Cost::Slack * share(width - length) * share(width - length);
             std::size_t best = 0;
             float bestCost = std::numeric_limits<float>::infinity();
             for (std::size_t k = 0; k < ways[from].size(); ++k)
@@ -659,7 +658,7 @@ void BreakParagraph(std::u32string_view text, std::size_t first, std::size_t end
     // A paragraph that fits, wrapped as the labels beside it are, breaks only where it parts no more than a word
     // from what it leans on, and begins no line with a word of one syllable: "사파이어 ⏎ 방패", but "자수정 검"
     // stays whole.
-    if (fits && std::ranges::any_of(starts, [&](std::size_t start) { return costOf(start) > Cost::Leaning; }))
+    if (fits && std::ranges::any_of(starts, [&](std::size_t start) { return costOf(start) > Cost::AlikeBreak; }))
         return;
     choice.splitsWord = choice.splitsWord ||
                         std::ranges::any_of(starts, [&](std::size_t start) { return costOf(start) >= Cost::Phrase; });
