@@ -380,13 +380,17 @@ bool CountsWord(std::u32string_view text, std::u32string_view before, std::u32st
     if ((language == "ko" || language == "ja") && before.size() >= 2 && IsOneOf(before.back(), U"의の") &&
         (IsDigit(before[before.size() - 2]) || IsOneOf(before[before.size() - 2], U"%％")))
         return true;
-    const auto isIn = [](std::u32string_view word, std::span<const std::u32string_view> words) {
-        return std::ranges::find(words, Lowered(word)) != words.end();
-    };
-    if (language == "en" && (isIn(after, EnglishArticles) || isIn(after, EnglishConjunctions)))
-        return false;
-    if (language == "en" && isIn(before, EnglishComparatives))
-        before = WordBefore(text, before);
+    if (language == "en")
+    {
+        const auto isIn = [](const std::u32string& word, std::span<const std::u32string_view> words) {
+            return std::ranges::find(words, word) != words.end();
+        };
+        const std::u32string next = Lowered(after);
+        if (isIn(next, EnglishArticles) || isIn(next, EnglishConjunctions))
+            return false;
+        if (isIn(Lowered(before), EnglishComparatives))
+            before = WordBefore(text, before);
+    }
     if (before.empty())
         return false;
     return (IsDigit(before.back()) || IsOneOf(before.back(), U"%％")) && !IsDigit(after.front()) &&
