@@ -220,7 +220,7 @@ TEST_F(TextTest, ChoosesTheBreaksANativeReaderExpects)
          {"강력한 곰으로 변신하고 받는"}},
         {"zh-cn",
          "每场战斗中，英雄格挡最先受到的1次攻击。",
-         {"每场战斗中，英雄", "格挡最先受到的1次攻击。"},
+         {"每场战斗中，", "英雄格挡最先受到的1次攻击。"},
          {"每场战斗中，英雄格挡最先"}},
         {"ko",
          "적중한 적을 불태워 매초 피해의 16%를 입힘",
@@ -228,7 +228,7 @@ TEST_F(TextTest, ChoosesTheBreaksANativeReaderExpects)
          {"적중한 적을 불태워 매초"}},
         {"ja",
          "賢い王は、戦う前に敵をよく見るものです。",
-         {"賢い王は、戦う前に", "敵をよく見るものです。"},
+         {"賢い王は、", "戦う前に敵をよく見るものです。"},
          {"賢い王は、戦う前に敵をよく見るもの"}},
         // A new sentence begins a line, where the box has room for the line more that it may take.
         {"en",
@@ -248,6 +248,51 @@ TEST_F(TextTest, ChoosesTheBreaksANativeReaderExpects)
          "첫 챕터를 클리어하셨군요, 폐하! 클리어한 챕터는 더 어렵게 다시 도전할 수 있습니다.",
          {"첫 챕터를 클리어하셨군요, 폐하!", "클리어한 챕터는 더 어렵게", "다시 도전할 수 있습니다."},
          {"첫 챕터를 클리어하셨군요, 폐하! 클리어한"}},
+        // A list of numbers stays together, and a number leads no "and" nor "a".
+        {"en",
+         "Tap any hero or monster to see its details. At levels 3, 5 and 7 a hero's skill grows too.",
+         {"Tap any hero or monster to see", "its details. At levels 3, 5 and 7", "a hero's skill grows too."},
+         {"to see its details. At levels 3,", "5 and 7 a hero's skill grows too."}},
+        // A preposition of two words or more stays whole.
+        {"en",
+         "A key opens one in place of its price.",
+         {"A key opens one", "in place of its price."},
+         {"A key opens one in place"}},
+        // A line rather ends after a clause, a Korean clause that ends in -면 or -고 among them, even where it leaves
+        // the line short.
+        {"en",
+         "In the silence, monsters crept out of the woods, the sands and the snows.",
+         {"In the silence,", "monsters crept out of the woods,", "the sands and the snows."},
+         {"In the silence, monsters crept out of"}},
+        {"ko",
+         "아침마다 황금 종이 울리면 어둠은 감히 다가오지 못했습니다.",
+         {"아침마다 황금 종이 울리면", "어둠은 감히 다가오지 못했습니다."},
+         {"아침마다 황금 종이 울리면 어둠은"}},
+        {"ko",
+         "탁월한 선택입니다! 마음이 바뀌면 언제든 초기화해서 포인트를 돌려받을 수 있습니다.",
+         {"탁월한 선택입니다! 마음이 바뀌면", "언제든 초기화해서 포인트를 돌려받을 수 있습니다."},
+         {"탁월한 선택입니다! 마음이 바뀌면 언제든"}},
+        {"zh-cn",
+         "之后点击卡牌，还能查看英雄详情并进行升级。",
+         {"之后点击卡牌，", "还能查看英雄详情并进行升级。"},
+         {"之后点击卡牌，还能查看"}},
+        // An adverb stays with its verb, and a Chinese 的 with its noun.
+        {"ko",
+         "전투마다 영웅이 처음 받는 공격 1회를 막습니다.",
+         {"전투마다 영웅이", "처음 받는 공격 1회를 막습니다."},
+         {"전투마다 영웅이 처음"}},
+        {"ja",
+         "バトルごとに、最初に受ける攻撃を1回無効化する。",
+         {"バトルごとに、", "最初に受ける攻撃を1回無効化する。"},
+         {"バトルごとに、最初に"}},
+        {"ja",
+         "さっきの戦いで一番活躍したのは誰でしょう？",
+         {"さっきの戦いで", "一番活躍したのは誰でしょう？"},
+         {"さっきの戦いで一番"}},
+        {"ja",
+         "ボス相手には、もっと良い武器が要りますな……",
+         {"ボス相手には、", "もっと良い武器が要りますな……"},
+         {"ボス相手には、もっと"}},
     };
     // Each in a box a little wider than its widest line, where other breaks fit as well.
     for (const Case& sample : cases)
@@ -285,8 +330,8 @@ TEST_F(TextTest, BreaksLabelsAlikeOnceOneOfThemMustWrap)
     EXPECT_EQ(staff.Lines(), (Paragraphs{{"사파이어", "지팡이"}}));
     EXPECT_EQ(shield.Lines(), (Paragraphs{{"사파이어", "방패"}}));
     EXPECT_EQ(apart.Lines(), (Paragraphs{{"사파이어 방패"}})) << "a label of no group";
-    EXPECT_EQ(sword.Lines(), (Paragraphs{{"자수정", "검"}}))
-        << "the noun of one syllable that ends a name breaks alike";
+    EXPECT_EQ(sword.Lines(), (Paragraphs{{"자수정 검"}}))
+        << "a name that fits begins no line with a noun of one syllable to break alike";
 
     // Once none of them must wrap, none does.
     staff.text = "사파이어 봉";

@@ -139,6 +139,12 @@ constexpr std::u32string_view KoreanParticlesAfterConsonant = U"이은을과";
 constexpr std::u32string_view KoreanParticlesAfterVowel = U"가는를와";
 constexpr std::u32string_view KoreanParticles = U"의에도로만";
 
+/// Syllables that end a Korean word in a particle or a verb's ending, after which a number begins something new, as
+/// in "영웅을 ⏎ 3명까지", rather than count the word.
+constexpr std::u32string_view KoreanEndings = U"이은을과가는를와의에도로만다지면고며서요";
+/// Counters, as in "1회" or "3개".
+constexpr std::u32string_view KoreanCounters = U"회개명번칸초장배";
+
 /// A Korean syllable's vowel, from 0 for ㅏ to 20 for ㅣ.
 int VowelOf(char32_t syllable)
 {
@@ -174,8 +180,8 @@ bool StartsWithAny(std::u32string_view word, std::span<const std::u32string_view
 /// Words that point out the noun after them, as in "모든 모험".
 constexpr std::array<std::u32string_view, 5> KoreanDeterminers{U"모든", U"어느", U"여러", U"온갖", U"각종"};
 /// Adverbs that lean on the verb after them, as in "다시 도전할".
-constexpr std::array<std::u32string_view, 8> KoreanAdverbs{U"다시", U"먼저", U"바로", U"아직",
-                                                           U"이미", U"가장", U"모두", U"미리"};
+constexpr std::array<std::u32string_view, 10> KoreanAdverbs{U"다시", U"먼저", U"바로", U"아직", U"이미",
+                                                            U"가장", U"모두", U"미리", U"처음", U"언제든"};
 /// Numbers in words, which count the noun before them, as in "건물 하나".
 constexpr std::array<std::u32string_view, 5> KoreanNumbers{U"하나", U"둘", U"셋", U"넷", U"다섯"};
 
@@ -208,6 +214,11 @@ bool KoreanLeans(std::u32string_view before, std::u32string_view after)
 {
     if (before.empty() || !IsHangul(before.back()))
         return false;
+    // A noun and the number that counts it with its counter, as in "공격 1회를" or "은화 3개로".
+    const auto digits = std::ranges::find_if_not(after, IsDigit);
+    if (digits != after.begin() && digits != after.end() && IsOneOf(*digits, KoreanCounters) &&
+        !IsOneOf(before.back(), KoreanEndings))
+        return true;
     before = KoreanStem(before);
     after = KoreanStem(after);
     if (before.empty() || after.empty())
@@ -222,6 +233,19 @@ bool KoreanLeans(std::u32string_view before, std::u32string_view after)
            (last == U'지' && StartsWithAny(after, Negations));
 }
 
+/// Nouns that end in a connective's syllable, as "광고" and "최고" end in -고.
+constexpr std::array<std::u32string_view, 6> KoreanNounsLikeConnectives{U"광고", U"최고", U"창고",
+                                                                        U"경고", U"참고", U"사고"};
+
+/// A verb with a connective ending that closes a clause, -면, -고 or -며, as in "종이 울리면 ⏎ 어둠은" or "변신하고
+/// ⏎ 받는 피해가": a reader takes the next words as a new clause, as after a comma.
+bool EndsKoreanClause(std::u32string_view word)
+{
+    word = KoreanStem(word);
+    return word.size() >= 2 && IsOneOf(word.back(), U"면고며") &&
+           std::ranges::find(KoreanNounsLikeConnectives, word) == KoreanNounsLikeConnectives.end();
+}
+
 /// Nouns that Japanese uses for their grammar, which lean on the word before them, as in 「ある｜ため」.
 constexpr std::array<std::u32string_view, 10> FormalNouns{U"ため", U"こと", U"もの",   U"とき", U"よう",
                                                           U"はず", U"わけ", U"ところ", U"まま", U"ほど"};
@@ -232,8 +256,9 @@ bool IsKatakana(char32_t character)
 }
 
 /// Adverbs that lead into the verb after them, as in 「よく見る」.
-constexpr std::array<std::u32string_view, 8> JapaneseAdverbs{U"よく", U"すぐ", U"もう",   U"まだ",
-                                                             U"必ず", U"少し", U"ずっと", U"先に"};
+constexpr std::array<std::u32string_view, 12> JapaneseAdverbs{U"よく", U"すぐ",   U"もう",   U"まだ",
+                                                              U"必ず", U"少し",   U"ずっと", U"先に",
+                                                              U"一番", U"最初に", U"もっと", U"そのまま"};
 
 /// の, or a verb or adjective that describes the noun after it, as in 「受けるダメージ」 or 「屈強なクマ」; an adverb
 /// and its verb; or a formal noun after the words that it completes.
@@ -260,9 +285,9 @@ bool ChineseLeans(std::u32string_view before)
 }
 
 /// Possessives and short prepositions, which lead into the word after them.
-constexpr std::array<std::u32string_view, 23> EnglishLeaders{
-    U"my", U"your", U"his",  U"her",  U"its",  U"our",   U"their", U"of",    U"to",   U"in",   U"on",   U"at",
-    U"by", U"for",  U"with", U"from", U"into", U"about", U"no",    U"every", U"each", U"this", U"these"};
+constexpr std::array<std::u32string_view, 25> EnglishLeaders{
+    U"my",  U"your", U"his",  U"her",  U"its",   U"our", U"their", U"of",   U"to",   U"in",    U"on",   U"at",   U"by",
+    U"for", U"with", U"from", U"into", U"about", U"no",  U"every", U"each", U"this", U"these", U"that", U"those"};
 
 std::u32string Lowered(std::u32string_view word)
 {
@@ -287,6 +312,8 @@ constexpr std::array<std::u32string_view, 14> EnglishAuxiliaries{U"will",   U"wo
                                                                  U"does",   U"did",   U"be",    U"not"};
 /// Particles that complete the verb before them, as in "come back".
 constexpr std::array<std::u32string_view, 6> EnglishParticles{U"back", U"up", U"out", U"down", U"off", U"away"};
+/// Words that make a preposition with the "of" after them, as in "in place of" or "out of".
+constexpr std::array<std::u32string_view, 5> EnglishBeforeOf{U"place", U"out", U"instead", U"because", U"front"};
 
 /// Without the marks after it, such as "," or ".".
 std::u32string_view WithoutMarksAfter(std::u32string_view word)
@@ -303,8 +330,11 @@ bool EnglishLeans(std::u32string_view before, std::u32string_view after)
         return std::ranges::find(words, lowered) != words.end();
     };
     const std::u32string next = Lowered(WithoutMarksAfter(after));
-    return isIn(word, EnglishLeaders) || isIn(word, EnglishNumbers) || isIn(word, EnglishConjunctions) ||
-           isIn(word, EnglishAuxiliaries) || isIn(next, EnglishObjects) || isIn(next, EnglishParticles) ||
+    // "one" before a preposition stands for a noun, as in "opens one ⏎ in place of".
+    const bool counts = isIn(word, EnglishNumbers) && !isIn(next, EnglishLeaders);
+    return isIn(word, EnglishLeaders) || counts || isIn(word, EnglishConjunctions) || isIn(word, EnglishAuxiliaries) ||
+           isIn(next, EnglishObjects) || isIn(next, EnglishParticles) ||
+           (isIn(word, EnglishBeforeOf) && next == U"of") ||
            (word.size() > 2 && (word.ends_with(U"'s") || word.ends_with(U"’s")));
 }
 
@@ -319,6 +349,9 @@ std::u32string_view WordBefore(std::u32string_view text, std::u32string_view wor
         --start;
     return text.substr(start, end - start);
 }
+
+/// Articles, which begin what follows a number rather than what it counts, as in "levels 3, 5 and 7 ⏎ a hero's".
+constexpr std::array<std::u32string_view, 3> EnglishArticles{U"a", U"an", U"the"};
 
 /// Comparatives that a number leads, as in "2 less damage".
 constexpr std::array<std::u32string_view, 3> EnglishComparatives{U"more", U"less", U"fewer"};
@@ -347,8 +380,17 @@ bool CountsWord(std::u32string_view text, std::u32string_view before, std::u32st
     if ((language == "ko" || language == "ja") && before.size() >= 2 && IsOneOf(before.back(), U"의の") &&
         (IsDigit(before[before.size() - 2]) || IsOneOf(before[before.size() - 2], U"%％")))
         return true;
-    if (language == "en" && std::ranges::find(EnglishComparatives, Lowered(before)) != EnglishComparatives.end())
-        before = WordBefore(text, before);
+    if (language == "en")
+    {
+        const auto isIn = [](const std::u32string& word, std::span<const std::u32string_view> words) {
+            return std::ranges::find(words, word) != words.end();
+        };
+        const std::u32string next = Lowered(after);
+        if (isIn(next, EnglishArticles) || isIn(next, EnglishConjunctions))
+            return false;
+        if (isIn(Lowered(before), EnglishComparatives))
+            before = WordBefore(text, before);
+    }
     if (before.empty())
         return false;
     return (IsDigit(before.back()) || IsOneOf(before.back(), U"%％")) && !IsDigit(after.front()) &&
@@ -384,6 +426,16 @@ bool EndsClauseOnly(char32_t character)
     return IsOneOf(character, U"、，,;；:：");
 }
 
+/// A comma that parts the items of a list of numbers or of katakana names, as in "levels 3, 5 and 7" or
+/// 「ブラム、ローワン、トビン」, which a line keeps together as it keeps a word with what it leans on.
+bool PartsList(std::u32string_view before, std::u32string_view after)
+{
+    if (before.size() < 2 || after.empty() || !IsOneOf(before.back(), U",、，"))
+        return false;
+    const char32_t last = before[before.size() - 2];
+    return (IsDigit(last) && IsDigit(after.front())) || (IsKatakana(last) && IsKatakana(after.front()));
+}
+
 /// What a break in front of character `i` costs, by the words on either side of it, where it lets no tie go.
 float WordCost(std::u32string_view text, std::size_t i, std::string_view language, const std::vector<bool>& free)
 {
@@ -395,7 +447,7 @@ float WordCost(std::u32string_view text, std::size_t i, std::string_view languag
     if (!before.empty() && EndsSentence(before.back()))
         return Cost::Sentence;
     if (!before.empty() && EndsClauseOnly(before.back()))
-        return Cost::Clause;
+        return PartsList(before, words.after) ? Cost::Leaning : Cost::Clause;
     float cost = Cost::Space;
     if (CountsWord(text, words.before, words.after, language))
         cost = std::max(cost, Cost::NumberAndUnit);
@@ -403,17 +455,24 @@ float WordCost(std::u32string_view text, std::size_t i, std::string_view languag
                        (language == "ja" && JapaneseLeans(words.before, words.after)) ||
                        (language.starts_with("zh") && ChineseLeans(words.before)) ||
                        (language == "en" && EnglishLeans(words.before, words.after));
-    // The first and the last word of a sentence, in a language with spaces, rather stay on the line of the words
-    // after and before them.
+    // The first and the last word of a sentence, in a language with spaces, and in English the first of a clause,
+    // rather stay on the line of the words after and before them.
     const std::u32string_view next = WithoutClosingMarks(words.after);
     const std::u32string_view previous = WithoutClosingMarks(WordBefore(text, words.before));
     const bool spaced = !Words::AreUnspaced(language);
     const bool endsSentence = spaced && !next.empty() && EndsSentence(next.back());
-    const bool beginsSentence = spaced && !words.before.empty() && (previous.empty() || EndsSentence(previous.back()));
+    const bool beginsSentence =
+        spaced && !words.before.empty() &&
+        (previous.empty() || EndsSentence(previous.back()) || (language == "en" && EndsClauseOnly(previous.back())));
     if (leans || endsSentence || beginsSentence)
         cost = std::max(cost, Cost::Leaning);
+    else if (language == "ko" && cost == Cost::Space && EndsKoreanClause(words.before))
+        cost = Cost::Clause;
+    if (language.starts_with("zh") && words.before.ends_with(U"的"))
+        cost = std::max(cost, Cost::Describing);
+    // A line begun by a word of one syllable is a fault of its own, on top of what the break separates.
     if (IsOneSyllable(words.after, language))
-        cost = std::max(cost, Cost::OneSyllableStart);
+        cost += Cost::OneSyllableStart;
     return cost;
 }
 
@@ -526,6 +585,12 @@ void BreakParagraph(std::u32string_view text, std::size_t first, std::size_t end
         return std::min(first, second) < Cost::GapShare * std::max(first, second) && end > 0 &&
                costs[end] >= Cost::Space;
     };
+    // Whether of two lines side by side, each with the break that ends it, 0 for the last line's, the shorter ends
+    // a clause.
+    const auto shorterEndsClause = [&](float first, std::size_t firstEnd, float second, std::size_t secondEnd) {
+        const std::size_t end = first < second ? firstEnd : secondEnd;
+        return end > 0 && costs[end] > Cost::Sentence && costs[end] <= Cost::Clause;
+    };
     std::vector<std::vector<Way>> ways(candidates.size());
     ways[0].push_back({0, 0, 0, 0});
     for (std::size_t to = 1; to < candidates.size(); ++to)
@@ -547,12 +612,14 @@ void BreakParagraph(std::u32string_view text, std::size_t first, std::size_t end
             const bool lone = isLast && isLone(from);
             // A line that ends a sentence may be short, as a paragraph's last line may.
             const bool endsSentence = !isLast && costs[candidates[to]] <= Cost::Sentence;
+            const bool endsClause = !isLast && costs[candidates[to]] <= Cost::Clause;
             if (overflows)
                 cost += Cost::Overflow * share(length);
             else if (endsSentence)
                 cost -= Cost::SentenceEndsLine;
             else if (!isLast)
-                cost += Cost::Slack * share(width - length) * share(width - length);
+                cost +=
+                    (endsClause ? Cost::ClauseShape : 1) * Cost::Slack * share(width - length) * share(width - length);
             std::size_t best = 0;
             float bestCost = std::numeric_limits<float>::infinity();
             for (std::size_t k = 0; k < ways[from].size(); ++k)
@@ -566,7 +633,10 @@ void BreakParagraph(std::u32string_view text, std::size_t first, std::size_t end
                     uneven = Cost::ShorterLastLine * difference * difference + Cost::ShortLastLine * lack * lack;
                 }
                 else if (from > 0)
-                    uneven = (isLast ? Cost::LongLastLine : Cost::Uneven) * difference * difference;
+                    uneven = (isLast ? Cost::LongLastLine : Cost::Uneven) * difference * difference *
+                             (shorterEndsClause(before.width, candidates[from], length, isLast ? 0 : candidates[to])
+                                  ? Cost::ClauseShape
+                                  : 1);
                 if (from > 0 && leavesGap(before.width, candidates[from], length, isLast ? 0 : candidates[to]))
                     uneven += Cost::Gap;
                 if (lone)
@@ -589,7 +659,10 @@ void BreakParagraph(std::u32string_view text, std::size_t first, std::size_t end
     for (const Way* way = &*cheapest; way->from > 0; way = &ways[way->from][way->previous])
         starts.push_back(candidates[way->from]);
     const auto costOf = [&](std::size_t start) { return costs[start]; };
-    if (fits && std::ranges::any_of(starts, [&](std::size_t start) { return costOf(start) >= Cost::Line; }))
+    // A paragraph that fits, wrapped as the labels beside it are, breaks only where it parts no more than a word
+    // from what it leans on, and begins no line with a word of one syllable: "사파이어 ⏎ 방패", but "자수정 검"
+    // stays whole.
+    if (fits && std::ranges::any_of(starts, [&](std::size_t start) { return costOf(start) > Cost::AlikeBreak; }))
         return;
     choice.splitsWord = choice.splitsWord ||
                         std::ranges::any_of(starts, [&](std::size_t start) { return costOf(start) >= Cost::Phrase; });

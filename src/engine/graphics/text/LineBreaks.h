@@ -59,13 +59,24 @@ inline constexpr float LoneLastWord = 1000;
 /// measure ("매초 피해의"); an adverb and its verb ("다시 도전할", 「よく見る」, 「最先受到」); an English auxiliary or
 /// "not" and its verb ("will unleash", "be sent"), and a verb and the particle that completes it ("come back"); and,
 /// where words are spaced, the first or the last word of a sentence parted from the rest of it ("Now ⏎ Rowan will",
-/// "배치하면 ⏎ 유리합니다.").
+/// "배치하면 ⏎ 유리합니다."), and in English the first word of a clause ("In the silence, monsters ⏎ crept").
+/// Also the items of a list of numbers or of katakana names ("levels 3, 5 and 7", 「ブラム、ローワン」), a Korean noun
+/// and the number that counts it ("공격 1회를"), and a preposition of two words or more ("in place of", "out of").
 inline constexpr float Leaning = 500;
-/// A line that begins with a word of one syllable or character, as "용이" or 「為」.
+/// The dearest break that a paragraph which fits on its line makes to wrap as the labels beside it do: "사파이어 ⏎
+/// 방패", but not "자수정 ⏎ 검", which also begins a line with a word of one syllable.
+inline constexpr float AlikeBreak = Leaning;
+/// Between a Chinese 的 and the noun that it ends the description of, as in 「获得的｜法力」; no more than a line
+/// begun by one character, since a long description may part there where no better break is free, as in
+/// 「鐵匠提供的｜道具」.
+inline constexpr float Describing = 100;
+/// A line that begins with a word of one syllable or character, as "용이" or 「為」, on top of what the break
+/// separates.
 inline constexpr float OneSyllableStart = 200;
 /// An ordinary space, or a gap between Japanese or Chinese words.
 inline constexpr float Space = 60;
-/// After a clause's mark: 、，, ; :
+/// After a clause's mark, 、，, ; :, but the comma of a list; and after a Korean verb whose ending -면, -고 or -며
+/// closes a clause ("종이 울리면 ⏎ 어둠은").
 inline constexpr float Clause = 25;
 /// After a sentence's end: 。！？. ! ?
 inline constexpr float Sentence = 0;
@@ -94,6 +105,9 @@ inline constexpr float SentenceEndsLine = 100;
 /// Where the box has room for more lines, a last line far shorter than the one before it, as one taken for a scrap,
 /// costs this much more.
 inline constexpr float ScrapLine = 100;
+/// A line that ends a clause or a sentence counts this share of its slack and of how much shorter it is than the
+/// line after it: a new clause rather begins a line, as in 「每场战斗中，⏎ 英雄格挡…」.
+inline constexpr float ClauseShape = 0.5f;
 /// A line wider than the width, which only a character wider than a line makes, costs this much for each width.
 inline constexpr float Overflow = 1e9f;
 
@@ -135,7 +149,8 @@ struct Choice
 
 /// The least costly breaks of each paragraph, where `advances` gives each character's width and `width` that of a
 /// line, in the same units. A paragraph that fits on one line is not broken, unless `wrapped` asks for a break that
-/// costs less than a line. `roomy` counts each line at `Cost::RoomyLine`, for a box with room for more lines.
+/// costs no more than `Cost::AlikeBreak`. `roomy` counts each line at
+/// `Cost::RoomyLine`, for a box with room for more lines.
 Choice Choose(std::u32string_view text, const std::vector<float>& advances, const std::vector<float>& costs,
               float width, bool wrapped = false, bool roomy = false);
 
