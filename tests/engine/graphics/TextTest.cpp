@@ -339,6 +339,29 @@ TEST_F(TextTest, TakesALineMoreOnlyWhereTheBoxHasRoomForIt)
     EXPECT_NEAR(high.LinesBox().size().y, 72, 0.1f);
 }
 
+TEST_F(TextTest, GivesEachLineThatItDrawsItsBox)
+{
+    const auto expectBox = [](const Rect& box, Rect expected, std::string_view what) {
+        EXPECT_NEAR(box.min.x, expected.min.x, 0.1f) << what;
+        EXPECT_NEAR(box.min.y, expected.min.y, 0.1f) << what;
+        EXPECT_NEAR(box.max.x, expected.max.x, 0.1f) << what;
+        EXPECT_NEAR(box.max.y, expected.max.y, 0.1f) << what;
+    };
+    // Lines of 24 units and an ideograph 20 wide, in a box whose middle is the node's origin.
+    Text& label = Label(R"(fontSize="20" size="120 200")");
+    label.text = "一二三四五\n\n一<size=40>二</size>";
+    const std::vector<Rect> boxes = label.LineBoxes();
+    ASSERT_EQ(boxes.size(), 2u) << "the empty line between draws nothing";
+    expectBox(boxes[0], {{-50, 24}, {50, 48}}, "the top line, with the lines in the middle of the box");
+    expectBox(boxes[1], {{-30, -48}, {30, 0}}, "as high as its largest glyph, and centred on its own");
+    expectBox(label.LinesBox(), {{-50, -48}, {50, 48}}, "all the lines");
+
+    label.alignment = {0, 1};
+    expectBox(label.LineBoxes().front(), {{-60, 76}, {40, 100}}, "from the upper-left corner");
+    label.text.clear();
+    EXPECT_TRUE(label.LineBoxes().empty());
+}
+
 TEST_F(TextTest, ShrinksToFitButNoFurtherThanAllowed)
 {
     Text& label = Label(R"(text="一二三四五" fontSize="40" wrap="false" size="110 50")");
