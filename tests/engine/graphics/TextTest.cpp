@@ -133,6 +133,7 @@ TEST_F(TextTest, KeepsPhrasesAndMarkedTermsWholeWhereTheyFit)
         // An English article with its noun, a Korean name of two words, a Chinese compound, a Latin name.
         {"en", "Drag the dragon", 6, {"Drag", "the dragon"}},
         {"ko", "아군 공격 속도가 오릅니다", 6, {"아군", "공격 속도가", "오릅니다"}},
+        {"ko", "먹이에 졸음 약초를 섞어", 8, {"먹이에", "졸음 약초를 섞어"}},
         {"zh-cn", "出现新英雄", 3, {"出现", "新英雄"}},
         {"zh-tw", "字體Noto Sans CJK", 8, {"字體", "Noto Sans CJK"}},
     };
