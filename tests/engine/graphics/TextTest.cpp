@@ -249,6 +249,11 @@ TEST_F(TextTest, ChoosesTheBreaksANativeReaderExpects)
          "첫 챕터를 클리어하셨군요, 폐하! 클리어한 챕터는 더 어렵게 다시 도전할 수 있습니다.",
          {"첫 챕터를 클리어하셨군요, 폐하!", "클리어한 챕터는 더 어렵게", "다시 도전할 수 있습니다."},
          {"첫 챕터를 클리어하셨군요, 폐하! 클리어한"}},
+        // A new sentence begins a line where the box has room for a third, and 보스를 is no auxiliary of 눌러.
+        {"ko",
+         "제가 알려 드릴 것은 여기까지입니다. 준비되면 전투 시작을 눌러 보스를 물리치십시오!",
+         {"제가 알려 드릴 것은 여기까지입니다.", "준비되면 전투 시작을 눌러", "보스를 물리치십시오!"},
+         {"제가 알려 드릴 것은 여기까지입니다. 준비되면"}},
     };
     // Each in a box a little wider than its widest line, where other breaks fit as well.
     for (const Case& sample : cases)
