@@ -124,6 +124,19 @@ Rect Text::LinesBox() const
     return {min, min + size};
 }
 
+std::vector<Rect> Text::LineBoxes() const
+{
+    std::vector<Rect> boxes;
+    if (text.empty())
+        return boxes;
+    const Rect rect = node().rect();
+    const TextBlock& block = FitInto(rect.size());
+    const Vec2 corner = CornerIn(rect, block);
+    for (const Rect& line : block.lineBoxes())
+        boxes.push_back({corner + Vec2(line.min.x, -line.max.y), corner + Vec2(line.max.x, -line.min.y)});
+    return boxes;
+}
+
 bool Text::Overflows() const
 {
     const Vec2 box = node().size();

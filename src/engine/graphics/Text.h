@@ -53,6 +53,9 @@ public:
     std::vector<std::vector<std::string>> Lines() const;
     /// The part of its rectangle that its lines fill as drawn, in the node's own space; empty for no text.
     Rect LinesBox() const;
+    /// The box of each of its lines as drawn in its rectangle, as wide as its glyphs and as high as the line, top line
+    /// first, in the node's own space; none for no text.
+    std::vector<Rect> LineBoxes() const;
     /// True when it does not fit its rectangle even at its smallest size.
     bool Overflows() const;
 

@@ -133,6 +133,7 @@ TEST_F(TextTest, KeepsPhrasesAndMarkedTermsWholeWhereTheyFit)
         // An English article with its noun, a Korean name of two words, a Chinese compound, a Latin name.
         {"en", "Drag the dragon", 6, {"Drag", "the dragon"}},
         {"ko", "아군 공격 속도가 오릅니다", 6, {"아군", "공격 속도가", "오릅니다"}},
+        {"ko", "먹이에 졸음 약초를 섞어", 8, {"먹이에", "졸음 약초를 섞어"}},
         {"zh-cn", "出现新英雄", 3, {"出现", "新英雄"}},
         {"zh-tw", "字體Noto Sans CJK", 8, {"字體", "Noto Sans CJK"}},
     };
@@ -293,6 +294,11 @@ TEST_F(TextTest, ChoosesTheBreaksANativeReaderExpects)
          "ボス相手には、もっと良い武器が要りますな……",
          {"ボス相手には、", "もっと良い武器が要りますな……"},
          {"ボス相手には、もっと"}},
+        // A new sentence begins a line where the box has room for a third, and 보스를 is no auxiliary of 눌러.
+        {"ko",
+         "제가 알려 드릴 것은 여기까지입니다. 준비되면 전투 시작을 눌러 보스를 물리치십시오!",
+         {"제가 알려 드릴 것은 여기까지입니다.", "준비되면 전투 시작을 눌러", "보스를 물리치십시오!"},
+         {"제가 알려 드릴 것은 여기까지입니다. 준비되면"}},
     };
     // Each in a box a little wider than its widest line, where other breaks fit as well.
     for (const Case& sample : cases)
@@ -382,6 +388,29 @@ TEST_F(TextTest, TakesALineMoreOnlyWhereTheBoxHasRoomForIt)
     EXPECT_NEAR(low.LinesBox().size().y, 48, 0.1f) << "at its full size";
     EXPECT_EQ(high.Lines(), (Paragraphs{{"Each run costs 5 hearts.", "They come back", "by themselves over time."}}));
     EXPECT_NEAR(high.LinesBox().size().y, 72, 0.1f);
+}
+
+TEST_F(TextTest, GivesEachLineThatItDrawsItsBox)
+{
+    const auto expectBox = [](const Rect& box, Rect expected, std::string_view what) {
+        EXPECT_NEAR(box.min.x, expected.min.x, 0.1f) << what;
+        EXPECT_NEAR(box.min.y, expected.min.y, 0.1f) << what;
+        EXPECT_NEAR(box.max.x, expected.max.x, 0.1f) << what;
+        EXPECT_NEAR(box.max.y, expected.max.y, 0.1f) << what;
+    };
+    // Lines of 24 units and an ideograph 20 wide, in a box whose middle is the node's origin.
+    Text& label = Label(R"(fontSize="20" size="120 200")");
+    label.text = "一二三四五\n\n一<size=40>二</size>";
+    const std::vector<Rect> boxes = label.LineBoxes();
+    ASSERT_EQ(boxes.size(), 2u) << "the empty line between draws nothing";
+    expectBox(boxes[0], {{-50, 24}, {50, 48}}, "the top line, with the lines in the middle of the box");
+    expectBox(boxes[1], {{-30, -48}, {30, 0}}, "as high as its largest glyph, and centred on its own");
+    expectBox(label.LinesBox(), {{-50, -48}, {50, 48}}, "all the lines");
+
+    label.alignment = {0, 1};
+    expectBox(label.LineBoxes().front(), {{-60, 76}, {40, 100}}, "from the upper-left corner");
+    label.text.clear();
+    EXPECT_TRUE(label.LineBoxes().empty());
 }
 
 TEST_F(TextTest, ShrinksToFitButNoFurtherThanAllowed)

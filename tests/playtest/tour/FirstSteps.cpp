@@ -48,7 +48,8 @@ void Register(Tourist& tourist)
 
 /// Photographs each page that the pupil reads, and fails unless those are all the pages below the node `script`, their
 /// highlight frames stayed on the screen, their holes showed what they hold whole, and the tutorial's own pieces left
-/// free the hole and every counter that changed with the page.
+/// free the hole and every counter that changed with the page, and the lines of its texts kept clear of its other
+/// pictures.
 void TakeLesson(Tourist& tourist, const char* script, void (Pupil::*play)())
 {
     std::set<std::string> unseen;
@@ -106,6 +107,8 @@ void TakeLesson(Tourist& tourist, const char* script, void (Pupil::*play)())
             covered.push_back(page + ": " + over);
         if (std::string unsigned_ = UnsignedSpeech(step); !unsigned_.empty())
             covered.push_back(page + ": " + unsigned_);
+        for (const std::string& into : LinesIntoPictures(step))
+            covered.push_back(page + ": " + into);
         before = page;
         piecesBefore = pieces;
         countersBefore = CountersOf(panel);

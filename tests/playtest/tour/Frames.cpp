@@ -489,4 +489,46 @@ std::string UnsignedSpeech(const TutorialStep& page)
     return sign && sign->IsActiveInHierarchy() ? "" : "its speech shows without the sign that names the steward";
 }
 
+std::vector<std::string> LinesIntoPictures(const TutorialStep& page)
+{
+    std::vector<std::string> into;
+    const std::vector<DisplayItem> drawn = BuildDisplayList();
+    const auto isOfPage = [&](const DisplayItem& item) {
+        const Node& node = item.visual->node();
+        return node.IsWithin(page.node()) && !(page.focus && node.IsWithin(page.focus->node())) &&
+               item.alpha * item.visual->color.a >= FaintestAlpha;
+    };
+    const auto isPicture = [&](const DisplayItem& item) {
+        return dynamic_cast<const Image*>(item.visual) && isOfPage(item);
+    };
+    const float graze = GrazeIn(page.node());
+    for (auto item = drawn.begin(); item != drawn.end(); ++item)
+    {
+        const auto* label = dynamic_cast<const Text*>(item->visual);
+        if (!label || label->text.empty() || !isOfPage(*item))
+            continue;
+        // What it is written on is the last picture before it that holds all its lines, and hides those before it.
+        const Rect lines = Shown(*item, label->LinesBox());
+        const auto from = std::find_if(std::make_reverse_iterator(item), drawn.rend(), [&](const DisplayItem& other) {
+                              return isPicture(other) && Holds(Shown(other, other.rect), lines);
+                          }).base();
+        const std::vector<Rect> boxes = label->LineBoxes();
+        for (auto other = from; other != drawn.end(); ++other)
+        {
+            if (other == item || !isPicture(*other))
+                continue;
+            const Rect picture = Shown(*other, other->rect);
+            for (std::size_t line = 0; line < boxes.size(); ++line)
+                if (LiesOver(Shown(*item, boxes[line]), picture, graze))
+                {
+                    into.push_back(fmt::format("line {} of {} runs {} {}, {}", line + 1, Describe(*label),
+                                               other < item ? "over" : "under", other->visual->node().path(),
+                                               Describe(picture)));
+                    break;
+                }
+        }
+    }
+    return into;
+}
+
 } // namespace ox::playtest

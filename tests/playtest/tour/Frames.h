@@ -54,5 +54,9 @@ std::vector<std::string> PiecesOverCounters(const std::vector<std::pair<Rect, st
                                             const Node& panel);
 /// Where the page's speech shows without the sign that names its speaker; empty when it has one or no speech shows.
 std::string UnsignedSpeech(const TutorialStep& page);
+/// Each line of the page's texts whose glyphs run under or over another of its pictures, as the next button or the
+/// speaker's portrait and sign, leaving out its spotlight: all but the pictures that a text is written on, which hold
+/// all its lines. Empty when each line keeps clear of them.
+std::vector<std::string> LinesIntoPictures(const TutorialStep& page);
 
 } // namespace ox::playtest

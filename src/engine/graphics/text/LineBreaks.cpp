@@ -208,6 +208,12 @@ bool DescribesNoun(std::u32string_view word)
            std::ranges::find(KoreanAdjectives, word) != KoreanAdjectives.end();
 }
 
+/// A word that ends on the object's 를 is a noun, never an auxiliary verb, as 보스를 after 눌러.
+bool IsObject(std::u32string_view word)
+{
+    return word.back() == U'를';
+}
+
 /// A verb and its auxiliary or negation, a genitive 의, a determiner or a describing word and its noun, 매 with its
 /// measure and what follows ("매초 피해의"), an adverb and its verb, or a noun and its count.
 bool KoreanLeans(std::u32string_view before, std::u32string_view after)
@@ -228,7 +234,7 @@ bool KoreanLeans(std::u32string_view before, std::u32string_view after)
            (before.size() == 2 && before.front() == U'매') ||
            std::ranges::find(KoreanDeterminers, before) != KoreanDeterminers.end() ||
            std::ranges::find(KoreanAdverbs, before) != KoreanAdverbs.end() || StartsWithAny(after, KoreanNumbers) ||
-           (EndsInLinkingVowel(last) && StartsWithAny(after, LinkedAuxiliaries)) ||
+           (EndsInLinkingVowel(last) && StartsWithAny(after, LinkedAuxiliaries) && !IsObject(after)) ||
            (last == U'고' && StartsWithAny(after, ContinuingAuxiliaries)) ||
            (last == U'지' && StartsWithAny(after, Negations));
 }

@@ -517,8 +517,11 @@ void TextBlock::PlaceLines(const TextRequest& request, const StyledText& styled)
         const std::size_t firstRun = _runs.size();
         const Vec2 extent = AddRuns(line, request, styled);
         // For now lines hang from the point that they align on.
+        const float left = -extent.x * request.alignment;
         for (std::size_t i = firstRun; i < _runs.size(); ++i)
-            _runs[i].origin += Vec2(-extent.x * request.alignment, top + extent.y * Baseline);
+            _runs[i].origin += Vec2(left, top + extent.y * Baseline);
+        if (extent.x > 0)
+            _lineBoxes.push_back({{left, top}, {left + extent.x, top + extent.y * LineHeight}});
         _size = {std::max(_size.x, extent.x), top + extent.y * LineHeight};
         top += extent.y * LineHeight * request.lineSpacing;
         _wraps = _wraps || !line.is_paragraph_start;
@@ -529,6 +532,8 @@ void TextBlock::PlaceLines(const TextRequest& request, const StyledText& styled)
         run.ink = {run.ink.min + run.origin, run.ink.max + run.origin};
         _ink = Union(_ink, run.ink);
     }
+    for (Rect& box : _lineBoxes)
+        box = {box.min + Vec2(_size.x * request.alignment, 0), box.max + Vec2(_size.x * request.alignment, 0)};
 }
 
 Vec2 TextBlock::AddRuns(const PangoLayoutLine& line, const TextRequest& request, const StyledText& styled)

@@ -71,6 +71,9 @@ public:
     Vec2 size() const { return _size; }
     /// The box around what its glyphs cover, from the block's upper-left corner.
     const Rect& ink() const { return _ink; }
+    /// The box of each line that holds a glyph, top line first, from the block's upper-left corner: as wide as its
+    /// glyphs advance, and as high as the line.
+    const std::vector<Rect>& lineBoxes() const { return _lineBoxes; }
     /// Whether it fits but for the empty space above and below its glyphs. A side of 0 sets no limit.
     bool Fits(Vec2 box) const;
     /// Whether it would fit with a line more.
@@ -137,6 +140,7 @@ private:
     std::vector<Run> _runs;
     Vec2 _size{0};
     Rect _ink;
+    std::vector<Rect> _lineBoxes;
     bool _splitsWord = false;
     bool _wraps = false;
     bool _wantsRoom = false;

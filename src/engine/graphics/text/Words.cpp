@@ -178,8 +178,9 @@ constexpr std::array<std::u32string_view, 44> Particles{
     U"일",   U"이라", U"이라도", U"이라면", U"째",   U"씩",     U"에야",   U"엔",   U"이면",   U"이야", U"야"};
 
 /// Names written as two words, which stay on one line, as a reader takes them for one.
-constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 6> TwoWordNames{{
+constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 7> TwoWordNames{{
     {U"최대", U"체력"},
+    {U"졸음", U"약초"},
     {U"플레이어", U"레벨"},
     {U"지원", U"은화"},
     {U"공격", U"속도"},
