@@ -336,8 +336,7 @@ TEST_F(TextTest, BreaksLabelsAlikeOnceOneOfThemMustWrap)
     EXPECT_EQ(staff.Lines(), (Paragraphs{{"사파이어", "지팡이"}}));
     EXPECT_EQ(shield.Lines(), (Paragraphs{{"사파이어", "방패"}}));
     EXPECT_EQ(apart.Lines(), (Paragraphs{{"사파이어 방패"}})) << "a label of no group";
-    EXPECT_EQ(sword.Lines(), (Paragraphs{{"자수정 검"}}))
-        << "a name that fits begins no line with a noun of one syllable to break alike";
+    EXPECT_EQ(sword.Lines(), (Paragraphs{{"자수정", "검"}})) << "a name that fits breaks as the others do";
 
     // Once none of them must wrap, none does.
     staff.text = "사파이어 봉";

@@ -666,8 +666,7 @@ void BreakParagraph(std::u32string_view text, std::size_t first, std::size_t end
         starts.push_back(candidates[way->from]);
     const auto costOf = [&](std::size_t start) { return costs[start]; };
     // A paragraph that fits, wrapped as the labels beside it are, breaks only where it parts no more than a word
-    // from what it leans on, and begins no line with a word of one syllable: "사파이어 ⏎ 방패", but "자수정 검"
-    // stays whole.
+    // from what it leans on: "사파이어 ⏎ 방패" and "자수정 ⏎ 검", but never a number from its unit.
     if (fits && std::ranges::any_of(starts, [&](std::size_t start) { return costOf(start) > Cost::AlikeBreak; }))
         return;
     choice.splitsWord = choice.splitsWord ||

@@ -63,9 +63,6 @@ inline constexpr float LoneLastWord = 1000;
 /// Also the items of a list of numbers or of katakana names ("levels 3, 5 and 7", 「ブラム、ローワン」), a Korean noun
 /// and the number that counts it ("공격 1회를"), and a preposition of two words or more ("in place of", "out of").
 inline constexpr float Leaning = 500;
-/// The dearest break that a paragraph which fits on its line makes to wrap as the labels beside it do: "사파이어 ⏎
-/// 방패", but not "자수정 ⏎ 검", which also begins a line with a word of one syllable.
-inline constexpr float AlikeBreak = Leaning;
 /// Between a Chinese 的 and the noun that it ends the description of, as in 「获得的｜法力」; no more than a line
 /// begun by one character, since a long description may part there where no better break is free, as in
 /// 「鐵匠提供的｜道具」.
@@ -73,6 +70,10 @@ inline constexpr float Describing = 100;
 /// A line that begins with a word of one syllable or character, as "용이" or 「為」, on top of what the break
 /// separates.
 inline constexpr float OneSyllableStart = 200;
+/// The dearest break that a paragraph which fits on its line makes to wrap as the labels beside it do, so that the
+/// same words break alike: "사파이어 ⏎ 방패" beside "사파이어 ⏎ 지팡이", and "자수정 ⏎ 검" beside "자수정 ⏎ 도끼",
+/// though it begins a line with a word of one syllable.
+inline constexpr float AlikeBreak = Leaning + OneSyllableStart;
 /// An ordinary space, or a gap between Japanese or Chinese words.
 inline constexpr float Space = 60;
 /// After a clause's mark, 、，, ; :, but the comma of a list; and after a Korean verb whose ending -면, -고 or -며
