@@ -174,6 +174,27 @@ TEST_F(BattleTest, ASearchGoesByCellsThenDistanceAndPassesOverWhomItCannotReach)
     EXPECT_EQ(choose(RangeInfo::Strategy::Near), &walledIn) << "when there is nobody else";
 }
 
+TEST_F(BattleTest, TheWayToAnAttackIsMeasuredToTheNearestFreeCellInReach)
+{
+    GameUnit& knight = Hero(Knight, {0, 5});
+    const GameUnit& dummy = Enemy(Dummy, {4, 5});
+    const auto distance = [&] {
+        board.RegisterAllUnitsToMap();
+        return knight.ai->GetCanAttackDistance(dummy);
+    };
+    // His reach is the eight cells round the dummy, here taken from the nearest on.
+    std::vector<float> distances;
+    for (const Vec2Int cell : {Vec2Int(3, 5), {3, 4}, {3, 6}, {4, 4}, {4, 6}, {5, 5}, {5, 4}, {5, 6}})
+    {
+        distances.push_back(distance());
+        board.AddObstacle(GridMap::GetPosition(cell), Dummy);
+    }
+    distances.push_back(distance());
+    const auto root = [](float squared) { return testing::FloatEq(std::sqrt(squared)); };
+    EXPECT_THAT(distances, testing::ElementsAre(3, root(10), root(10), root(17), root(17), 5, root(26), root(26),
+                                                std::numeric_limits<float>::max()));
+}
+
 TEST_F(BattleTest, TimedActionsFollowEachOtherAndOnlyAWallInTheWayStopsARush)
 {
     using State = BaseAI::State;

@@ -131,5 +131,19 @@ TEST(GridMapShapes, ListTheirCellsInOrder)
     EXPECT_THAT(GridMap::GetPoses({3, 3}, {.type = Shape::Triangle, .sum = 2}, {0, 1}), IsEmpty());
 }
 
+TEST(GridMapShapes, CellsComeNearestFirstAndRowByRowWhenAsNear)
+{
+    using C = Vec2Int;
+    for (const C origin : {C(3, 5), C(6, 0), C(-2, 14)})
+    {
+        SCOPED_TRACE(testing::PrintToString(origin));
+        const auto cells = GridMap::CellsNearestTo(origin);
+        EXPECT_THAT(cells, testing::UnorderedElementsAreArray(GridMap::Cells));
+        EXPECT_TRUE(std::ranges::is_sorted(cells, {}, [origin](C cell) { return Length(Vec2(cell - origin)); }));
+    }
+    const auto fromTheMiddle = GridMap::CellsNearestTo({3, 5});
+    EXPECT_THAT(std::span(fromTheMiddle).first(5), ElementsAre(C(3, 5), C(3, 4), C(2, 5), C(4, 5), C(3, 6)));
+}
+
 } // namespace
 } // namespace ox

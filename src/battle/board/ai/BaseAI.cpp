@@ -100,11 +100,11 @@ float BaseAI::GetCanAttackDistance(const GameUnit& target) const
                (canCast && GameUnit::CheckRange(target.tilePos, cell, me.skillRange()));
     };
 
-    float nearest = Unreachable;
-    for (const Vec2Int cell : GridMap::Cells)
+    // The first cell that serves is the nearest, so the search can stop there.
+    for (const Vec2Int cell : GridMap::CellsNearestTo(me.tilePos))
         if (hitsFrom(cell) && !map.IsReserved(cell, me))
-            nearest = std::min(nearest, Length(Vec2(cell - me.tilePos)));
-    return nearest;
+            return Length(Vec2(cell - me.tilePos));
+    return Unreachable;
 }
 
 bool BaseAI::CheckCanAttackTarget(const GameUnit& target) const

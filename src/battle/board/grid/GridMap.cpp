@@ -32,7 +32,8 @@ class PathSearch
 {
 public:
     /// Of the cells next to one cell, those nearer to `goal` are tried first.
-    PathSearch(const GridMap& map, const GameUnit& unit, Vec2Int goal) : _map(map), _unit(unit), _goal(goal)
+    PathSearch(const GridMap& map, const GameUnit& unit, Vec2Int goal)
+        : _map(map), _unit(unit), _footprint(unit.GetTileSize()), _goal(goal)
     {
         _nodes.reserve(GridMap::Cells.size());
         _nodes.push_back({unit.tilePos, 0});
@@ -51,14 +52,13 @@ public:
         for (const Vec2Int step : Random::Range(0, 2) == 0 ? Constants::Direction::Way4a : Constants::Direction::Way4b)
         {
             const Vec2Int cell = CellOf(node) + step;
-            if (Fits(cell) && !_visited[IndexOf(cell)] && !_map.IsReserved(cell, _unit))
+            if (Fits(cell) && !_visited[IndexOf(cell)] && !_map.IsReserved(cell, _footprint, &_unit))
             {
                 _visited.set(IndexOf(cell));
                 _nodes.push_back({cell, node});
             }
         }
-        std::stable_sort(_nodes.begin() + static_cast<std::ptrdiff_t>(firstChild), _nodes.end(),
-                         [this](const PathNode& a, const PathNode& b) { return IsNearer(a.pos, b.pos); });
+        SortNearestFirst(firstChild);
         return _nodes.size() > firstChild;
     }
 
@@ -86,15 +86,34 @@ private:
         std::size_t parent;
     };
 
-    bool Fits(Vec2Int cell) const { return GridMap::IsInMap(cell) && GridMap::IsInMap(cell, _unit.GetTileSize()); }
+    bool Fits(Vec2Int cell) const { return GridMap::IsInMap(cell) && GridMap::IsInMap(cell, _footprint); }
+
+    /// A stable insertion sort of the nodes from `first` on, which are at most four: as a stable sort orders them,
+    /// without the buffer that one takes.
+    void SortNearestFirst(std::size_t first)
+    {
+        for (std::size_t i = first + 1; i < _nodes.size(); ++i)
+            for (std::size_t j = i; j > first && IsNearer(_nodes[j].pos, _nodes[j - 1].pos); --j)
+                std::swap(_nodes[j], _nodes[j - 1]);
+    }
 
     const GridMap& _map;
     const GameUnit& _unit;
+    GridMap::Footprint _footprint;
     Vec2Int _goal;
     /// The queue, with everything that has left it. The first is the start.
     std::vector<PathNode> _nodes;
     CellSet _visited;
 };
+
+using CellOrder = std::array<Vec2Int, GridMap::Cells.size()>;
+
+CellOrder SortedNearestTo(Vec2Int origin)
+{
+    CellOrder cells = GridMap::Cells;
+    std::ranges::stable_sort(cells, std::less{}, [origin](Vec2Int cell) { return SquaredDistance(cell, origin); });
+    return cells;
+}
 
 bool ReachesFrom(Vec2Int cell, const GameUnit& me, const GameUnit& target, const RangeInfo& range)
 {
@@ -109,6 +128,17 @@ bool ReachesFrom(Vec2Int cell, const GameUnit& me, const GameUnit& target, const
 }
 
 } // namespace
+
+std::array<Vec2Int, GridMap::Width * GridMap::Height> GridMap::CellsNearestTo(Vec2Int origin)
+{
+    static const std::array<CellOrder, Cells.size()> fromEachCell = [] {
+        std::array<CellOrder, Cells.size()> orders{};
+        for (const Vec2Int cell : Cells)
+            orders[IndexOf(cell)] = SortedNearestTo(cell);
+        return orders;
+    }();
+    return IsInMap(origin) ? fromEachCell[IndexOf(origin)] : SortedNearestTo(origin);
+}
 
 Vec2Int GridMap::GetTilePosition(Vec2 pos)
 {

@@ -42,6 +42,9 @@ public:
         return cells;
     }();
 
+    /// Every cell, the nearest to `origin` in a straight line first, and those as near row by row.
+    static std::array<Vec2Int, Width * Height> CellsNearestTo(Vec2Int origin);
+
     static Vec2 GetPosition(Vec2Int tilePos) { return Vec2(StartX, StartY) + TileSize * Vec2(tilePos); }
     /// It may lie off the board.
     static Vec2Int GetTilePosition(Vec2 pos);
@@ -53,6 +56,8 @@ public:
     bool IsReserved(Vec2Int pos) const { return GetHolder(pos) != nullptr; }
     /// Whether another unit holds a cell that `from` would need in order to stand there.
     bool IsReserved(Vec2Int pos, const GameUnit& from) const;
+    /// Whether a unit other than `except` holds a cell of the footprint placed at `pos`.
+    bool IsReserved(Vec2Int pos, Footprint footprint, const GameUnit* except) const;
     bool IsMine(Vec2Int pos, const GameUnit& unit) const { return GetHolder(pos) == &unit; }
 
     /// Gives the unit its cells at `pos`, which becomes its `tilePos`. False when one of them is held.
@@ -79,7 +84,6 @@ public:
     Vec2Int GetRandomEmptyPos(Vec2Int from, const RangeInfo& range, Vec2Int dir) const;
 
 private:
-    bool IsReserved(Vec2Int pos, Footprint footprint, const GameUnit* except) const;
     void SetHolder(Vec2Int pos, Footprint footprint, GameUnit* unit);
 
     std::array<Ref<GameUnit>, Width * Height> _map;
