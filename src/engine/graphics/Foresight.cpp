@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneBuilder.h"
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <unordered_map>
@@ -26,7 +27,9 @@ namespace
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-/// Only a frame that was this quick gets work ahead, and for so long at most.
+/// Only a frame that was quicker than this gets work ahead, as much as leaves it no longer than this, and for so long
+/// at most: the work ahead never makes a frame one of the slow ones, such as the first frames of a window that fades in
+/// over a busy scene.
 constexpr milliseconds QuickFrame(6);
 constexpr milliseconds AheadTime(2);
 /// A scene's first frames, in which it starts, are left alone.
@@ -148,15 +151,15 @@ void Foresight::Step(Clock::duration frameTime)
         // Its first frame, just drawn, has taken what was made ready for it; the rest need not wait any longer.
         Process::Get<BitmapCache>().LetGoOfHeld();
     }
-    if (frameTime > QuickFrame || Time::frameCount() < state.firstFrame + StartingFrames)
+    if (frameTime >= QuickFrame || Time::frameCount() < state.firstFrame + StartingFrames)
         return;
     // What only the scenes before it showed goes once it has started, to leave room for what it does not show yet.
     if (!std::exchange(state.hasStarted, true))
         Process::Get<BitmapCache>().ForgetUnused();
     if (!HasRoom())
         return;
-    const Clock::time_point end = Clock::now() + AheadTime;
-    while (state.PrepareOne() && Clock::now() < end)
+    const Clock::time_point end = Clock::now() + std::min<Clock::duration>(AheadTime, QuickFrame - frameTime);
+    while (Clock::now() < end && state.PrepareOne())
     {
     }
 }

@@ -353,6 +353,27 @@ TEST_F(DrawingTest, WhatIsHiddenIsMadeReadyAheadAndShowsWithoutNewBitmaps)
     EXPECT_GT(CachedBytes(), ready);
 }
 
+/// The work ahead keeps a frame quick: one that took 6 ms or more to draw gets none, however long the work ahead has
+/// waited, and the next quicker one takes it up.
+TEST_F(DrawingTest, WhatIsHiddenIsMadeReadyOnlyInFramesQuickerThan6Ms)
+{
+    using std::chrono::milliseconds;
+    BuildOnCanvas(R"(<Node name="Window" hidden="true"><Image sprite="Frame" size="300 200"/>
+                       <Text text="Hidden for now" fontSize="40"/></Node>)");
+    Frame::Compose(Frame::Purpose::Motion);
+    const std::size_t shown = CachedBytes();
+    for (const milliseconds frameTime : {milliseconds(6), milliseconds(9), milliseconds(6)})
+        for (int frame = 0; frame < 10; ++frame)
+        {
+            Foresight::Step(frameTime);
+            Step();
+        }
+    EXPECT_EQ(CachedBytes(), shown);
+
+    Foresight::Step(milliseconds(1));
+    EXPECT_GT(CachedBytes(), shown);
+}
+
 /// What a scene that is to come shows first is rasterised ahead, at the scale of its camera, and kept as though shown
 /// until the scene is due, however full the cache grows; after that it is forgotten like any other bitmap.
 TEST_F(DrawingTest, WhatIsMadeReadyForTheNextSceneIsKeptUntilItIsDue)
