@@ -119,12 +119,14 @@ bool IsSound(const SaveDevilPopup& offer)
     return !offer.saved || (IsKnown(offer.cond) && ResourceItem::Get(offer.reward.id));
 }
 
-bool IsSound(const SaveCraftPopup& offer)
+bool IsSound(const SaveCraftPopup& offer, int life)
 {
-    const bool owed = offer.items.empty();
-    return !offer.saved || (IsWithin(offer.tier, 1, RunRules::TopOfferTier) &&
-                            (owed || (std::ssize(offer.items) == RunRules::OfferSize && AreKnown(offer.items) &&
-                                      IsWithin(offer.remainRerollCount, 0, offer.maxRerollCount))));
+    // One owed without its items is only ever a revive's gift, to a run that has its life back.
+    if (offer.saved && offer.items.empty())
+        return offer.tier == RunRules::ReviveGiftTier && life > 0;
+    return !offer.saved || (std::ssize(offer.items) == RunRules::OfferSize && AreKnown(offer.items) &&
+                            IsWithin(offer.tier, 1, RunRules::TopOfferTier) &&
+                            IsWithin(offer.remainRerollCount, 0, offer.maxRerollCount));
 }
 
 } // namespace
@@ -132,7 +134,7 @@ bool IsSound(const SaveCraftPopup& offer)
 bool IsSound(const SaveGameData& data)
 {
     return HasSoundStage(data) && HasSoundSetUp(data) && HasSoundCounters(data) && HasSoundPieces(data) &&
-           IsSound(data.merchantPopupData) && IsSound(data.devilPopupData) && IsSound(data.craftPopupData);
+           IsSound(data.merchantPopupData) && IsSound(data.devilPopupData) && IsSound(data.craftPopupData, data.life);
 }
 
 std::optional<SaveGameData> Read()

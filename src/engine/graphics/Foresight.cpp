@@ -27,9 +27,9 @@ namespace
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-/// Only a frame that was quicker than this gets work ahead, as much as leaves it no longer than this, and for so long
-/// at most: the work ahead never makes a frame one of the slow ones, such as the first frames of a window that fades in
-/// over a busy scene.
+/// Only a frame whose drawing was quicker than this gets work ahead, which begins no new node once the drawing and the
+/// work ahead have taken this long, and runs for so long at most: so the work ahead does not make a frame one of the
+/// slow ones, such as the first frames of a window that fades in over a busy scene.
 constexpr milliseconds QuickFrame(6);
 constexpr milliseconds AheadTime(2);
 /// A scene's first frames, in which it starts, are left alone.

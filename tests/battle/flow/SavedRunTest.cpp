@@ -87,7 +87,11 @@ TEST_F(SavedRunTest, ADamagedRecordIsRefusedAndTheRunBeginsAfresh)
         [](Run& run) {
             run.craftPopupData = {true, {Rolled(100)}, 0, 0, 1};
         },
-        [](Run& run) { run.craftPopupData = {.saved = true, .tier = 0}; },
+        [](Run& run) { run.craftPopupData = {.saved = true, .tier = 3}; },
+        [](Run& run) {
+            run.craftPopupData = {.saved = true, .tier = 2};
+            run.life = 0;
+        },
         [](Run& run) { run.devilPopupData.saved = true; },
         [](Run& run) {
             run.merchantPopupData = {true, {100, 5, 110}};
