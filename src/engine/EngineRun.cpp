@@ -17,9 +17,10 @@ namespace
 using Clock = std::chrono::steady_clock;
 
 constexpr int MaxFrameRate = 60;
-/// The time between the frames of a window that is still, or minimised, unless the player does something.
-constexpr int StillPauseMilliseconds = 66;
-constexpr int MinimizedPauseMilliseconds = 100;
+/// The time between the frames of a window that is still, or minimised, unless the player does something: a tenth of a
+/// second, within which a change that nothing the player did caused, such as a countdown's next second, still reads as
+/// at once. Each still frame costs its scene's updates and a look at whether the picture changed.
+constexpr int StillPauseMilliseconds = 100;
 /// After a longer stall, such as the machine's sleep, the game goes on from where it was.
 constexpr float LongestFrameSeconds = 0.25f;
 
@@ -46,7 +47,7 @@ void Engine::Run()
         window.Draw();
 
         if (window.IsIdle() && Http::pendingCount() == 0)
-            window.WaitForEvent(window.IsMinimized() ? MinimizedPauseMilliseconds : StillPauseMilliseconds);
+            window.WaitForEvent(StillPauseMilliseconds);
 
         // A late frame is not made up for by hurrying the next ones.
         due = std::max(due + FramePeriod(), Clock::now());

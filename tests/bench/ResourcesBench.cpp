@@ -62,14 +62,14 @@ BENCHMARK(MemoryOverRuns)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kSeco
 
 /// Leaves the game alone in the program's own loop, and notes the percent of one core that all its threads take. It is
 /// the median of several windows, so that a burst of other work on the machine does not decide it; each window holds
-/// what the scene does now and then, such as looking for new nodes to make ready every 30 frames, 2 s at 15 a second.
+/// what the scene does now and then, such as looking for new nodes to make ready every 30 frames, 3 s at 10 a second.
 void MeasureIdling(
     benchmark::State& state, TimedGame& game, const std::function<void()>& onceOpen = [] {})
 {
     // A scene makes its windows ready ahead in its first seconds.
     constexpr float SettlingSeconds = 8;
     constexpr int Windows = 5;
-    constexpr float WindowSeconds = 2;
+    constexpr float WindowSeconds = 3;
     using Clock = std::chrono::steady_clock;
 
     struct Mark
