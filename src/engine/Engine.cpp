@@ -81,7 +81,7 @@ void Engine::Step(float realSeconds)
     // What is drawn next must show neither rows that were just added or destroyed nor a new scene in disorder.
     if (Scene::FinishFrame() || tasksRan)
         Log::Guard(Layout::RebuildAll);
-    Preferences::Flush();
+    Preferences::WriteBehind();
     Audio::Update(realSeconds);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
 #include "foundations/common/Collections.h"
 #include "foundations/common/Constants.h"
 #include "foundations/data/ResourceTheme.h"
@@ -101,6 +102,10 @@ void Playthrough::LaunchAsKnownPlayer()
 void Playthrough::Relaunch(const std::function<void(const std::string& folder)>& damage)
 {
     Log::Info("The game starts again");
+    // The process ends once its last frame's write has landed. One that ends while it is on its way leaves the files
+    // of a frame before, after which no request that changes the server's state has left: answers heard since are
+    // lost as though on their way, which the trials meet as well.
+    Preferences::Flush();
     const TempDir& folder = *_folders.emplace_back(std::make_unique<TempDir>());
     CopyFiles(game.dataDir(), folder);
     if (damage)

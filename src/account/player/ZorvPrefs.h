@@ -5,7 +5,8 @@
 #include <string_view>
 
 /// What the game remembers on this device. With `applyPrefix` a key belongs to the account that logged in last,
-/// without it to the device. A change is on disk by the end of its frame.
+/// without it to the device. A change goes to disk after its frame, and before any request that may change what the
+/// server holds leaves.
 namespace ox::ZorvPrefs
 {
 
@@ -30,7 +31,7 @@ void DeleteKey(std::string_view key, bool applyPrefix = true);
 void DeleteAccountKeys();
 /// Of every account, and of the device.
 void DeleteAll();
-/// Writes to disk at once.
+/// Returns once every change is on disk.
 void Save();
 
 } // namespace ox::ZorvPrefs

@@ -3,6 +3,7 @@
 #include "engine/core/Process.h"
 #include "engine/core/Time.h"
 #include "engine/platform/HttpTransfer.h"
+#include "engine/platform/Preferences.h"
 
 #include <algorithm>
 #include <cctype>
@@ -80,11 +81,15 @@ public:
     Interceptor interceptor;
 
 private:
-    /// Does nothing for a request that was started before.
+    /// Does nothing for a request that was started before. One that may change what the server holds leaves only once
+    /// the preferences are on disk as the frames before it left them, so that a kill at any moment after finds the
+    /// game's side of it there, such as the report of the run that it ends.
     void Start(Pending& pending)
     {
         if (pending.transfer || pending.response)
             return;
+        if (pending.request.method != "GET")
+            Preferences::Flush();
         Notify(interceptor.beforeSend, pending);
 
         if (pending.response)

@@ -62,7 +62,8 @@ namespace Http
 /// The error of an exchange that its deadline ended.
 inline constexpr const char* TookTooLong = "The answer took too long";
 
-/// Always gives a response, in a later frame. The request still goes out when its owner is gone.
+/// Always gives a response, in a later frame. The request still goes out when its owner is gone. One with another
+/// method than GET leaves only once the preferences are on disk.
 Task<HttpResponse> Send(Owner owner, HttpRequest request);
 
 /// Moves the transfers on without blocking. The engine calls it once a frame, before it resumes tasks.

@@ -63,7 +63,7 @@ Levels LevelsShown()
     return levels;
 }
 
-/// Written as the levels change, so that they are on disk by the end of the frame.
+/// Written as the levels change, so that they go to disk with the frame, before the levels' save leaves.
 void KeepLevels(const Levels& levels)
 {
     std::string text;

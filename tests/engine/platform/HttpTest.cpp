@@ -1,5 +1,7 @@
 #include "engine/platform/Http.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/HeldWriter.h"
 #include "engine/platform/PlatformFixture.h"
 #include "engine/platform/SilentResolver.h"
 #include "support/TricklingServer.h"
@@ -199,6 +201,28 @@ TEST_F(HttpTest, AnInterceptorCanAnswerGarbleAndDelay)
     Frame(0.2f);
     EXPECT_EQ(task.result().text, "made up");
     EXPECT_EQ(served, 0);
+}
+
+// A request that may change what the server holds leaves only once the preferences are on disk as the frames before
+// it left them, however busy the disk; one that only asks does not wait for them.
+TEST_F(HttpTest, AChangeLeavesOnlyOnceThePreferencesAreOnDisk)
+{
+    const std::string file = folder.path() + "/preferences.json";
+    std::vector<std::string> onDisk;
+    Http::Intercept({.beforeSend = [&](HttpExchange& exchange) {
+        onDisk.push_back(exchange.request.method + " " + Files::Read(file).value_or("nothing"));
+        exchange.response = {.status = 200};
+    }});
+    Preferences::Open(folder.path());
+    HeldWriter writer;
+    Preferences::Set("a", "1");
+    const auto asking = Http::Send(Owner::Process(), {.url = Url("/echo")});
+    const auto changing = Http::Send(Owner::Process(), {.method = "POST", .url = Url("/echo")});
+    Preferences::WriteBehind();
+    writer.AwaitWrites(1);
+    Frame();
+    EXPECT_EQ(onDisk, (std::vector<std::string>{"GET nothing", R"(POST {"a":"1"})"}));
+    EXPECT_EQ(writer.waits(), 1);
 }
 } // namespace ox
 

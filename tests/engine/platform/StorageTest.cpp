@@ -2,6 +2,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/BuildSettings.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/HeldWriter.h"
 #include "engine/platform/PlatformFixture.h"
 #include "engine/platform/Preferences.h"
 
@@ -50,17 +51,76 @@ TEST_F(PreferencesTest, EveryDamagedFileIsSetAside)
 
 TEST_F(PreferencesTest, AFailedWriteIsReportedOnceAndTriedAgainAtTheEnd)
 {
-    const std::string data = folder.Write("data", "a file where the folder should be");
-    Preferences::Open(data);
-    Preferences::Set("a", "1");
-    Preferences::Flush();
-    Preferences::Flush();
-    EXPECT_EQ(errors.size(), 1u);
+    for (const auto& [name, write] : {std::pair{"behind", &Preferences::WriteBehind}, {"durable", &Preferences::Flush}})
+    {
+        SCOPED_TRACE(name);
+        errors.clear();
+        const std::string data = folder.Write(name, "a file where the folder should be");
+        Preferences::Open(data);
+        Preferences::Set("a", "1");
+        write();
+        Preferences::Flush();
+        Preferences::Flush();
+        EXPECT_EQ(errors.size(), 1u);
 
-    fs::remove(data);
-    Restart();
+        fs::remove(data);
+        Restart();
+        Preferences::Open(data);
+        EXPECT_EQ(Preferences::Get("a"), "1");
+        Restart();
+    }
+}
+
+// The frame's write goes to a thread of its own: the frame neither writes nor waits for the disk.
+TEST_F(PreferencesTest, TheFramesWriteLeavesTheCallerAtOnce)
+{
+    const std::string data = folder.path() + "/data";
     Preferences::Open(data);
-    EXPECT_EQ(Preferences::Get("a"), "1");
+    HeldWriter writer;
+    Preferences::Set("a", "1");
+    Preferences::WriteBehind();
+    writer.AwaitWrites(1);
+    EXPECT_FALSE(writer.wroteOnTheTestsThread());
+    EXPECT_EQ(writer.waits(), 0);
+    EXPECT_EQ(Files::Read(data + "/preferences.json"), std::nullopt);
+
+    Preferences::Flush();
+    EXPECT_EQ(Files::Read(data + "/preferences.json"), R"({"a":"1"})");
+}
+
+// A durable flush waits for the write under way and lands what the frames have set since. Of the stores that queue
+// behind a slow write, only the newest is written, and an older one never after it.
+TEST_F(PreferencesTest, ADurableFlushLandsTheNewestAfterTheWriteUnderWay)
+{
+    const std::string file = folder.path() + "/preferences.json";
+    Preferences::Open(folder.path());
+    HeldWriter writer;
+    Preferences::Set("a", "1");
+    Preferences::WriteBehind();
+    writer.AwaitWrites(1);
+    Preferences::Set("a", "2");
+    Preferences::WriteBehind();
+    Preferences::Set("a", "3");
+    Preferences::WriteBehind();
+    Preferences::Set("b", "set since");
+    Preferences::Flush();
+    ASSERT_EQ(writer.texts(), (std::vector<std::string>{R"({"a":"1"})", R"({"a":"3","b":"set since"})"}));
+    EXPECT_EQ(Files::Read(file), R"({"a":"3","b":"set since"})");
+
+    writer.Hold();
+    Preferences::Set("a", "4");
+    Preferences::WriteBehind();
+    writer.AwaitWrites(3);
+    Preferences::Set("a", "5");
+    Preferences::WriteBehind();
+    Preferences::Flush();
+    EXPECT_EQ(Files::Read(file), R"({"a":"5","b":"set since"})");
+
+    Restart();
+    const std::vector<std::string> landed = {R"({"a":"1"})", R"({"a":"3","b":"set since"})",
+                                             R"({"a":"4","b":"set since"})", R"({"a":"5","b":"set since"})"};
+    EXPECT_EQ(writer.texts(), landed);
+    EXPECT_EQ(Files::Read(file), landed.back());
 }
 
 TEST_F(BuildSettingsTest, AnOverrideChangesOnlyWhatItNames)
