@@ -3,6 +3,7 @@
 #include "account/wire/ResponseModel.h"
 #include "battle/flow/Scene_Game.h"
 #include "battle/flow/hud/MainUI.h"
+#include "battle/flow/windows/GameOverPanel.h"
 #include "engine/core/Format.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/scene/Scene.h"
@@ -234,12 +235,19 @@ private:
             return;
         const auto account = _play.ServerAccount();
         if (!account || !GameManager::Get().logined ||
-            (Scene::name() != SceneName::Lobby && Scene::name() != SceneName::Game))
+            (Scene::name() != SceneName::Lobby && Scene::name() != SceneName::Game) || ShowsTheResult())
             return;
         const bool buildingsSaved = !(BuildingPanel::Instance && BuildingPanel::Instance->HasUnsavedLevels()) &&
                                     !ZorvPrefs::HasKey(PrefKey::UnsavedBuildingLevels);
         Ledger::CheckInStep(*account, {.deck = false, .buildings = buildingsSaved});
         CheckLedgers();
+    }
+
+    /// The result's bonus is the server's once its advert has been reported, and only the result shows it: the game
+    /// takes it with the totals that the lobby reads again.
+    static bool ShowsTheResult()
+    {
+        return MainUI::Instance && MainUI::Instance->gameOverPanel->node().IsActiveInHierarchy();
     }
 
     void CheckLedgers()
