@@ -235,16 +235,18 @@ private:
             return;
         const auto account = _play.ServerAccount();
         if (!account || !GameManager::Get().logined ||
-            (Scene::name() != SceneName::Lobby && Scene::name() != SceneName::Game) || ShowsTheResult())
+            (Scene::name() != SceneName::Lobby && Scene::name() != SceneName::Game))
             return;
         const bool buildingsSaved = !(BuildingPanel::Instance && BuildingPanel::Instance->HasUnsavedLevels()) &&
                                     !ZorvPrefs::HasKey(PrefKey::UnsavedBuildingLevels);
-        Ledger::CheckInStep(*account, {.deck = false, .buildings = buildingsSaved});
+        if (!ShowsTheResult())
+            Ledger::CheckInStep(*account, {.deck = false, .buildings = buildingsSaved});
         CheckLedgers();
     }
 
     /// The result's bonus is the server's once its advert has been reported, and only the result shows it: the game
-    /// takes it with the totals that the lobby reads again.
+    /// takes it with the totals that the lobby reads again. Until then only the holdings may differ; nothing may be
+    /// done or granted twice.
     static bool ShowsTheResult()
     {
         return MainUI::Instance && MainUI::Instance->gameOverPanel->node().IsActiveInHierarchy();
